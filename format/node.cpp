@@ -1,0 +1,149 @@
+#include "format/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace format {
+
+Error::Error(const std::string& file, int line, int column, const std::string& field, const std::string& reason)
+    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                         (field.empty() ? std::string() : field + ": ") + reason),
+      file_(file),
+      line_(line),
+      field_(field),
+      reason_(reason) {}
+
+Node::Node(YAML::Node node, std::shared_ptr<const std::string> file, std::string field)
+    : node_(std::move(node)), file_(std::move(file)), field_(std::move(field)) {}
+
+Node Node::parse(const std::string& text, const std::string& fileName) {
+  auto file = std::make_shared<const std::string>(fileName);
+  try {
+    return Node(YAML::Load(text), file, "");
+  } catch (const YAML::Exception& e) {
+    throw Error(fileName, e.mark.line + 1, e.mark.column + 1, "", e.msg);
+  }
+}
+
+int Node::line() const {
+  const auto mark = node_.Mark();
+  return mark.line < 0 ? 0 : mark.line + 1;
+}
+
+void Node::fail(const std::string& reason) const {
+  const auto mark = node_.Mark();
+  throw Error(*file_, mark.line < 0 ? 0 : mark.line + 1, mark.column < 0 ? 0 : mark.column + 1, field_, reason);
+}
+
+void Node::expect(bool ok, const char* what) const {
+  if (!ok) fail(std::string("expected ") + what);
+}
+
+std::string Node::text() const {
+  expect(node_.IsScalar(), "a single value");
+  return node_.Scalar();
+}
+
+std::string Node::name() const {
+  std::string s = text();
+  if (s.empty()) fail("expected a name, found nothing");
+  return s;
+}
+
+bool Node::isNumber() const {
+  if (!node_.IsScalar() || isQuoted()) return false;
+  double value;
+  return YAML::convert<double>::decode(node_, value) && std::isfinite(value);
+}
+
+bool Node::isBoolean() const {
+  if (!node_.IsScalar() || isQuoted()) return false;
+  const std::string& s = node_.Scalar();
+  return s == "true" || s == "false";
+}
+
+double Node::number() const {
+  expect(isNumber(), "a number");
+  return node_.as<double>();
+}
+
+int Node::integer() const {
+  const double value = number();
+  if (value != std::floor(value) || std::fabs(value) > 1e9) fail("expected a whole number");
+  return static_cast<int>(value);
+}
+
+int Node::frame() const {
+  const int value = integer();
+  if (value < 1) fail("frames count from 1");
+  return value;
+}
+
+bool Node::boolean() const {
+  expect(isBoolean(), "true or false");
+  return node_.Scalar() == "true";
+}
+
+std::vector<Node> Node::items() const {
+  expect(node_.IsSequence(), "a list");
+  std::vector<Node> out;
+  std::size_t i = 0;
+  for (const auto& item : node_) out.emplace_back(item, file_, field_ + "[" + std::to_string(i++) + "]");
+  return out;
+}
+
+std::vector<Node> Node::list() const {
+  if (node_.IsSequence()) return items();
+  return {*this};
+}
+
+std::vector<std::pair<std::string, Node>> Node::entries() const {
+  expect(node_.IsMap(), "a map of keys");
+  std::vector<std::pair<std::string, Node>> out;
+  for (const auto& entry : node_) {
+    Node key(entry.first, file_, field_);
+    const std::string k = key.text();
+    if (std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == k; }))
+      key.fail("key \"" + k + "\" appears twice");
+    out.emplace_back(k, Node(entry.second, file_, field_.empty() ? k : field_ + "." + k));
+  }
+  return out;
+}
+
+bool Node::has(const std::string& key) const { return node_.IsMap() && static_cast<bool>(node_[key]); }
+
+std::optional<Node> Node::get(const std::string& key) const {
+  expect(node_.IsMap(), "a map of keys");
+  const YAML::Node child = node_[key];
+  if (!child) return std::nullopt;
+  return Node(child, file_, field_.empty() ? key : field_ + "." + key);
+}
+
+Node Node::need(const std::string& key) const {
+  auto child = get(key);
+  if (!child) fail("missing key \"" + key + "\"");
+  return *child;
+}
+
+void Node::allowOnly(std::initializer_list<std::string_view> allowed) const {
+  for (const auto& [key, value] : entries())
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) value.fail("unknown key");
+}
+
+std::string Node::optText(const std::string& key, std::string fallback) const {
+  auto child = get(key);
+  return child ? child->text() : fallback;
+}
+
+double Node::optNumber(const std::string& key, double fallback) const {
+  auto child = get(key);
+  return child ? child->number() : fallback;
+}
+
+bool Node::optBoolean(const std::string& key, bool fallback) const {
+  auto child = get(key);
+  return child ? child->boolean() : fallback;
+}
+
+}  // namespace format

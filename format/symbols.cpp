@@ -1,0 +1,35 @@
+#include "format/symbols.h"
+
+namespace format {
+
+std::shared_ptr<stage::Symbol> SymbolTable::declare(const std::string& name) {
+  auto& slot = symbols_[name];
+  if (!slot) {
+    slot = std::make_shared<stage::Symbol>();
+    slot->name = name;
+  }
+  return slot;
+}
+
+std::shared_ptr<stage::Symbol> SymbolTable::find(const std::string& name) const {
+  const auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : it->second;
+}
+
+std::string SymbolTable::fresh(const std::string& base) const {
+  if (!declared(base)) return base;
+  for (int i = 2;; ++i) {
+    std::string name = base + "_" + std::to_string(i);
+    if (!declared(name)) return name;
+  }
+}
+
+void SymbolTable::runChecks() const {
+  for (const auto& check : checks_) check();
+}
+
+std::map<std::string, std::shared_ptr<const stage::Symbol>> SymbolTable::frozen() const {
+  return {symbols_.begin(), symbols_.end()};
+}
+
+}  // namespace format

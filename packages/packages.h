@@ -1,0 +1,24 @@
+#pragma once
+// Package files on disk: every builder of the program in one registry, and
+// the reader that turns a request ("Content/<name>") into a built package.
+#include <filesystem>
+#include <string>
+
+#include "format/build.h"
+#include "stage/fetcher.h"
+
+namespace packages {
+
+// The extension of package files in Content/.
+inline constexpr const char* kExtension = ".yaml";
+
+const format::Registry& registry();
+
+// Reads one package file; a failure gives its file, line and reason.
+stage::LoadResult readFile(const std::filesystem::path& file);
+
+// Resolves a request against the application folder, exactly as written, and
+// reads it. A request that would leave the folder is refused.
+stage::PackageReader readerFor(std::filesystem::path appFolder);
+
+}  // namespace packages

@@ -1,0 +1,45 @@
+#pragma once
+// The generated look of a clip: plain shapes, text and optional pictures.
+// Geometry is in the clip's own coordinates, in stage units.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+enum class Shape { Rect, Ellipse, Text, Image, Polygon };
+
+// Which look of a button an item belongs to; clips draw Always items only.
+enum class ButtonLook { Always, Up, Over, Down };
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool contains(double px, double py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  bool overlaps(const Rect& o) const {
+    return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
+  Rect united(const Rect& o) const;
+};
+
+struct ArtItem {
+  Shape shape = Shape::Rect;
+  Rect box;                        // Polygon: bounding box of the points
+  std::uint32_t fill = 0xffffff;   // 0xRRGGBB
+  std::uint32_t stroke = 0;        // 0xRRGGBB
+  bool hasFill = true;
+  bool hasStroke = false;
+  double strokeWidth = 1;
+  double radius = 0;               // rounded corners of a Rect
+  std::string text;                // Text: the string; Image: the picture path
+  double fontSize = 14;
+  bool bold = false;
+  bool center = true;              // Text alignment inside the box
+  std::vector<double> points;      // Polygon: x0 y0 x1 y1 ...
+  int from = 1;                    // frame span in which the item is drawn
+  int to = 1 << 30;
+  ButtonLook look = ButtonLook::Always;
+  bool hit = true;                 // counts for pointer hits and bounds
+};
+
+}  // namespace stage

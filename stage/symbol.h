@@ -1,0 +1,84 @@
+#pragma once
+// The runtime model of a timeline class: frames, labels, children placed over
+// frame spans, frame scripts and named handlers. Builders make these; the
+// stage instantiates them. A Symbol is immutable once a package is built.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "stage/art.h"
+
+namespace stage {
+
+class Instance;
+class Stage;
+
+// Everything an action needs: the stage and the clip whose code runs.
+struct Context {
+  Stage& stage;
+  Instance& self;
+  Instance* target = nullptr;  // in a pointer handler: the clip the event reached
+};
+
+using Action = std::function<void(Context&)>;
+using Script = std::vector<Action>;
+
+// A frame given by number (from 1) or by label.
+using FrameRef = std::variant<int, std::string>;
+std::string toText(const FrameRef& frame);
+
+enum class Event { Click, Press, Release, Over, Out };
+const char* eventName(Event event);
+std::optional<Event> eventByName(const std::string& name);
+
+struct Symbol;
+
+// A child instance that lives while its holder's playhead is within
+// [from, to] (inclusive, frames from 1).
+struct Placement {
+  std::string name;
+  std::shared_ptr<const Symbol> symbol;
+  int from = 1;
+  int to = 1;
+  double x = 0;
+  double y = 0;
+  bool visible = true;
+};
+
+// A sound carried on a clip's own timeline: it starts when the playhead enters
+// `frame`, pauses while the clip is stopped and resumes when it plays on.
+struct TimelineSound {
+  std::string path;
+  int frame = 1;
+};
+
+enum class SymbolKind { Clip, Button };
+
+struct Symbol {
+  std::string name;
+  SymbolKind kind = SymbolKind::Clip;
+  int frameCount = 1;
+  std::vector<std::pair<std::string, int>> labels;  // several may share a frame
+  std::vector<Placement> children;                   // bottom to top
+  std::map<int, Script> scripts;                     // frame -> script
+  std::map<std::string, Script> handlers;            // handler name -> body
+  std::vector<ArtItem> art;
+  std::optional<TimelineSound> sound;
+  bool handCursor = false;  // clips only; buttons always show it
+
+  std::optional<int> frameOfLabel(const std::string& label) const;
+  const Placement* placement(const std::string& childName) const;
+};
+
+// A built package: its classes and the one that is its main timeline.
+struct Package {
+  std::string name;
+  std::map<std::string, std::shared_ptr<const Symbol>> symbols;
+  std::shared_ptr<const Symbol> main;
+};
+
+}  // namespace stage

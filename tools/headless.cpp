@@ -1,0 +1,133 @@
+#include "tools/headless.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "packages/packages.h"
+#include "stage/log.h"
+
+namespace headless {
+
+namespace {
+stage::Trace traceTo(std::ostream& out) {
+  return stage::Trace([&out](std::string_view line) { out << line << '\n'; });
+}
+
+std::string describe(const stage::Instance& clip) {
+  std::ostringstream s;
+  s << "dump " << clip.path() << " frame=" << clip.frame() << " playing=" << (clip.playing() ? "yes" : "no")
+    << " visible=" << (clip.visible() ? "yes" : "no") << " x=" << stage::numberText(clip.x())
+    << " y=" << stage::numberText(clip.y());
+  for (const auto& [name, value] : clip.fields()) s << ' ' << name << '=' << stage::toText(value);
+  return s.str();
+}
+}  // namespace
+
+Session::Session(std::filesystem::path appFolder, std::ostream& out)
+    : out_(out),
+      appFolder_(std::move(appFolder)),
+      sound_(traceTo(out), appFolder_),
+      fetcher_(packages::readerFor(appFolder_)),
+      stage_(std::make_unique<stage::Stage>(sound_, host_, traceTo(out))) {
+  stage_->setFetcher(&fetcher_);
+  stage_->setWaitForLoads(true);
+}
+
+bool Session::openPackage(std::shared_ptr<const stage::Package> package) {
+  stage_->showPackage(std::move(package));
+  return true;
+}
+
+bool Session::openRequest(const std::string& request) {
+  auto result = packages::readerFor(appFolder_)(request);
+  if (!result.package) {
+    out_ << "0 load-failed " << request << '\n';
+    stage::log::error(result.error);
+    return false;
+  }
+  return openPackage(result.package);
+}
+
+bool Session::openFile(const std::filesystem::path& file) {
+  auto result = packages::readFile(file);
+  if (!result.package) {
+    out_ << "0 load-failed " << file.string() << '\n';
+    stage::log::error(result.error);
+    return false;
+  }
+  return openPackage(result.package);
+}
+
+bool Session::run(std::istream& script) {
+  bool ok = true;
+  std::string line;
+  while (std::getline(script, line)) ok = runLine(line) && ok;
+  return ok;
+}
+
+bool Session::runLine(const std::string& line) {
+  std::istringstream words(line);
+  std::string command;
+  if (!(words >> command) || command[0] == '#') return true;
+  auto clipArgument = [&]() -> stage::Instance* {
+    std::string path;
+    words >> path;
+    stage::Instance* clip = stage_->find(path);
+    if (!clip) out_ << "! no clip " << path << '\n';
+    return clip;
+  };
+  if (command == "tick") {
+    int count = 1;
+    words >> count;
+    for (int i = 0; i < count; ++i) stage_->tick();
+    return true;
+  }
+  if (command == "click") {
+    stage::Instance* clip = clipArgument();
+    if (!clip) return false;
+    auto keep = clip->shared_from_this();
+    stage_->dispatch(*clip, stage::Event::Press);
+    stage_->dispatch(*clip, stage::Event::Release);
+    stage_->dispatch(*clip, stage::Event::Click);
+    return true;
+  }
+  static const std::pair<const char*, stage::Event> kEvents[] = {
+      {"press", stage::Event::Press}, {"release", stage::Event::Release}, {"over", stage::Event::Over},
+      {"out", stage::Event::Out}};
+  for (const auto& [name, event] : kEvents) {
+    if (command != name) continue;
+    stage::Instance* clip = clipArgument();
+    if (!clip) return false;
+    stage_->dispatch(*clip, event);
+    return true;
+  }
+  if (command == "move") {
+    double x = 0, y = 0;
+    if (!(words >> x >> y)) {
+      out_ << "! move needs x and y\n";
+      return false;
+    }
+    stage_->pointerMove(x, y);
+    return true;
+  }
+  if (command == "down") return stage_->pointerDown(), true;
+  if (command == "up") return stage_->pointerUp(), true;
+  if (command == "dump") {
+    stage::Instance* clip = clipArgument();
+    if (!clip) return false;
+    out_ << describe(*clip) << '\n';
+    return true;
+  }
+  if (command == "end-sounds") return sound_.endAll(), true;
+  if (command == "sounds") {
+    out_ << "sounds";
+    for (const auto& s : sound_.audible()) out_ << " [" << s << ']';
+    out_ << '\n';
+    return true;
+  }
+  out_ << "! unknown command " << command << '\n';
+  return false;
+}
+
+}  // namespace headless
