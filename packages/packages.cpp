@@ -3,6 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "glossary/builders.h"
+#include "kit/builders.h"
+#include "player/builders.h"
+#include "shell/builders.h"
 #include "stage/paths.h"
 
 namespace packages {
@@ -10,6 +14,10 @@ namespace packages {
 const format::Registry& registry() {
   static const format::Registry all = [] {
     format::Registry r;
+    kit::registerBuilders(r);
+    player::registerBuilders(r);
+    glossary::registerBuilders(r);
+    shell::registerBuilders(r);
     return r;
   }();
   return all;

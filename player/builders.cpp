@@ -1,0 +1,7 @@
+#include "player/builders.h"
+
+namespace player {
+
+void registerBuilders(format::Registry& /*registry*/) {}
+
+}  // namespace player

@@ -1,0 +1,7 @@
+#include "shell/builders.h"
+
+namespace shell {
+
+void registerBuilders(format::Registry& /*registry*/) {}
+
+}  // namespace shell
