@@ -1,0 +1,7 @@
+#include "kit/kinds.h"
+
+namespace kit {
+
+void buildDragSnap(Clip& clip) { clip.params.need("kind").fail("this kind is not built yet"); }
+
+}  // namespace kit

@@ -1,0 +1,129 @@
+#pragma once
+// The mechanics every kit kind is built on, told once: the arming frame and
+// its listener order, the seven sound forms with their fields, the hint that
+// the first use hides, the moves a click makes, and the clips without code
+// that kit clips start. The kinds compose these; none re-implements them.
+#include <climits>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "art/looks.h"
+#include "format/build.h"
+#include "stage/actions.h"
+
+namespace kit {
+
+// One kit clip being built from its `kit` block.
+struct Clip {
+  format::BuildContext& build;
+  const format::Node& params;  // the kit block
+  stage::Symbol& symbol() const { return build.symbol; }
+  format::SymbolTable& table() const { return build.table; }
+};
+
+// ---- sound forms -----------------------------------------------------------
+
+enum class SoundForm { None, Click, Frame, FlagPlay, FlagStopAll, FlagToggle, FlagToggleStopAll };
+
+SoundForm readSoundForm(const format::Node& node);
+bool isFlagForm(SoundForm form);
+
+// Field names of a flag listener with its suffix ("" for the first, "_2"...).
+std::string playFlagField(const std::string& suffix);  // fl_ToPlay<suffix>
+std::string flagChannelField(const std::string& suffix);  // fl_SC<suffix>
+// The suffix of the n-th flag listener of a clip, n from 1: "", "_2", "_3"...
+std::string flagSuffix(int n);
+
+// `click`: a new sound object and channel on every click, neither kept.
+stage::Action clickSound(const std::string& path);
+// `frame`: the cue frame's sound into amyExternalSound_<N>, channel into myChannel_<N>.
+stage::Script frameSound(const std::string& path, const std::string& suffix);
+// The body of a flag listener of one of the four flag forms.
+stage::Script flagListener(SoundForm form, const std::string& path, const std::string& suffix);
+
+// ---- arming -----------------------------------------------------------------
+
+// A click listener the arming frame adds: `handler` (a handler of this clip)
+// on the child `button`; a flag listener also sets its play flag true right
+// after it is added.
+struct ArmedListener {
+  std::string button;
+  std::string handler;
+  std::optional<std::string> flagSuffix;
+};
+
+enum class ArmStop { None, Before, After };
+
+struct Arming {
+  int frame = 1;
+  ArmStop stop = ArmStop::After;
+};
+// `armed: K` (frame K, then stop), or `armed: {frame: K, stop: false|before|after}`.
+Arming readArming(const format::Node& node);
+
+// Appends the arming statements to the clip's script of that frame.
+void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedListener>& listeners);
+
+// ---- moves and hints ------------------------------------------------------
+
+// What a click does to one timeline: play from a frame or label, or show and
+// hold it.
+struct Move {
+  stage::Target target;
+  stage::FrameRef frame = 2;
+  bool hold = false;
+};
+// `ans_1` (plays from frame 2), `{to: ans_1, from: 3}`, `{to: parent, from: "a1"}`,
+// `{to: self, holds: 1}`. Targets as in statements (self, parent, root, child names).
+Move readMove(const format::Node& node);
+stage::Action moveAction(const Move& move);
+
+// The hint a first use hides: its place and name, and the buttons that hide
+// it (empty: every button of the clip).
+struct BlinkHint {
+  stage::Target hint;
+  std::vector<std::string> buttons;
+  bool hiddenBy(const std::string& button) const;
+};
+// `{at: own|parent|root, name: blink, buttons: [..]}`.
+BlinkHint readHint(const format::Node& node);
+
+// The effect listener's order: the starts and jumps, hiding its own button,
+// hiding the hint, and the click sound last.
+struct Effect {
+  stage::Script moves;
+  std::optional<std::string> hideButton;
+  const BlinkHint* hint = nullptr;
+  std::optional<std::string> clickSound;
+};
+stage::Script effectListener(const std::string& button, const Effect& effect);
+
+// ---- children ---------------------------------------------------------------
+
+// Places `name` on the clip over [from, to] if the package's art did not,
+// with a class made by `make`; returns the placement's class.
+std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& name,
+                                                 const std::function<std::shared_ptr<stage::Symbol>()>& make,
+                                                 double x, double y, int from = 1, int to = INT_MAX);
+
+// A button class with a labelled look.
+std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label,
+                                          stage::Rect at = {0, 0, 120, 36});
+// A hotspot: a plain clip that takes clicks without the hand cursor.
+std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label,
+                                           stage::Rect at = {0, 0, 120, 36});
+// A clip without code: rests on frame 1 (showing `rest`), plays frames
+// `from`..`from + runFrames - 1` showing `shown`, and stops on the last.
+std::shared_ptr<stage::Symbol> makeRunClip(format::SymbolTable& table, const std::string& name,
+                                           const art::Items& shown, const art::Items& rest = {},
+                                           int runFrames = 6, int from = 2);
+// A hint that blinks until it is hidden.
+std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect at = {0, 0, 24, 24});
+
+// Reads an optional list of names (a single name reads as a list of one).
+std::vector<std::string> readNames(const format::Node& node);
+
+}  // namespace kit
