@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -84,6 +85,12 @@ struct Libraries {
   }
 };
 
+// SDL falls back to drivers that show nothing; they count only when asked for.
+bool onADisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,8 +116,9 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window counts
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures scale smoothly
   Libraries libraries;
-  if (!libraries.video) {
-    std::cerr << "orvessa: no display to show the course on (" << SDL_GetError() << ")\n";
+  if (!libraries.video || !onADisplay()) {
+    std::cerr << "orvessa: no display to show the course on ("
+              << (libraries.video ? "no X11 or Wayland display" : SDL_GetError()) << ")\n";
     return 1;
   }
   try {
