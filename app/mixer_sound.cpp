@@ -52,7 +52,7 @@ void MixerSound::decodeLoop() {
   std::unique_lock lock(mutex_);
   while (true) {
     work_.wait(lock, [&] { return quitting_ || !queue_.empty(); });
-    if (quitting_) return;
+    if (quitting_) break;
     auto [id, file] = queue_.front();
     queue_.pop_front();
     lock.unlock();
@@ -62,6 +62,7 @@ void MixerSound::decodeLoop() {
     decoded_.push_back({id, chunk});
     if (wake_) wake_();
   }
+  SDL_TLSCleanup();  // SDL's error text for this thread, which SDL did not start
 }
 
 stage::Channel MixerSound::play(const std::string& path) {

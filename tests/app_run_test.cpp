@@ -55,10 +55,14 @@ class AppRun : public ::testing::Test {
   }
 
   // Runs the fixture package under a 1024x768 virtual display with a script.
+  // Under AddressSanitizer the program runs without the leak check: SDL's use
+  // of D-Bus leaves allocations in libdbus whose stacks cannot be told apart
+  // (the system libraries keep no frame pointers), so no suppression matches.
   Outcome onDisplay(const std::string& script, const std::string& options = "") {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return {};
     std::ofstream(dir / "script.txt") << script;
-    return run("SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 1024x768x24'",
+    return run("SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 "
+               "xvfb-run -a -s '-screen 0 1024x768x24'",
                "--app " + quoted(ORVESSA_APP_FIXTURE) + " --package app_demo --trace " + options + " --script " +
                    quoted((dir / "script.txt").string()));
   }
