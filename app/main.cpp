@@ -85,10 +85,38 @@ struct Libraries {
   }
 };
 
-// SDL falls back to drivers that show nothing; they count only when asked for.
-bool onADisplay() {
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+// Only drivers that show something: SDL would otherwise fall back to an
+// offscreen one. SDL_VIDEODRIVER in the environment still decides.
+void preferRealDisplays() {
+  const std::string drivers = std::getenv("WAYLAND_DISPLAY") ? "wayland,x11,KMSDRM" : "x11,KMSDRM";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
+
+// Runs the course in its window; the exit code.
+int show(const Options& options, std::shared_ptr<const stage::Package> package, std::istream* scriptLines,
+         app::Clock::time_point launched) {
+  std::unique_ptr<app::Window> window;
+  try {
+    window = std::make_unique<app::Window>(!options.windowed);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "orvessa: no display to show the course on (" << e.what() << ")\n";
+    return 1;
+  }
+  app::Renderer renderer(window->renderer(), options.app);
+  app::MixerSound sound(options.app, app::wakeEventLoop());
+  stage::PackageFetcher fetcher(packages::readerFor(options.app));
+  stage::Trace trace;
+  if (options.trace) trace = stage::Trace([](std::string_view line) { std::cout << line << '\n'; });
+  stage::Stage stage(sound, *window, trace);
+  stage.setFetcher(&fetcher);
+  stage.showPackage(std::move(package));
+
+  app::EventLoop loop({*window, renderer, stage, sound, fetcher}, launched);
+  std::unique_ptr<app::Script> script;
+  if (scriptLines) script = std::make_unique<app::Script>(*scriptLines, std::cout);
+  const int code = loop.run(script.get());
+  std::cout.flush();
+  return code;
 }
 
 }  // namespace
@@ -115,31 +143,11 @@ int main(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window counts
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures scale smoothly
+  preferRealDisplays();
   Libraries libraries;
-  if (!libraries.video || !onADisplay()) {
-    std::cerr << "orvessa: no display to show the course on ("
-              << (libraries.video ? "no X11 or Wayland display" : SDL_GetError()) << ")\n";
+  if (!libraries.video) {
+    std::cerr << "orvessa: no display to show the course on (" << SDL_GetError() << ")\n";
     return 1;
   }
-  try {
-    app::Window window(!options->windowed);
-    app::Renderer renderer(window.renderer(), options->app);
-    app::MixerSound sound(options->app, app::wakeEventLoop());
-    stage::PackageFetcher fetcher(packages::readerFor(options->app));
-    stage::Trace trace;
-    if (options->trace) trace = stage::Trace([](std::string_view line) { std::cout << line << '\n'; });
-    stage::Stage stage(sound, window, trace);
-    stage.setFetcher(&fetcher);
-    stage.showPackage(read.package);
-
-    app::EventLoop loop({window, renderer, stage, sound, fetcher}, launched);
-    std::unique_ptr<app::Script> script;
-    if (scriptFile.is_open()) script = std::make_unique<app::Script>(scriptFile, std::cout);
-    const int code = loop.run(script.get());
-    std::cout.flush();
-    return code;
-  } catch (const std::runtime_error& e) {
-    std::cerr << "orvessa: no display to show the course on (" << e.what() << ")\n";
-    return 1;
-  }
+  return show(*options, read.package, scriptFile.is_open() ? &scriptFile : nullptr, launched);
 }

@@ -143,7 +143,9 @@ void MixerSound::stop(stage::Channel channel) {
   auto it = playbacks_.find(channel.id);
   if (it == playbacks_.end()) return;
   release(it->second);
-  playbacks_.erase(it);  // a decode still under way is let go when it arrives
+  playbacks_.erase(it);  // a decode under way is let go when it arrives
+  std::lock_guard lock(mutex_);
+  std::erase_if(queue_, [&](const auto& job) { return job.first == channel.id; });
 }
 
 void MixerSound::stopAll() {
