@@ -310,7 +310,7 @@ class DeckReader {
       if (item.has("slide") == item.has("frames")) item.fail("a clip stands on a slide or on frames");
       const bool bySlide = item.has("slide");
       const auto span = frames(item.need(bySlide ? "slide" : "frames"));
-      if (span.size() > 2 || span.back() < span.front()) item.fail("expected one or [first, last]");
+      if (span.empty() || span.size() > 2 || span.back() < span.front()) item.fail("expected one or [first, last]");
       if (bySlide) {
         for (const int k : span)
           if (k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + std::to_string(k));

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "kit/panels.h"
 #include "player/look.h"
 
 namespace player {
 
 namespace {
-
-struct PanelKind {
-  kit::PanelFamily family = kit::PanelFamily::LearningOutcomes;
-  kit::PanelForm form = kit::PanelForm::Plain;
-  std::vector<std::string> group;
-};
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -23,7 +16,9 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 const std::vector<std::vector<std::string>> kGroups = {
     {"fu1", "fu2", "fu3"}, {"mm_6", "mm_7", "mm_8"}, {"ol_1", "ol_2"}, {"m_1", "m_2"}};
 
-PanelKind kindOf(const std::string& name, const std::vector<std::string>& set) {
+}  // namespace
+
+PanelKind panelKind(const std::string& name, const std::vector<std::string>& set) {
   PanelKind kind;
   if (startsWith(name, "mm_") || startsWith(name, "m_")) kind.family = kit::PanelFamily::Mm06;
   else if (name == "sk" || startsWith(name, "ol_")) kind.family = kit::PanelFamily::Skiopioup;
@@ -38,13 +33,11 @@ PanelKind kindOf(const std::string& name, const std::vector<std::string>& set) {
   return kind;
 }
 
-}  // namespace
-
 void placePanels(format::BuildContext& context, const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     if (context.symbol.placement(name)) continue;
-    const PanelKind kind = kindOf(name, names);
+    const PanelKind kind = panelKind(name, names);
     stage::Placement p;
     p.name = name;
     p.symbol = kit::makePanel(context.table, kind.family, kind.form, kind.group);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <set>
 
 #include "player/look.h"
 #include "player/panels.h"
@@ -108,7 +109,7 @@ class Builder {
   }
 
   void label(const std::string& name, int frame) {
-    if (symbol_.frameOfLabel(name)) c_.block.fail("the deck places the label \"" + name + "\"; the class names it too");
+    if (symbol_.frameOfLabel(name)) c_.block.fail("the label \"" + name + "\" is placed twice (the deck places it)");
     symbol_.labels.emplace_back(name, frame);
   }
 
@@ -153,10 +154,15 @@ class Builder {
     at(kStartScreenEnd).push_back(act::stop());
   }
 
+  // Only the frames that carry a statement get a script.
   void scriptSlide(const Slide& slide) {
-    for (int frame = slide.entry; frame <= slide.end; ++frame) {
+    std::set<int> frames(slide.stops.begin(), slide.stops.end());
+    frames.insert(slide.entry);
+    for (const int offset : slide.soundStops) frames.insert(slide.entry + offset);
+    for (const auto& n : slide.narrations) frames.insert(slide.entry + n.offset);
+    if (slide.number == 1) frames.insert(deck_.tabs.wiringFrame);
+    for (const int frame : frames) {
       Script script = frame == slide.entry ? entryFrame(slide) : innerFrame(slide, frame);
-      if (script.empty()) continue;
       Script& into = at(frame);
       into.insert(into.end(), std::make_move_iterator(script.begin()), std::make_move_iterator(script.end()));
     }

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <sstream>
 
 #include "harness.h"
 #include "packages/packages.h"
 #include "player/look.h"
+#include "player/panels.h"
 #include "player/templates.h"
 #include "stage/instance.h"
 
@@ -17,8 +18,7 @@ using Lines = std::vector<std::string>;
 
 // A package whose main timeline is a deck; `deck` and `extra` are written
 // at the indentation of the deck block's keys and of the class's keys.
-std::string package(const std::string& name, const std::string& deck, const std::string& extra = "",
-                    const std::string& classes = "") {
+std::string package(const std::string& name, const std::string& deck, const std::string& extra = "") {
   auto indent = [](const std::string& text, const std::string& by) {
     std::string out;
     std::istringstream in(text);
@@ -26,10 +26,11 @@ std::string package(const std::string& name, const std::string& deck, const std:
     return out;
   };
   return "package: " + name + "\nmain: main\nsymbols:\n  main:\n" + indent(extra, "    ") + "    deck:\n" +
-         indent(deck, "      ") + classes;
+         indent(deck, "      ");
 }
 
-// Two slides of NumberTabs on A8's first frames, narrations at +1.
+// Four NumberTabs slides: narrations at +1, one at 0 that stops nothing, a
+// silent tail slide.
 const char* kSmallDeck = R"(entries: [8, 16, 25, 33]
 last_stop: 40
 replay: s2
@@ -349,6 +350,42 @@ TEST(DeckCaption, ComesFromThePackageName) {
   EXPECT_EQ(player::look::caption("u_x_less_1_se_a"), "u_x_less_1_se_a");
 }
 
+TEST(DeckPanels, FamilyFormAndGroupFollowTheNameAndTheSet) {
+  using kit::PanelFamily;
+  using kit::PanelForm;
+  using Names = std::vector<std::string>;
+  const Names usual = {"fu", "mm_6", "sk"};
+  const Names five = {"fu1", "fu2", "mm_6", "mm_7", "sk"};
+  const Names alone = {"fu3", "mm_8", "sk"};
+  const Names pair = {"fu", "m_1", "m_2", "sk"};
+  const Names six = {"fu1", "fu2", "mm_6", "mm_7", "ol_1", "ol_2"};
+  struct Case {
+    const char* name;
+    const Names* set;
+    PanelFamily family;
+    PanelForm form;
+    Names group;
+  };
+  const Case cases[] = {
+      {"fu", &usual, PanelFamily::LearningOutcomes, PanelForm::Plain, {}},
+      {"mm_6", &usual, PanelFamily::Mm06, PanelForm::Labels, {}},
+      {"sk", &usual, PanelFamily::Skiopioup, PanelForm::Plain, {}},
+      {"fu1", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2", "fu3"}},
+      {"mm_6", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_7", "mm_8"}},
+      {"mm_7", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_8"}},
+      {"fu3", &alone, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu2"}},
+      {"mm_8", &alone, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_7"}},
+      {"m_1", &pair, PanelFamily::Mm06, PanelForm::Labels, {"m_2"}},
+      {"ol_2", &six, PanelFamily::Skiopioup, PanelForm::Plain, {"ol_1"}},
+  };
+  for (const auto& c : cases) {
+    const auto kind = player::panelKind(c.name, *c.set);
+    EXPECT_EQ(kind.family, c.family) << c.name;
+    EXPECT_EQ(kind.form, c.form) << c.name;
+    EXPECT_EQ(kind.group, c.group) << c.name;
+  }
+}
+
 TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
   const std::string two = "  - {rpn: \"--+\"}\n  - {rpn: \"-+-\"}";
   struct Case {
@@ -386,7 +423,7 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
        "tab 2 is not wired"},
       {frames + "clips: [{name: c, symbol: Nothing, slide: 1}]\nslides:\n" + two, "", "no class named \"Nothing\""},
       {frames + "clips: [{name: c, symbol: main, slide: 3}]\nslides:\n" + two, "", "no slide 3"},
-      {frames + "slides:\n" + two, "labels: {s2: 3}", "the deck places the label \"s2\""},
+      {frames + "slides:\n" + two, "labels: {s2: 3}", "the label \"s2\" is placed twice"},
       {frames + "slides:\n" + two, "handlers: {nxt_btn_click: [stop]}", "defined twice"},
   };
   for (const auto& c : cases) {
