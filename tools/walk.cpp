@@ -20,12 +20,13 @@ void collectClickable(const stage::Instance& clip, std::vector<std::weak_ptr<sta
   for (const auto& child : clip.children()) collectClickable(*child, out);
 }
 
-// Lines of the trace that tell of a fault in the package's own code.
+// Lines of the trace that tell of a fault in the package's own code. A
+// package that a slot inside it fails to load is that other package's fault,
+// checked on its own.
 void harvest(std::ostringstream& trace, const std::string& where, std::vector<std::string>& problems) {
   std::istringstream lines(trace.str());
   for (std::string line; std::getline(lines, line);) {
-    if (line.find(" miss ") != std::string::npos || line.rfind("! ", 0) == 0 ||
-        line.find(" load-failed ") != std::string::npos)
+    if (line.find(" miss ") != std::string::npos || line.rfind("! ", 0) == 0)
       problems.push_back(where + ": " + line);
   }
   trace.str("");
