@@ -38,7 +38,7 @@ std::uint32_t unitColour(int unit) {
   const double hue = (unit - 1) * 360.0 / 25;
   // Yellows and greens read lighter at the same lightness; darken them so
   // that white type stays clear on every tile.
-  const double lightness = hue > 35 && hue < 170 ? 0.36 : 0.45;
+  const double lightness = hue > 35 && hue < 200 ? 0.36 : 0.45;
   return fromHsl(hue, 0.68, lightness);
 }
 
