@@ -1,5 +1,9 @@
 #include "shell/menu.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 #include "kit/panels.h"
 #include "shell/menu_look.h"
 #include "shell/slot.h"
