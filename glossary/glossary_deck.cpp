@@ -59,7 +59,7 @@ Action slideJump(int first, int last, LabelOf to) {
 
 // ---- the controls' looks ------------------------------------------------
 
-constexpr stage::Rect kControlBox{0, 0, 64, 40};
+constexpr stage::Rect kControlBox{0, 0, 56, 44};
 
 // A clip that acts as a button: it rests on frame 1, and each hover label
 // shows its look and holds.
@@ -109,15 +109,15 @@ art::Items deckArt() {
 void placeControls(format::BuildContext& context, const std::string& tabText) {
   kit::Clip clip{context, context.block};
   auto& table = context.table;
-  kit::ensureChild(clip, "start", [&] { return kit::makeButton(table, "Start", {0, 0, 160, 56}); }, 320, 380);
-  kit::ensureChild(clip, "pre_btn", [&] { return makeArrowControl(table, art::Direction::Left); }, 16, 550);
-  kit::ensureChild(clip, "reloadBtn", [&] { return makeReplayControl(table); }, 640, 550);
-  kit::ensureChild(clip, "nxt_btn", [&] { return makeArrowControl(table, art::Direction::Right); }, 720, 550);
+  kit::ensureChild(clip, "start", [&] { return kit::makeButton(table, "Start", {0, 0, 140, 52}); }, 330, 470);
+  kit::ensureChild(clip, "reloadBtn", [&] { return makeReplayControl(table); }, 580, 546);
+  kit::ensureChild(clip, "pre_btn", [&] { return makeArrowControl(table, art::Direction::Left); }, 652, 546);
+  kit::ensureChild(clip, "nxt_btn", [&] { return makeArrowControl(table, art::Direction::Right); }, 724, 546);
   kit::ensureChild(clip, "button_1", [&] { return kit::makeButton(table, tabText, {0, 0, 68, 34}); }, kOddTabColumn,
                    kLowered);
   kit::ensureChild(clip, "button_2", [&] { return makeBlankTab(table); }, kEvenTabColumn, kLowered);
   kit::ensureChild(
-      clip, "mm_6", [&] { return kit::makePanel(table, kit::PanelFamily::Mm06, kit::PanelForm::Labels); }, 0, 0);
+      clip, "mm_6", [&] { return kit::makePanel(table, kit::PanelFamily::Mm06, kit::PanelForm::Labels); }, 16, 548);
 }
 
 // ---- code ---------------------------------------------------------------
