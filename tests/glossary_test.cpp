@@ -14,6 +14,7 @@
 #include "glossary/word_page.h"
 #include "harness.h"
 #include "kit/mechanics.h"
+#include "packages/packages.h"
 
 namespace {
 
@@ -36,6 +37,36 @@ TEST(WordPage, ButtonsShowTheWordNotTheFileName) {
       {"apple_r", "apple"},         {"bus_stop", "bus stop"},     {"good_morning_r", "good morning"},
       {"go_to_school", "go to school"}, {"New Year", "New Year"}, {"o'clock", "o'clock"}};
   for (const auto& [name, shown] : cases) EXPECT_EQ(glossary::shownWord(name), shown);
+}
+
+TEST(WordPage, BadBlocksAreRefusedWithLineAndField) {
+  struct Case {
+    const char* block;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"word_page: {words: [cat, snd/dog]}", "letters"},
+      {"word_page: {words: [cat, dog.mp3]}", "letters"},
+      {"word_page: {words: [cat, \"../dog\"]}", "letters"},
+      {"word_page: {words: [cat, dog2]}", "letters"},
+      {"word_page: {words: [cat, \" dog\"]}", "single blanks"},
+      {"word_page: {words: [\"ice  cream\"]}", "single blanks"},
+      {"word_page: {words: []}", "at least one word"},
+      {"word_page: {title: Words}", "missing key \"words\""},
+      {"word_page: {words: [cat], size: 3}", "unknown key"},
+      {"glossary_deck: {}", "no label \"number\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    const std::string yaml = std::string("package: p\nmain: main\nsymbols:\n  main:\n    ") + c.block + "\n";
+    try {
+      format::readPackage(yaml, "bad.yaml", packages::registry());
+      ADD_FAILURE() << "accepted";
+    } catch (const format::Error& e) {
+      EXPECT_EQ(e.line(), 5);
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+    }
+  }
 }
 
 // ---- the word lists of the vocabulary package ----------------------------
