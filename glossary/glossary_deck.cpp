@@ -138,7 +138,8 @@ void append(Script& to, const Script& more) { to.insert(to.end(), more.begin(), 
 
 // The section player's frame 1 without its stop of every sound.
 Script startScreen() {
-  Script script{act::hostCommand("fullscreen", "true"), act::listen(Target::child("start"), Event::Click, "start_click")};
+  Script script{act::hostCommand("fullscreen", "true"),
+                act::listen(Target::child("start"), Event::Click, "start_click")};
   append(script, wireControl("reloadBtn"));
   append(script, wireControl("nxt_btn"));
   append(script, wireControl("pre_btn"));

@@ -112,7 +112,8 @@ void buildWordPage(format::BuildContext& context) {
   if (words.empty()) block.need("words").fail("a word page has at least one word");
 
   stage::Symbol& page = context.symbol;
-  if (auto title = block.get("title")) art::append(page.art, {art::text(kTitleBox, title->text(), 20, art::colour::kInk, true, false)});
+  if (auto title = block.get("title"))
+    art::append(page.art, {art::text(kTitleBox, title->text(), 20, art::colour::kInk, true, false)});
 
   kit::Clip clip{context, block};
   const Grid grid = gridFor(static_cast<int>(words.size()));
@@ -122,8 +123,7 @@ void buildWordPage(format::BuildContext& context) {
     const std::string suffix = kit::flagSuffix(listenerNumber(static_cast<int>(i) + 1));
     const stage::Rect at = grid.button(static_cast<int>(i));
     kit::ensureChild(
-        clip, button,
-        [&] { return makeWordButton(context.table, shownWord(words[i]), at.w, at.h); }, at.x, at.y);
+        clip, button, [&] { return makeWordButton(context.table, shownWord(words[i]), at.w, at.h); }, at.x, at.y);
     const std::string handler = "play_word" + suffix;
     page.handlers[handler] = kit::flagListener(kit::SoundForm::FlagPlay, "snd/" + words[i] + ".mp3", suffix);
     listeners.push_back({button, handler, suffix});

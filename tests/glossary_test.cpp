@@ -27,15 +27,18 @@ TEST(WordPage, ListenerNumbersRunTheSharedSequence) {
   };
   // The first nine follow the buttons; button 10 is the first to skip. The
   // others end the seven pages (146, 117, 94, 65, 80, 84 and 40 buttons).
-  const Case cases[] = {{1, 1},    {9, 9},     {10, 12},  {25, 39}, {87, 112}, {89, 115}, {146, 451},
-                        {117, 143}, {94, 120}, {65, 88}, {80, 103}, {84, 107}, {40, 55}, {147, 452}};
+  const Case cases[] = {{1, 1},     {9, 9},    {10, 12}, {25, 39},  {87, 112}, {89, 115}, {146, 451},
+                        {117, 143}, {94, 120}, {65, 88}, {80, 103}, {84, 107}, {40, 55},  {147, 452}};
   for (const auto& c : cases) EXPECT_EQ(glossary::listenerNumber(c.button), c.number) << "button " << c.button;
 }
 
 TEST(WordPage, ButtonsShowTheWordNotTheFileName) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"apple_r", "apple"},         {"bus_stop", "bus stop"},     {"good_morning_r", "good morning"},
-      {"go_to_school", "go to school"}, {"New Year", "New Year"}, {"o'clock", "o'clock"}};
+  const std::pair<const char*, const char*> cases[] = {{"apple_r", "apple"},
+                                                       {"bus_stop", "bus stop"},
+                                                       {"good_morning_r", "good morning"},
+                                                       {"go_to_school", "go to school"},
+                                                       {"New Year", "New Year"},
+                                                       {"o'clock", "o'clock"}};
   for (const auto& [name, shown] : cases) EXPECT_EQ(glossary::shownWord(name), shown);
 }
 
@@ -134,8 +137,8 @@ std::string initialRuns(const WordList& list) {
   for (std::size_t i = 0; i < list.size();) {
     std::size_t j = i;
     while (j < list.size() && std::tolower(list[j][0]) == std::tolower(list[i][0])) ++j;
-    out += (out.empty() ? "" : " ") + std::string(1, static_cast<char>(std::tolower(list[i][0]))) +
-           std::to_string(j - i);
+    out +=
+        (out.empty() ? "" : " ") + std::string(1, static_cast<char>(std::tolower(list[i][0]))) + std::to_string(j - i);
     i = j;
   }
   return out;
@@ -183,9 +186,8 @@ TEST(VocabularyWords, EveryNameIsAPlainWordFileName) {
   for (const auto& [page, list] : wordLists()) {
     for (const auto& name : list) {
       SCOPED_TRACE(page + ": \"" + name + "\"");
-      EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalpha(c) || c == '_' || c == ' ' || c == '\'';
-      }));
+      EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                              [](unsigned char c) { return std::isalpha(c) || c == '_' || c == ' ' || c == '\''; }));
       EXPECT_FALSE(joinedBy(name, '_') && joinedBy(name, ' ')) << "both joins";
       const WordList parts = wordsOf(name);
       // No empty word: no blank or "_" at either end or twice in a row;
@@ -329,8 +331,8 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 // The page each of slides 1 to 7 shows, with its last listener number.
-const std::pair<const char*, int> kRun[] = {{"movi_1_20", 451},     {"movi_2_22", 143},     {"movi__24", 120},
-                                            {"movi_4_26", 88},      {"movi_4_29", 103},     {"movi_4copy_30", 107},
+const std::pair<const char*, int> kRun[] = {{"movi_1_20", 451},    {"movi_2_22", 143}, {"movi__24", 120},
+                                            {"movi_4_26", 88},     {"movi_4_29", 103}, {"movi_4copy_30", 107},
                                             {"movi_4copy2_32", 55}};
 
 TEST_F(Glossary, EveryPageArmsItsButtonsInAscendingOrderWithoutStopping) {
@@ -352,7 +354,8 @@ TEST_F(Glossary, EveryPageArmsItsButtonsInAscendingOrderWithoutStopping) {
     ASSERT_EQ(arming.size(), 2 * buttons);
     for (std::size_t b = 1; b <= buttons; ++b) {
       const std::string suffix = kit::flagSuffix(glossary::listenerNumber(static_cast<int>(b)));
-      EXPECT_EQ(arming[2 * b - 2], "listen " + at + ".btn_" + std::to_string(b) + " click " + at + ":play_word" + suffix);
+      EXPECT_EQ(arming[2 * b - 2],
+                "listen " + at + ".btn_" + std::to_string(b) + " click " + at + ":play_word" + suffix);
       EXPECT_EQ(arming[2 * b - 1], "field " + at + " fl_ToPlay" + suffix + " true");
     }
     EXPECT_EQ(arming.back(), "field " + at + " fl_ToPlay_" + std::to_string(kRun[slide].second) + " true");
@@ -462,9 +465,10 @@ TEST_F(Glossary, TheTabLeadsBackToTheFirstPageFromAnySlide) {
   ASSERT_EQ(slideNumber(), 5);
   EXPECT_TRUE(run("click vocabulary.button_2\n").empty()) << "the second tab is never wired";
   const auto lines = run("click vocabulary.button_1\n");
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const auto& l) { return l.ends_with(" click vocabulary.button_1 vocabulary:button_1_click"); }),
-            1)
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const auto& l) { return l.ends_with(" click vocabulary.button_1 vocabulary:button_1_click"); }),
+      1)
       << "one listener, however often slide 1 was entered";
   EXPECT_EQ(slideNumber(), 1);
   EXPECT_TRUE(present("movi_1_20"));
@@ -478,9 +482,9 @@ TEST_F(Glossary, TheTabLeadsBackToTheFirstPageFromAnySlide) {
 TEST_F(Glossary, WordClicksOverlapAndKeepTheLatestChannel) {
   open();
   run("click vocabulary.start\ntick 12\n");
-  const auto lines = run(
-      "click vocabulary.movi_1_20.btn_10\nclick vocabulary.movi_1_20.btn_10\nclick vocabulary.movi_1_20.btn_10\n"
-      "click vocabulary.movi_1_20.btn_146\n");
+  const auto lines =
+      run("click vocabulary.movi_1_20.btn_10\nclick vocabulary.movi_1_20.btn_10\nclick vocabulary.movi_1_20.btn_10\n"
+          "click vocabulary.movi_1_20.btn_146\n");
   EXPECT_FALSE(has(lines, "sound-stop"));
   EXPECT_EQ(audible(), (std::vector<std::string>{"snd/album.mp3 ch1", "snd/album.mp3 ch2", "snd/album.mp3 ch3",
                                                  "snd/down.mp3 ch4"}));
