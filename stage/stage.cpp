@@ -82,8 +82,12 @@ void Stage::tick() {
 void Stage::advanceTree(const InstancePtr& clip) {
   if (!clip->attached_) return;
   if (clip->playing_ && clip->bornTick_ != tick_ && clip->symbol().frameCount > 1) {
-    int next = clip->frame_ >= clip->symbol().frameCount ? 1 : clip->frame_ + 1;
-    enterFrame(*clip, next);
+    const bool atEnd = clip->frame_ >= clip->symbol().frameCount;
+    if (atEnd && !clip->symbol().wraps) {
+      stop(*clip);
+    } else {
+      enterFrame(*clip, atEnd ? 1 : clip->frame_ + 1);
+    }
   }
   if (!clip->attached_) return;
   const auto children = clip->children_;  // a script may drop or add children
