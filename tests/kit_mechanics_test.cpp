@@ -3,11 +3,12 @@
 // first use hides, hotspots.
 #include <gtest/gtest.h>
 
-#include "harness.h"
 #include "kit/mechanics.h"
+#include "kit_support.h"
 
+using kit_support::Lines;
+using kit_support::soundsOf;
 using testing_harness::Fixture;
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -63,16 +64,6 @@ const format::Registry& probeRegistry() {
 std::string onePackage(const std::string& probe, const std::string& clipKeys = "") {
   return "package: m\nmain: main\nsymbols:\n  main:\n    children: [{name: p, symbol: P}]\n  P:\n" + clipKeys +
          "    probe: " + probe + "\n";
-}
-
-// The sound output's lines of a trace, without their tick.
-Lines soundsOf(const Lines& trace) {
-  Lines out;
-  for (const auto& line : trace) {
-    const auto verb = line.substr(line.find(' ') + 1);
-    if (verb.rfind("sound", 0) == 0) out.push_back(verb);
-  }
-  return out;
 }
 
 Fixture probe(const std::string& block, const std::string& clipKeys = "") {
