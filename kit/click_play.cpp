@@ -95,25 +95,24 @@ void lookOfPopup(Clip& clip, const std::string& face, const std::string& close, 
   ensureChild(clip, close, [&] { return makeButton(clip.table(), "Close", {0, 0, 100, 32}); }, kOpen.w - 110,
               kOpen.h - 42, open, open);
   if (!clip.symbol().art.empty()) return;
-  // Opening grows the card from its face to its full size in four steps;
-  // closing shrinks it back the same way.
-  auto step = [&](double t) {
+  // Opening grows the card from its face to its full size in steps; closing
+  // shrinks it back the same way.
+  auto grow = [&](double t) {
     return stage::Rect{0, 0, kFaceW + (kOpen.w - kFaceW) * t, kFaceH + (kOpen.h - kFaceH) * t};
   };
   constexpr int kSteps = 4;
-  const int opening = std::max(1, (open - 2) / kSteps);
-  for (int k = 0; k < kSteps; ++k) {
-    const int from = 2 + k * opening;
-    const int to = k == kSteps - 1 ? open - 1 : from + opening - 1;
-    if (from <= to) art::append(clip.symbol().art, art::onFrames(card(step((k + 1.0) / (kSteps + 1)), "", false), from, to));
-  }
+  // Step k of kSteps over the frames [first, last], drawn at size t(k).
+  auto steps = [&](int first, int last, auto size) {
+    const long long frames = last - first + 1;
+    for (int k = 0; k < kSteps; ++k) {
+      const int from = first + static_cast<int>(k * frames / kSteps);
+      const int to = first + static_cast<int>((k + 1) * frames / kSteps) - 1;
+      if (from <= to) art::append(clip.symbol().art, art::onFrames(card(grow(size(k)), "", false), from, to));
+    }
+  };
+  steps(2, open - 1, [](int k) { return (k + 1.0) / (kSteps + 1); });
   art::append(clip.symbol().art, art::onFrames(card(kOpen, "Card", false), open, open));
-  const int closing = std::max(1, (back - open) / kSteps);
-  for (int k = 0; k < kSteps; ++k) {
-    const int from = open + 1 + k * closing;
-    const int to = k == kSteps - 1 ? back : from + closing - 1;
-    if (from <= to) art::append(clip.symbol().art, art::onFrames(card(step(1.0 - (k + 1.0) / (kSteps + 1)), "", false), from, to));
-  }
+  steps(open + 1, back, [](int k) { return 1.0 - (k + 1.0) / (kSteps + 1); });
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void buildClickSoundPlay(Clip& clip) {
   std::vector<CardEntry> entries;
   for (const auto& node : entriesOr(p, "buttons")) {
     if (p.has("buttons")) allowKeys(node, kEntryKeys);
-    CardEntry& e = entries.emplace_back(node, node.need("btn").name());
+    CardEntry& e = entries.emplace_back(node, readChildName(node.need("btn")));
     if (auto sound = node.get("sound")) e.sound = readSoundPath(*sound);
     if (auto suffix = node.get("suffix")) e.suffix = suffix->text();
     e.arming = node.has("armed") ? readArming(node.need("armed")) : arming;
@@ -187,8 +186,8 @@ void buildPopupCard(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "variant", "holder_frame", "face", "close", "open", "back", "hint"});
   const bool first = readVariant(p, {"card", "first"}) == "first";
-  const std::string face = p.optText("face", "jan_1");
-  const std::string close = p.optText("close", "button_3");
+  const std::string face = readChildName(p, "face", "jan_1");
+  const std::string close = readChildName(p, "close", "button_3");
   const int open = p.has("open") ? p.need("open").frame() : 25;
   const int back = p.has("back") ? p.need("back").frame() : first ? 54 : 53;
   if (open < 3 || back <= open) p.fail("the card opens on frames 2 to its open frame and closes after it");

@@ -97,7 +97,7 @@ void buildSoundButton(Clip& clip) {
     if (p.has("buttons")) node.allowOnly({"btn", "sound", "suffix"});
     const std::string suffix = node.optText("suffix", flagSuffix(static_cast<int>(listeners.size()) + 1));
     if (!suffixes.insert(suffix).second) node.fail("another button already uses the suffix \"" + suffix + "\"");
-    listeners.push_back(addFlagListener(clip.symbol(), node, node.need("btn").name(), form,
+    listeners.push_back(addFlagListener(clip.symbol(), node, readChildName(node.need("btn")), form,
                                         readSoundPath(node.need("sound")), suffix));
   }
   arm(clip.symbol(), arming, listeners);
@@ -115,8 +115,8 @@ void buildSoundButton(Clip& clip) {
 void buildAudioToggle(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "play", "stop", "sound", "suffix"});
-  const std::string play = p.optText("play", "button_1");
-  const std::string stop = p.optText("stop", "button_2");
+  const std::string play = readChildName(p, "play", "button_1");
+  const std::string stop = readChildName(p, "stop", "button_2");
 
   Effect toPlay;
   toPlay.moves = {act::gotoAndPlay(Target::self(), 2)};

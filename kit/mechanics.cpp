@@ -163,7 +163,7 @@ BlinkHint readHint(const format::Node& node) {
   if (node.isMap()) {
     node.allowOnly({"at", "name", "buttons"});
     at = node.optText("at", at);
-    name = node.optText("name", name);
+    if (auto n = node.get("name")) name = readChildName(*n);
     if (auto buttons = node.get("buttons")) hint.buttons = readNames(*buttons);
   } else {
     at = node.text();
@@ -299,9 +299,21 @@ std::string roleLabel(const std::string& name) {
   return role + " " + number;
 }
 
+std::string readChildName(const format::Node& node) {
+  const std::string name = node.name();
+  const auto target = stage::Target::parse(name);
+  if (!target || !childOf(*target)) node.fail("expected the name of a child of the clip: \"" + name + "\"");
+  return name;
+}
+
+std::string readChildName(const format::Node& block, const std::string& key, const std::string& fallback) {
+  const auto node = block.get(key);
+  return node ? readChildName(*node) : fallback;
+}
+
 std::vector<std::string> readNames(const format::Node& node) {
   std::vector<std::string> out;
-  for (const auto& n : node.list()) out.push_back(n.name());
+  for (const auto& n : node.list()) out.push_back(readChildName(n));
   return out;
 }
 

@@ -169,7 +169,12 @@ stage::Rect slot(const stage::Rect& row, double x, int index, int count, double 
 // A target's or button's label from its instance name: "ans_2" -> "Answer 2".
 std::string roleLabel(const std::string& name);
 
-// Reads an optional list of names (a single name reads as a list of one).
+// The instance name of a child of the clip (`btn_1`, `blink`): one plain
+// name, not a path.
+std::string readChildName(const format::Node& node);
+// The child name under `key` of a block, or `fallback` when it is absent.
+std::string readChildName(const format::Node& block, const std::string& key, const std::string& fallback);
+// Reads an optional list of child names (a single name reads as a list of one).
 std::vector<std::string> readNames(const format::Node& node);
 // The entries of a list key, or the block itself as the only entry when the
 // key is absent (a one-button clip written on one line).

@@ -27,7 +27,6 @@ struct RevealEntry {
   format::Node node;
   std::string button;
   std::vector<Move> targets;
-  int start = 2;  // the frame its generated targets start from
   std::optional<std::string> sound;
   std::optional<std::string> suffix;
   std::optional<stage::FrameRef> reset;
@@ -37,12 +36,9 @@ struct RevealEntry {
 const std::vector<std::string_view> kEntryKeys = {"btn", "to", "from", "sound", "suffix", "hotspot", "reset"};
 
 RevealEntry readEntry(const format::Node& node) {
-  RevealEntry e(node, node.need("btn").name());
+  RevealEntry e(node, readChildName(node.need("btn")));
   stage::FrameRef start = 2;
-  if (auto from = node.get("from")) {
-    start = format::readFrameRef(*from);
-    if (const int* frame = std::get_if<int>(&start)) e.start = *frame;
-  }
+  if (auto from = node.get("from")) start = format::readFrameRef(*from);
   if (auto to = node.get("to"))
     for (const auto& t : to->list()) e.targets.push_back(readMove(t, start));
   if (auto sound = node.get("sound")) e.sound = readSoundPath(*sound);
@@ -95,13 +91,15 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
                            : makeButton(clip.table(), label, look);
         },
         row.x, row.y, 1, lastFrame);
-    std::vector<std::string> targets;
-    for (const auto& m : e.targets)
-      if (auto child = childOf(m.target); child && *child != e.button) targets.push_back(*child);
+    std::vector<std::pair<std::string, int>> targets;  // each with the frame it is started from
+    for (const auto& m : e.targets) {
+      const int* start = std::get_if<int>(&m.frame);
+      if (auto child = childOf(m.target); child && *child != e.button) targets.emplace_back(*child, start ? *start : 2);
+    }
     for (std::size_t k = 0; k < targets.size(); ++k)
-      ensureTarget(clip, targets[k],
+      ensureTarget(clip, targets[k].first,
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),
-                   e.start, 1, lastFrame);
+                   targets[k].second, 1, lastFrame);
   }
 }
 
@@ -207,7 +205,7 @@ void buildRevealButton(Clip& clip) {
 void buildSelfReveal(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "btn", "hotspot", "rest", "hint", "then"});
-  const std::string button = p.need("btn").name();
+  const std::string button = readChildName(p.need("btn"));
   const format::Node restNode = p.need("rest");
   const int rest = restNode.frame();
   if (rest < 2) restNode.fail("the rest frame comes after frame 1");
@@ -252,7 +250,7 @@ void buildSelfReveal(Clip& clip) {
 void buildExclusiveReveal(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "buttons", "restart"});
-  const std::string restart = p.optText("restart", "button_7");
+  const std::string restart = readChildName(p, "restart", "button_7");
   struct Entry {
     format::Node node;
     std::string button, shows;
@@ -261,7 +259,7 @@ void buildExclusiveReveal(Clip& clip) {
   std::vector<Entry> entries;
   for (const auto& node : p.need("buttons").items()) {
     node.allowOnly({"btn", "to", "sound"});
-    Entry e{node, node.need("btn").name(), node.need("to").name(), std::nullopt};
+    Entry e{node, readChildName(node.need("btn")), readChildName(node.need("to")), std::nullopt};
     if (auto sound = node.get("sound")) e.sound = readSoundPath(*sound);
     entries.push_back(e);
   }
