@@ -164,7 +164,7 @@ BlinkHint readHint(const format::Node& node) {
     node.allowOnly({"at", "name", "buttons"});
     at = node.optText("at", at);
     if (auto n = node.get("name")) name = readChildName(*n);
-    if (auto buttons = node.get("buttons")) hint.buttons = readNames(*buttons);
+    if (auto buttons = node.get("buttons")) hint.buttons = readChildNames(*buttons);
   } else {
     at = node.text();
   }
@@ -274,8 +274,6 @@ stage::Rect Rows::row(int index) const {
   return {column * columnWidth(), top + line * kHeight, columnWidth() - 10, kHeight - 8};
 }
 
-double Rows::bottom() const { return top + std::min(count, kPerColumn) * kHeight; }
-
 stage::Rect slot(const stage::Rect& row, double x, int index, int count, double maxWidth) {
   constexpr double kGap = 8;
   const double room = row.x + row.w - x;
@@ -313,6 +311,12 @@ std::string readChildName(const format::Node& block, const std::string& key, con
 
 std::vector<std::string> readNames(const format::Node& node) {
   std::vector<std::string> out;
+  for (const auto& n : node.list()) out.push_back(n.name());
+  return out;
+}
+
+std::vector<std::string> readChildNames(const format::Node& node) {
+  std::vector<std::string> out;
   for (const auto& n : node.list()) out.push_back(readChildName(n));
   return out;
 }
@@ -327,18 +331,13 @@ void allowKeys(const format::Node& node, const std::vector<std::string_view>& al
     if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) value.fail("unknown key");
 }
 
-std::string readVariant(const format::Node& block, const std::vector<std::string>& allowed,
-                        const std::string& fallback) {
-  const auto node = block.get("variant");
-  if (!node) {
-    if (fallback.empty()) block.fail("missing key \"variant\"");
-    return fallback;
-  }
-  const std::string variant = node->text();
+std::string readVariant(const format::Node& block, const std::vector<std::string>& allowed) {
+  const format::Node node = block.need("variant");
+  const std::string variant = node.text();
   if (std::find(allowed.begin(), allowed.end(), variant) != allowed.end()) return variant;
   std::string expected;
   for (const auto& a : allowed) expected += (expected.empty() ? "" : ", ") + a;
-  node->fail("expected " + expected);
+  node.fail("expected " + expected);
 }
 
 void addHandler(stage::Symbol& symbol, const format::Node& where, const std::string& name, stage::Script body) {

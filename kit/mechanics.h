@@ -162,7 +162,6 @@ struct Rows {
   int columns() const { return count > kPerColumn ? 2 : 1; }
   double columnWidth() const { return art::kStageWidth / columns(); }
   stage::Rect row(int index) const;          // the whole row
-  double bottom() const;                     // below the last row
 };
 // The i-th of `count` equal boxes after `x` in a row, at most `maxWidth` wide.
 stage::Rect slot(const stage::Rect& row, double x, int index, int count, double maxWidth = 150);
@@ -174,17 +173,17 @@ std::string roleLabel(const std::string& name);
 std::string readChildName(const format::Node& node);
 // The child name under `key` of a block, or `fallback` when it is absent.
 std::string readChildName(const format::Node& block, const std::string& key, const std::string& fallback);
-// Reads an optional list of child names (a single name reads as a list of one).
+// Reads an optional list of names (a single name reads as a list of one).
 std::vector<std::string> readNames(const format::Node& node);
+// The same for names of children of the clip.
+std::vector<std::string> readChildNames(const format::Node& node);
 // The entries of a list key, or the block itself as the only entry when the
 // key is absent (a one-button clip written on one line).
 std::vector<format::Node> entriesOr(const format::Node& block, const std::string& key);
 // As Node::allowOnly, for a key set put together at run time.
 void allowKeys(const format::Node& node, const std::vector<std::string_view>& allowed);
-// The `variant` of a kind: one of `allowed`, or `fallback` when absent and
-// there is one.
-std::string readVariant(const format::Node& block, const std::vector<std::string>& allowed,
-                        const std::string& fallback = {});
+// The `variant` of a kind: one of `allowed`.
+std::string readVariant(const format::Node& block, const std::vector<std::string>& allowed);
 // Adds a handler the builder made; a name given twice is refused at `where`.
 void addHandler(stage::Symbol& symbol, const format::Node& where, const std::string& name, stage::Script body);
 

@@ -117,7 +117,7 @@ std::vector<const RevealEntry*> flagOrder(const format::Node& block, const std::
   const auto order = block.get("flag_order");
   if (!order) return sounding;
   std::vector<const RevealEntry*> out;
-  for (const auto& name : readNames(*order)) {
+  for (const auto& name : readChildNames(*order)) {
     auto it = std::find_if(sounding.begin(), sounding.end(), [&](const RevealEntry* e) { return e->button == name; });
     if (it == sounding.end()) order->fail("\"" + name + "\" is not a sounding button of the clip");
     if (std::find(out.begin(), out.end(), *it) != out.end()) order->fail("\"" + name + "\" is named twice");
