@@ -49,16 +49,22 @@ void readCardMove(const format::Node& node, CardEntry& e) {
   const std::string word = node.text();
   e.move.frame = 2;
   e.move.hold = word == "flip";
-  if (word == "flip") e.kind = CardMove::Flip;
-  else if (word == "play-on") e.kind = CardMove::PlayOn;
-  else e.kind = CardMove::Label, e.move.frame = format::readFrameRef(node);
+  if (word == "flip")
+    e.kind = CardMove::Flip;
+  else if (word == "play-on")
+    e.kind = CardMove::PlayOn;
+  else
+    e.kind = CardMove::Label, e.move.frame = format::readFrameRef(node);
 }
 
 std::string buttonLabel(const CardEntry& e) {
   switch (e.kind) {
-    case CardMove::Flip: return "Turn";
-    case CardMove::PlayOn: return "Open";
-    case CardMove::Label: return e.move.hold ? "Show" : "Play";
+    case CardMove::Flip:
+      return "Turn";
+    case CardMove::PlayOn:
+      return "Open";
+    case CardMove::Label:
+      return e.move.hold ? "Show" : "Play";
   }
   return {};
 }
@@ -79,11 +85,16 @@ void lookOfCard(Clip& clip, const std::vector<CardEntry>& entries, const std::op
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const CardEntry& e = entries[i];
-    ensureChild(clip, e.button, [&] { return makeButton(clip.table(), buttonLabel(e), {0, 0, kButtonWidth, 32}); },
-                static_cast<double>(i) * (kButtonWidth + 10), kCard.h + 8);
+    ensureChild(
+        clip, e.button,
+        [&] {
+          return makeButton(clip.table(), buttonLabel(e), {0, 0, kButtonWidth, 32});
+        },
+        static_cast<double>(i) * (kButtonWidth + 10), kCard.h + 8);
   }
   if (auto name = hint ? ownHint(*hint) : std::nullopt)
-    ensureChild(clip, *name, [&] { return makeHint(clip.table()); }, kCard.w + 8, 0);
+    ensureChild(
+        clip, *name, [&] { return makeHint(clip.table()); }, kCard.w + 8, 0);
 }
 
 // ---- PopupCard ------------------------------------------------------------------
@@ -91,9 +102,18 @@ void lookOfCard(Clip& clip, const std::vector<CardEntry>& entries, const std::op
 void lookOfPopup(Clip& clip, const std::string& face, const std::string& close, int open, int back) {
   constexpr double kFaceW = 120, kFaceH = 80;
   constexpr stage::Rect kOpen{0, 0, 320, 200};
-  ensureChild(clip, face, [&] { return makeButton(clip.table(), "Open", {0, 0, kFaceW, kFaceH}); }, 0, 0, 1, 1);
-  ensureChild(clip, close, [&] { return makeButton(clip.table(), "Close", {0, 0, 100, 32}); }, kOpen.w - 110,
-              kOpen.h - 42, open, open);
+  ensureChild(
+      clip, face,
+      [&] {
+        return makeButton(clip.table(), "Open", {0, 0, kFaceW, kFaceH});
+      },
+      0, 0, 1, 1);
+  ensureChild(
+      clip, close,
+      [&] {
+        return makeButton(clip.table(), "Close", {0, 0, 100, 32});
+      },
+      kOpen.w - 110, kOpen.h - 42, open, open);
   if (!clip.symbol().art.empty()) return;
   // Opening grows the card from its face to its full size in steps; closing
   // shrinks it back the same way.
@@ -125,8 +145,10 @@ void buildClickSoundPlay(Clip& clip) {
   allowKeys(p, keys);
   const std::string variant = readVariant(p, {"spoken", "frame-spoken", "flagged"});
   SoundForm form = variant == "spoken" ? SoundForm::Click : SoundForm::Frame;
-  if (variant == "flagged") form = readFlagForm(p.need("form"));
-  else if (p.has("form")) p.need("form").fail("only the flagged variant names a form (spoken: click, frame-spoken: frame)");
+  if (variant == "flagged")
+    form = readFlagForm(p.need("form"));
+  else if (p.has("form"))
+    p.need("form").fail("only the flagged variant names a form (spoken: click, frame-spoken: frame)");
   const Arming arming = p.has("armed") ? readArming(p.need("armed")) : Arming{};
   const bool hidesButton = p.optBoolean("hides_button", false);
   std::optional<BlinkHint> hint;
@@ -143,9 +165,11 @@ void buildClickSoundPlay(Clip& clip) {
     const auto move = node.get("move") ? node.get("move") : p.get("move");
     if (!move) node.fail("missing key \"move\" (flip, play-on or a label)");
     readCardMove(*move, e);
+    if (e.kind == CardMove::Flip && rest != 2) p.need("rest").fail("a flip rests on frame 2");
     format::checkTargetLater(clip.table(), *move, clip.symbol(), e.move.target, &e.move.frame);
   }
-  const auto sounding = std::count_if(entries.begin(), entries.end(), [](const CardEntry& e) { return e.sound.has_value(); });
+  const auto sounding =
+      std::count_if(entries.begin(), entries.end(), [](const CardEntry& e) { return e.sound.has_value(); });
   if (sounding == 0) p.fail("a ClickSoundPlay is heard: give a button its sound");
 
   std::map<int, std::pair<Arming, std::vector<ArmedListener>>> byFrame;
@@ -168,12 +192,15 @@ void buildClickSoundPlay(Clip& clip) {
   stage::Script& atRest = frameScript(clip.symbol(), rest);
   if (form == SoundForm::Frame) {
     if (sounding != 1) p.fail("a frame-spoken card speaks one sound at its rest frame");
-    const CardEntry& e = *std::find_if(entries.begin(), entries.end(), [](const CardEntry& c) { return c.sound.has_value(); });
+    const CardEntry& e =
+        *std::find_if(entries.begin(), entries.end(), [](const CardEntry& c) { return c.sound.has_value(); });
     const stage::Script sound = frameSound(*e.sound, e.suffix.value_or("1"));
     if (e.kind == CardMove::Label) e.node.fail("a frame-spoken card flips or plays on");
     // A flip stops every sound before it speaks; a card played on stops first.
-    if (e.kind == CardMove::Flip) atRest.push_back(act::stopAllSounds());
-    else atRest.push_back(act::stop());
+    if (e.kind == CardMove::Flip)
+      atRest.push_back(act::stopAllSounds());
+    else
+      atRest.push_back(act::stop());
     atRest.insert(atRest.end(), sound.begin(), sound.end());
     if (e.kind == CardMove::Flip) atRest.push_back(act::stop());
   } else {

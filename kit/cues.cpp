@@ -25,7 +25,8 @@ void lookOfCue(Clip& clip, const std::string& caption, int cue, bool rests) {
   if (!clip.symbol().art.empty()) return;
   art::Items& look = clip.symbol().art;
   const int from = rests ? 2 : 1;
-  if (rests) art::append(look, art::onFrames({art::outlinedBox(kStrip, art::colour::kPaper, art::colour::kLine, 4, 1)}, 1, 1));
+  if (rests)
+    art::append(look, art::onFrames({art::outlinedBox(kStrip, art::colour::kPaper, art::colour::kLine, 4, 1)}, 1, 1));
   if (from <= cue - 1) art::append(look, art::onFrames(card(kStrip, caption, false), from, cue - 1));
   art::Items lit = card(kStrip, caption, true);
   art::append(lit, speaker({kStrip.w - 30, 7, 24, 22}));
@@ -86,8 +87,8 @@ void buildSoundButton(Clip& clip) {
   std::vector<std::string_view> keys = {"kind", "variant", "buttons", "armed"};
   if (!p.has("buttons")) keys.insert(keys.end(), {"btn", "sound", "suffix"});
   allowKeys(p, keys);
-  const SoundForm form = readVariant(p, {"flag-play", "flag-stopall"}) == "flag-play" ? SoundForm::FlagPlay
-                                                                                      : SoundForm::FlagStopAll;
+  const SoundForm form =
+      readVariant(p, {"flag-play", "flag-stopall"}) == "flag-play" ? SoundForm::FlagPlay : SoundForm::FlagStopAll;
   const Arming arming = p.has("armed") ? readArming(p.need("armed")) : Arming{};
   const auto entries = entriesOr(p, "buttons");
   if (entries.size() > kMaxSoundButtons) p.need("buttons").fail("a SoundButton has 1 to 16 buttons");
@@ -107,7 +108,9 @@ void buildSoundButton(Clip& clip) {
     const stage::Rect row = rows.row(static_cast<int>(i));
     ensureChild(
         clip, listeners[i].button,
-        [&] { return makeButton(clip.table(), "Listen " + std::to_string(i + 1), {0, 0, kButtonWidth, row.h}); },
+        [&] {
+          return makeButton(clip.table(), "Listen " + std::to_string(i + 1), {0, 0, kButtonWidth, row.h});
+        },
         row.x, row.y);
   }
 }
@@ -133,10 +136,18 @@ void buildAudioToggle(Clip& clip) {
   arm(clip.symbol(), Arming{2, ArmStop::None}, {addEffectListener(clip.symbol(), p, stop, toStop)});
 
   lookOfCue(clip, "Dictation", 2, false);
-  ensureChild(clip, play, [&] { return makeButton(clip.table(), "Play", {0, 0, kButtonWidth, 32}); }, 0,
-              kStrip.h + 8, 1, 1);
-  ensureChild(clip, stop, [&] { return makeButton(clip.table(), "Stop", {0, 0, kButtonWidth, 32}); }, 0,
-              kStrip.h + 8, 2, 2);
+  ensureChild(
+      clip, play,
+      [&] {
+        return makeButton(clip.table(), "Play", {0, 0, kButtonWidth, 32});
+      },
+      0, kStrip.h + 8, 1, 1);
+  ensureChild(
+      clip, stop,
+      [&] {
+        return makeButton(clip.table(), "Stop", {0, 0, kButtonWidth, 32});
+      },
+      0, kStrip.h + 8, 2, 2);
 }
 
 void buildAudioFolderCue(Clip& clip) {

@@ -17,8 +17,8 @@ art::Items speaker(stage::Rect at) {
   cone.shape = stage::Shape::Polygon;
   cone.fill = colour::kInk;
   const double x = at.x, y = at.y, w = at.w, h = at.h;
-  cone.points = {x, y + h * 0.35, x + w * 0.3, y + h * 0.35, x + w * 0.65, y, x + w * 0.65, y + h,
-                 x + w * 0.3, y + h * 0.65, x, y + h * 0.65};
+  cone.points = {x,           y + h * 0.35, x + w * 0.3, y + h * 0.35, x + w * 0.65, y, x + w * 0.65, y + h,
+                 x + w * 0.3, y + h * 0.65, x,           y + h * 0.65};
   cone.box = {x, y, w * 0.65, h};
   cone.hit = false;
   auto wave = art::box({x + w * 0.8, y + h * 0.25, w * 0.12, h * 0.5}, colour::kInk, w * 0.06);
@@ -58,8 +58,11 @@ std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const 
 
 void ensureTarget(Clip& clip, const std::string& target, const stage::Rect& slot, int start, int from, int to) {
   ensureChild(
-      clip, target, [&] { return makeTargetClip(clip.table(), target, {0, 0, slot.w, slot.h}, start); }, slot.x,
-      slot.y, from, to);
+      clip, target,
+      [&] {
+        return makeTargetClip(clip.table(), target, {0, 0, slot.w, slot.h}, start);
+      },
+      slot.x, slot.y, from, to);
 }
 
 }  // namespace kit

@@ -17,11 +17,11 @@ art::Items clock(stage::Rect at, bool hands);
 
 // A target clip without code that rests on frame 1 (a faint outline) and,
 // started from `start` (2 or 3), shows its labelled card and stops.
-std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const std::string& name,
-                                              stage::Rect at, int start = 2);
+std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const std::string& name, stage::Rect at,
+                                              int start = 2);
 // Places `target` on the clip as a generated target unless the package
 // placed it; `slot` is in the clip's coordinates.
-void ensureTarget(Clip& clip, const std::string& target, const stage::Rect& slot, int start = 2,
-                  int from = 1, int to = INT_MAX);
+void ensureTarget(Clip& clip, const std::string& target, const stage::Rect& slot, int start = 2, int from = 1,
+                  int to = INT_MAX);
 
 }  // namespace kit

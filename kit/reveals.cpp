@@ -53,8 +53,7 @@ RevealEntry readEntry(const format::Node& node) {
 }
 
 bool targetsItself(const RevealEntry& e) {
-  return std::any_of(e.targets.begin(), e.targets.end(),
-                     [&](const Move& m) { return childOf(m.target) == e.button; });
+  return std::any_of(e.targets.begin(), e.targets.end(), [&](const Move& m) { return childOf(m.target) == e.button; });
 }
 
 // A reset to a label the package did not give: the label goes on the frame
@@ -77,7 +76,9 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
                         int lastFrame) {
   const auto hintName = hint ? ownHint(*hint) : std::nullopt;
   const Rows rows{static_cast<int>(entries.size()), hintName ? kHintRow : 0};
-  if (hintName) ensureChild(clip, *hintName, [&] { return makeHint(clip.table()); }, 0, 4, 1, lastFrame);
+  if (hintName)
+    ensureChild(
+        clip, *hintName, [&] { return makeHint(clip.table()); }, 0, 4, 1, lastFrame);
   int shown = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const RevealEntry& e = entries[i];
@@ -131,14 +132,16 @@ std::vector<const RevealEntry*> flagOrder(const format::Node& block, const std::
 
 void buildRevealButton(Clip& clip) {
   const format::Node& p = clip.params;
-  std::vector<std::string_view> keys = {"kind", "variant",     "buttons",    "armed", "form",
+  std::vector<std::string_view> keys = {"kind", "variant",     "buttons",    "armed",       "form",
                                         "hint", "sound_first", "flag_order", "hides_button"};
   if (!p.has("buttons")) keys.insert(keys.end(), kEntryKeys.begin(), kEntryKeys.end());
   allowKeys(p, keys);
   const std::string variant = readVariant(p, {"spoken", "silent", "flagged"});
   SoundForm form = variant == "spoken" ? SoundForm::Click : SoundForm::None;
-  if (variant == "flagged") form = readFlagForm(p.need("form"));
-  else if (p.has("form")) p.need("form").fail("only the flagged variant names a form (spoken: click, silent: none)");
+  if (variant == "flagged")
+    form = readFlagForm(p.need("form"));
+  else if (p.has("form"))
+    p.need("form").fail("only the flagged variant names a form (spoken: click, silent: none)");
   const Arming arming = p.has("armed") ? readArming(p.need("armed")) : Arming{};
   const bool soundFirst = p.optBoolean("sound_first", false);
   if (soundFirst && p.has("flag_order")) p.need("flag_order").fail("sound_first already gives the flag order");
@@ -242,7 +245,8 @@ void buildSelfReveal(Clip& clip) {
       },
       0, kCard.h + 8);
   if (auto name = hint ? ownHint(*hint) : std::nullopt)
-    ensureChild(clip, *name, [&] { return makeHint(clip.table()); }, kCard.w + 8, 0);
+    ensureChild(
+        clip, *name, [&] { return makeHint(clip.table()); }, kCard.w + 8, 0);
 }
 
 // ---- ExclusiveReveal -----------------------------------------------------------
@@ -287,8 +291,12 @@ void buildExclusiveReveal(Clip& clip) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& e = entries[i];
     const stage::Rect row = rows.row(static_cast<int>(i));
-    ensureChild(clip, e.button, [&] { return makeButton(clip.table(), roleLabel(e.shows), {0, 0, kButtonWidth, row.h}); },
-                row.x, row.y);
+    ensureChild(
+        clip, e.button,
+        [&] {
+          return makeButton(clip.table(), roleLabel(e.shows), {0, 0, kButtonWidth, row.h});
+        },
+        row.x, row.y);
     ensureChild(
         clip, e.shows,
         [&] {
@@ -298,8 +306,12 @@ void buildExclusiveReveal(Clip& clip) {
         clocksX + static_cast<double>(i) * (kClock + 12), 0);
   }
   const stage::Rect last = rows.row(static_cast<int>(entries.size()));
-  ensureChild(clip, restart, [&] { return makeButton(clip.table(), "Again", {0, 0, kButtonWidth, last.h}); }, last.x,
-              last.y);
+  ensureChild(
+      clip, restart,
+      [&] {
+        return makeButton(clip.table(), "Again", {0, 0, kButtonWidth, last.h});
+      },
+      last.x, last.y);
 }
 
 }  // namespace kit

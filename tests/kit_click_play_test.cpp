@@ -15,7 +15,8 @@ namespace {
 // ---- ClickSoundPlay -------------------------------------------------------------
 
 TEST(ClickSoundPlay, AFrameSpokenFlipStopsEverySoundSpeaksOnceAndStaysSilent) {
-  auto k = run(kitClip("{kind: ClickSoundPlay, variant: frame-spoken, btn: button_1, sound: snd/true.mp3, move: flip}"));
+  auto k =
+      run(kitClip("{kind: ClickSoundPlay, variant: frame-spoken, btn: button_1, sound: snd/true.mp3, move: flip}"));
   k.stage().playSound("snd/narration.mp3");
   EXPECT_EQ(k("click k.c.button_1"),
             (Lines{"0 click k.c.button_1 k.c:button_1_click", "0 goto-stop k.c 2", "0 enter k.c 2", "0 sound-stop-all",
@@ -26,8 +27,9 @@ TEST(ClickSoundPlay, AFrameSpokenFlipStopsEverySoundSpeaksOnceAndStaysSilent) {
 }
 
 TEST(ClickSoundPlay, AFrameSpokenPlayOnStopsAtItsRestAndSpeaksOnEveryArrival) {
-  auto k = run(kitClip("{kind: ClickSoundPlay, variant: frame-spoken, btn: button_2, sound: snd/cat.mp3, "
-                       "suffix: '5', move: play-on, rest: 10}"));
+  auto k =
+      run(kitClip("{kind: ClickSoundPlay, variant: frame-spoken, btn: button_2, sound: snd/cat.mp3, "
+                  "suffix: '5', move: play-on, rest: 10}"));
   k.stage().playSound("snd/narration.mp3");
   k("click k.c.button_2");
   EXPECT_EQ(k("tick 8"), (Lines{"8 enter k.c 10", "8 stop k.c", "8 field k.c amyExternalSound_5 <sound snd/cat.mp3>",
@@ -44,14 +46,16 @@ TEST(ClickSoundPlay, ASpokenFlipSpeaksAgainOnEveryClick) {
 }
 
 TEST(ClickSoundPlay, AToggleQuestionCardOpensAndSpeaksThenClosesAndFallsSilent) {
-  auto k = run(kitClip("{kind: ClickSoundPlay, variant: flagged, form: flag-toggle, btn: button_3, "
-                       "sound: snd/question.mp3, move: play-on, rest: 2}"));
+  auto k =
+      run(kitClip("{kind: ClickSoundPlay, variant: flagged, form: flag-toggle, btn: button_3, "
+                  "sound: snd/question.mp3, move: play-on, rest: 2}"));
   k.stage().playSound("snd/narration.mp3");
   struct Step {
     int frame;
     Lines sounds;
   };
-  const Step steps[] = {{2, {"sound snd/question.mp3 ch2"}}, {1, {"sound-stop ch2"}}, {2, {"sound snd/question.mp3 ch3"}}};
+  const Step steps[] = {
+      {2, {"sound snd/question.mp3 ch2"}}, {1, {"sound-stop ch2"}}, {2, {"sound snd/question.mp3 ch3"}}};
   for (const auto& s : steps) {
     EXPECT_EQ(soundsOf(k("click k.c.button_3\ntick")), s.sounds);
     EXPECT_EQ(k.clip("k.c").frame(), s.frame);
@@ -61,8 +65,9 @@ TEST(ClickSoundPlay, AToggleQuestionCardOpensAndSpeaksThenClosesAndFallsSilent) 
 }
 
 TEST(ClickSoundPlay, AFlagStopAllCardRestartsItsOwnSoundAlone) {
-  auto k = run(kitClip("{kind: ClickSoundPlay, variant: flagged, form: flag-stopall, btn: button_1, "
-                       "sound: snd/word.mp3, move: play-on, rest: 12}"));
+  auto k =
+      run(kitClip("{kind: ClickSoundPlay, variant: flagged, form: flag-stopall, btn: button_1, "
+                  "sound: snd/word.mp3, move: play-on, rest: 12}"));
   k.stage().playSound("snd/narration.mp3");
   k("click k.c.button_1\ntick 4\nclick k.c.button_1");
   EXPECT_EQ(k.session().sound().audible(), (Lines{"snd/word.mp3 ch3"}));
@@ -99,8 +104,9 @@ TEST(ClickSoundPlay, AToggleCardWhoseSoundAnotherCardStoppedNeedsOneSilentClick)
 }
 
 TEST(ClickSoundPlay, ACardThatHidesItsButtonTurnsOnce) {
-  auto k = run(kitClip("{kind: ClickSoundPlay, variant: spoken, btn: button_1, sound: snd/a.mp3, move: play-on, "
-                       "rest: 2, hides_button: true, hint: own}"));
+  auto k =
+      run(kitClip("{kind: ClickSoundPlay, variant: spoken, btn: button_1, sound: snd/a.mp3, move: play-on, "
+                  "rest: 2, hides_button: true, hint: own}"));
   EXPECT_EQ(k("click k.c.button_1"),
             (Lines{"0 click k.c.button_1 k.c:button_1_click", "0 goto-play k.c 2", "0 enter k.c 2", "0 stop k.c",
                    "0 hide k.c.button_1", "0 hide k.c.blink", "0 sound snd/a.mp3 ch1"}));
@@ -108,27 +114,27 @@ TEST(ClickSoundPlay, ACardThatHidesItsButtonTurnsOnce) {
 }
 
 TEST(ClickSoundPlay, AToLabelCardDoesNothingDuringItsIntro) {
-  auto k = run(package("    labels: {a1: 140}\n    kit: {kind: ClickSoundPlay, variant: spoken, btn: button_1, "
-                       "sound: snd/q.mp3, armed: 139, move: a1, rest: 140}\n"));
+  auto k =
+      run(package("    labels: {a1: 140}\n    kit: {kind: ClickSoundPlay, variant: spoken, btn: button_1, "
+                  "sound: snd/q.mp3, armed: 139, move: a1, rest: 140}\n"));
   EXPECT_EQ(k("tick 100\nclick k.c.button_1"), Lines{});
   k("tick 38");
   EXPECT_EQ(k.clip("k.c").frame(), 139);
-  EXPECT_EQ(k("click k.c.button_1"),
-            (Lines{"138 click k.c.button_1 k.c:button_1_click", "138 goto-play k.c \"a1\"", "138 enter k.c 140",
-                   "138 stop k.c", "138 sound snd/q.mp3 ch1"}));
+  EXPECT_EQ(k("click k.c.button_1"), (Lines{"138 click k.c.button_1 k.c:button_1_click", "138 goto-play k.c \"a1\"",
+                                            "138 enter k.c 140", "138 stop k.c", "138 sound snd/q.mp3 ch1"}));
 }
 
 TEST(ClickSoundPlay, TheTwoButtonCardArmsEachButtonOnItsOwnFrame) {
-  auto k = run(package("    labels: {play: 2, end: 141}\n    kit: {kind: ClickSoundPlay, variant: spoken, rest: 141, "
-                       "buttons: [{btn: btn_1, armed: 1, move: play}, {btn: button_1, armed: 140, "
-                       "move: {holds: end}, sound: snd/answer.mp3}]}\n"));
+  auto k =
+      run(package("    labels: {play: 2, end: 141}\n    kit: {kind: ClickSoundPlay, variant: spoken, rest: 141, "
+                  "buttons: [{btn: btn_1, armed: 1, move: play}, {btn: button_1, armed: 140, "
+                  "move: {holds: end}, sound: snd/answer.mp3}]}\n"));
   EXPECT_EQ(k("click k.c.button_1"), Lines{});
   EXPECT_EQ(k("click k.c.btn_1"), (Lines{"0 click k.c.btn_1 k.c:btn_1_click", "0 goto-play k.c \"play\""}));
   k("tick 138");
   EXPECT_EQ(k.clip("k.c").frame(), 140);
-  EXPECT_EQ(k("click k.c.button_1"),
-            (Lines{"138 click k.c.button_1 k.c:button_1_click", "138 goto-stop k.c \"end\"", "138 enter k.c 141",
-                   "138 stop k.c", "138 sound snd/answer.mp3 ch1"}));
+  EXPECT_EQ(k("click k.c.button_1"), (Lines{"138 click k.c.button_1 k.c:button_1_click", "138 goto-stop k.c \"end\"",
+                                            "138 enter k.c 141", "138 stop k.c", "138 sound snd/answer.mp3 ch1"}));
 }
 
 // ---- PopupCard -------------------------------------------------------------------

@@ -17,9 +17,10 @@ namespace {
 
 // A silent reveal whose one button starts the answer cue `ans_1`.
 std::string startedBy(const std::string& cue) {
-  return package("    kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}\n"
-                 "    children: [{name: ans_1, symbol: Ans}]\n",
-                 "  Ans:\n    kit: " + cue + "\n");
+  return package(
+      "    kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}\n"
+      "    children: [{name: ans_1, symbol: Ans}]\n",
+      "  Ans:\n    kit: " + cue + "\n");
 }
 
 // ---- AnswerCue ---------------------------------------------------------------------
@@ -40,8 +41,7 @@ TEST(AnswerCue, AnEndCueSpeaksAtItsCueAndEachStartThatReachesItSpeaksAgain) {
 TEST(AnswerCue, AFrameTwoAnswerSpeaksFallsSilentAndSpeaks) {
   auto k = run(startedBy("{kind: AnswerCue, variant: frame-2, sound: snd/yes.mp3}"));
   auto& answer = k.clip("k.c.ans_1");
-  const std::pair<int, Lines> starts[] = {
-      {2, {"sound snd/yes.mp3 ch1"}}, {1, {}}, {2, {"sound snd/yes.mp3 ch2"}}};
+  const std::pair<int, Lines> starts[] = {{2, {"sound snd/yes.mp3 ch1"}}, {1, {}}, {2, {"sound snd/yes.mp3 ch2"}}};
   for (const auto& [frame, sounds] : starts) {
     EXPECT_EQ(soundsOf(k("click k.c.b\ntick")), sounds);
     EXPECT_EQ(answer.frame(), frame);
@@ -54,7 +54,8 @@ TEST(AnswerCue, AFrameTwoAnswerSpeaksFallsSilentAndSpeaks) {
 // The narration stands on frame 1 of a slide that holds; frame 2 is another slide.
 std::string onASlide(const std::string& cue) {
   return "package: k\nmain: main\nsymbols:\n  main:\n    frames: 2\n    scripts: {1: [stop], 2: [stop]}\n"
-         "    children: [{name: n, symbol: N, frames: 1}]\n  N:\n    kit: " + cue + "\n";
+         "    children: [{name: n, symbol: N, frames: 1}]\n  N:\n    kit: " +
+         cue + "\n";
 }
 
 TEST(NarrationCue, SpeaksOncePerAppearanceAndNothingRestartsItWhenCut) {
@@ -83,12 +84,13 @@ TEST(NarrationCue, StopAllFirstCutsEverySoundOneFrameBeforeItSpeaks) {
 // ---- SoundButton ----------------------------------------------------------------
 
 TEST(SoundButton, FlagPlayButtonsOverlapEvenWithThemselves) {
-  auto k = run(kitClip("{kind: SoundButton, variant: flag-play, buttons: [{btn: button_3, sound: snd/q1.mp3}, "
-                       "{btn: button_4, sound: snd/q2.mp3, suffix: _5}], armed: 52}"));
+  auto k =
+      run(kitClip("{kind: SoundButton, variant: flag-play, buttons: [{btn: button_3, sound: snd/q1.mp3}, "
+                  "{btn: button_4, sound: snd/q2.mp3, suffix: _5}], armed: 52}"));
   EXPECT_EQ(k("tick 10\nclick k.c.button_3"), Lines{});
   k("tick 41");
-  EXPECT_EQ(k("click k.c.button_4"), (Lines{"51 click k.c.button_4 k.c:button_4_sound", "51 sound snd/q2.mp3 ch1",
-                                            "51 field k.c fl_SC_5 ch1"}));
+  EXPECT_EQ(k("click k.c.button_4"),
+            (Lines{"51 click k.c.button_4 k.c:button_4_sound", "51 sound snd/q2.mp3 ch1", "51 field k.c fl_SC_5 ch1"}));
   k("click k.c.button_3\nclick k.c.button_3");
   EXPECT_EQ(k.session().sound().audible(), (Lines{"snd/q2.mp3 ch1", "snd/q1.mp3 ch2", "snd/q1.mp3 ch3"}));
   EXPECT_EQ(k.clip("k.c").frame(), 52);
@@ -96,8 +98,9 @@ TEST(SoundButton, FlagPlayButtonsOverlapEvenWithThemselves) {
 }
 
 TEST(SoundButton, FlagStopAllCutsEverySoundItsOwnCopyIncluded) {
-  auto k = run(kitClip("{kind: SoundButton, variant: flag-stopall, buttons: [{btn: but1, sound: snd/a.mp3}, "
-                       "{btn: but2, sound: snd/b.mp3}], armed: {frame: 1, stop: false}}"));
+  auto k =
+      run(kitClip("{kind: SoundButton, variant: flag-stopall, buttons: [{btn: but1, sound: snd/a.mp3}, "
+                  "{btn: but2, sound: snd/b.mp3}], armed: {frame: 1, stop: false}}"));
   k.stage().playSound("snd/narration.mp3");
   k("click k.c.but1\nclick k.c.but1");
   EXPECT_EQ(k.session().sound().audible(), (Lines{"snd/a.mp3 ch3"}));

@@ -29,8 +29,8 @@ std::string bigBoard() {
   std::string buttons;
   for (int b = 1; b <= 15; ++b) {
     const std::string n = std::to_string(b);
-    buttons += "{btn: button_" + n + ", to: [ans_" + n + ", bl_" + n + "a, bl_" + n + "b, bl_" + n +
-               "c], sound: snd/" + n + ".mp3}, ";
+    buttons += "{btn: button_" + n + ", to: [ans_" + n + ", bl_" + n + "a, bl_" + n + "b, bl_" + n + "c], sound: snd/" +
+               n + ".mp3}, ";
   }
   return "{kind: RevealButton, variant: spoken, hint: own, buttons: [" + buttons + "{btn: again, reset: a1}]}";
 }
@@ -53,11 +53,13 @@ TEST(KitLooks, GeneratedChildrenKeepWithinTheStageAndApart) {
        "{btn: btn_2}]}",
        0},
       {"{kind: PopupCard, variant: card, holder_frame: 2}", 0},
-      {"{kind: SoundButton, variant: flag-play, buttons: [" + [] {
-         std::string b;
-         for (int i = 1; i <= 16; ++i) b += "{btn: but" + std::to_string(i) + ", sound: snd/w.mp3}, ";
-         return b;
-       }() + "]}",
+      {"{kind: SoundButton, variant: flag-play, buttons: [" +
+           [] {
+             std::string b;
+             for (int i = 1; i <= 16; ++i) b += "{btn: but" + std::to_string(i) + ", sound: snd/w.mp3}, ";
+             return b;
+           }() +
+           "]}",
        0},
       {"{kind: AudioToggle, sound: snd/d.mp3}", 0},
       {"{kind: AnswerCue, variant: end-cue, cue: 15, sound: snd/a.mp3}", 0},

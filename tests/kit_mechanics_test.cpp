@@ -38,8 +38,7 @@ void buildProbe(format::BuildContext& context) {
     const bool hotspot = b.optBoolean("hotspot", false);
     kit::ensureChild(
         clip, name,
-        [&] { return hotspot ? kit::makeHotspot(context.table, name) : kit::makeButton(context.table, name); }, x,
-        0);
+        [&] { return hotspot ? kit::makeHotspot(context.table, name) : kit::makeButton(context.table, name); }, x, 0);
     x += 130;
   }
   effects.insert(effects.end(), flags.begin(), flags.end());
@@ -73,9 +72,8 @@ Fixture probe(const std::string& block, const std::string& clipKeys = "") {
 TEST(KitArming, ClicksBeforeTheArmingFrameDoNothing) {
   auto run = probe("{armed: {frame: 3, stop: true}, form: click, buttons: [{btn: b, sound: snd/a.mp3}]}");
   EXPECT_EQ(run("click m.p.b\ntick\nclick m.p.b"), Lines{});
-  EXPECT_EQ(run("tick\nclick m.p.b"),
-            (Lines{"2 enter m.p 3", "2 listen m.p.b click m.p:b_click", "2 stop m.p", "2 click m.p.b m.p:b_click",
-                   "2 sound snd/a.mp3 ch1"}));
+  EXPECT_EQ(run("tick\nclick m.p.b"), (Lines{"2 enter m.p 3", "2 listen m.p.b click m.p:b_click", "2 stop m.p",
+                                             "2 click m.p.b m.p:b_click", "2 sound snd/a.mp3 ch1"}));
 }
 
 TEST(KitArming, EffectsFirstThenEachFlagListenerWithItsFlagAndTheStopWhereItIsWritten) {
@@ -116,8 +114,9 @@ TEST(KitSoundForms, ThreeClicksOnOneButton) {
        1},
       // The narration (ch1) plays on while the toggle stops only its own sound.
       {"flag-toggle", {"sound snd/a.mp3 ch2", "sound-stop ch2", "sound snd/a.mp3 ch3"}, 2},
-      {"flag-toggle-stopall", {"sound-stop-all", "sound snd/a.mp3 ch2", "sound-stop ch2", "sound-stop-all",
-                               "sound snd/a.mp3 ch3"}, 1},
+      {"flag-toggle-stopall",
+       {"sound-stop-all", "sound snd/a.mp3 ch2", "sound-stop ch2", "sound-stop-all", "sound snd/a.mp3 ch3"},
+       1},
   };
   for (const auto& c : cases) {
     auto run = probe("{armed: 1, form: " + std::string(c.form) + ", buttons: [{btn: b, sound: snd/a.mp3}]}");
@@ -137,8 +136,8 @@ TEST(KitSoundForms, AToggleWhoseSoundEndedByItselfNeedsOneSilentClick) {
 }
 
 TEST(KitSoundForms, TwoToggleStopAllButtonsKeepTheirOwnFlags) {
-  auto run = probe(
-      "{armed: 1, form: flag-toggle-stopall, buttons: [{btn: a, sound: snd/a.mp3}, {btn: b, sound: snd/b.mp3}]}");
+  auto run =
+      probe("{armed: 1, form: flag-toggle-stopall, buttons: [{btn: a, sound: snd/a.mp3}, {btn: b, sound: snd/b.mp3}]}");
   auto& sound = run.session().sound();
   EXPECT_EQ(soundsOf(run("click m.p.a")), (Lines{"sound-stop-all", "sound snd/a.mp3 ch1"}));
   EXPECT_EQ(soundsOf(run("click m.p.b")), (Lines{"sound-stop-all", "sound snd/b.mp3 ch2"}));
@@ -158,17 +157,18 @@ TEST(KitArming, AReenteredArmingFrameSetsTheFlagTrueAndAddsNoListenerTwice) {
   EXPECT_FALSE(run.clip("m.p").flag("fl_ToPlay"));
   EXPECT_EQ(run("tick 2"), (Lines{"2 enter m.p 1", "2 field m.p fl_ToPlay true"}));
   // The sound still plays, so a stop was due; the flag says play: a second copy.
-  EXPECT_EQ(run("click m.p.b"), (Lines{"2 click m.p.b m.p:b_click", "2 click m.p.b m.p:b_sound",
-                                       "2 sound snd/a.mp3 ch2", "2 field m.p fl_SC ch2",
-                                       "2 field m.p fl_ToPlay false"}));
+  EXPECT_EQ(run("click m.p.b"),
+            (Lines{"2 click m.p.b m.p:b_click", "2 click m.p.b m.p:b_sound", "2 sound snd/a.mp3 ch2",
+                   "2 field m.p fl_SC ch2", "2 field m.p fl_ToPlay false"}));
   EXPECT_EQ(run.session().sound().audible().size(), 2u);
   EXPECT_EQ(run.clip("m.p.b").listeners(stage::Event::Click).size(), 2u);
 }
 
 TEST(KitSoundForms, ACueFrameEnteredTwicePlaysTwoCopies) {
-  auto run = probe("{armed: {frame: 1, stop: false}, form: none, buttons: [{btn: b, sound: snd/a.mp3}], "
-                   "cue: {frame: 2, sound: snd/cue.mp3}}",
-                   "    frames: 3\n");
+  auto run = probe(
+      "{armed: {frame: 1, stop: false}, form: none, buttons: [{btn: b, sound: snd/a.mp3}], "
+      "cue: {frame: 2, sound: snd/cue.mp3}}",
+      "    frames: 3\n");
   EXPECT_EQ(run("tick"), (Lines{"1 enter m.p 2", "1 field m.p amyExternalSound_1 <sound snd/cue.mp3>",
                                 "1 sound snd/cue.mp3 ch1", "1 field m.p myChannel_1 ch1"}));
   EXPECT_EQ(soundsOf(run("tick 3")), (Lines{"sound snd/cue.mp3 ch2"}));
@@ -200,15 +200,17 @@ TEST(KitHint, AHolderHintIsHiddenByTheFirstClickOfAnyClipAndStaysHidden) {
 }
 
 TEST(KitHint, AHintNamedForSomeButtonsIgnoresTheOthers) {
-  auto run = probe("{armed: 1, form: none, hint: {at: own, buttons: [a]}, "
-                   "buttons: [{btn: a, sound: snd/a.mp3}, {btn: b, sound: snd/b.mp3}]}");
+  auto run = probe(
+      "{armed: 1, form: none, hint: {at: own, buttons: [a]}, "
+      "buttons: [{btn: a, sound: snd/a.mp3}, {btn: b, sound: snd/b.mp3}]}");
   // The probe places no hint of its own: a missing one is skipped.
   EXPECT_EQ(run("click m.p.b\nclick m.p.a"), (Lines{"0 click m.p.b m.p:b_click", "0 click m.p.a m.p:a_click"}));
 }
 
 TEST(KitHotspot, TakesClicksWithoutTheHandCursorOnceArmed) {
-  auto run = probe("{armed: {frame: 2, stop: true}, form: click, buttons: [{btn: h, sound: snd/h.mp3, hotspot: true}, "
-                   "{btn: b, sound: snd/b.mp3}]}");
+  auto run = probe(
+      "{armed: {frame: 2, stop: true}, form: click, buttons: [{btn: h, sound: snd/h.mp3, hotspot: true}, "
+      "{btn: b, sound: snd/b.mp3}]}");
   auto& hotspot = run.clip("m.p.h");
   EXPECT_FALSE(run.stage().takesPointer(hotspot));
   run("tick");
@@ -231,7 +233,8 @@ TEST(KitMechanics, BadBlocksNameTheirField) {
   };
   const Case cases[] = {
       {"{armed: 1, form: loud, buttons: [{btn: b, sound: snd/a.mp3}]}", "expected none, click, frame"},
-      {"{armed: {frame: 1, stop: soon}, form: click, buttons: [{btn: b, sound: snd/a.mp3}]}", "true, false, before or after"},
+      {"{armed: {frame: 1, stop: soon}, form: click, buttons: [{btn: b, sound: snd/a.mp3}]}",
+       "true, false, before or after"},
       {"{armed: 1, form: click, buttons: [{btn: b, sound: ../a.mp3}]}", "a.mp3"},
       {"{armed: 1, form: click, buttons: [{btn: b, sound: other/a.mp3}]}", "lies in \"snd/\""},
       {"{armed: 1, form: click, buttons: [{btn: b, sound: snd/a.mp3}, {btn: b, sound: snd/b.mp3}]}", "named twice"},

@@ -48,35 +48,38 @@ TEST(RevealButton, AButtonThatStaysRestartsItsTargetAndSpeaksOverItselfOnEveryCl
 }
 
 TEST(RevealButton, TheHintGoesOnlyWithTheButtonsThatNameIt) {
-  auto k = run(kitClip("{kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, {btn: b2, to: ans_2}], "
-                       "hint: {at: own, buttons: [b1]}}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, {btn: b2, to: ans_2}], "
+                  "hint: {at: own, buttons: [b1]}}"));
   k("click k.c.b2");
   EXPECT_TRUE(k.clip("k.c.blink").visible());
   EXPECT_EQ(k("click k.c.b1"), (Lines{"0 click k.c.b1 k.c:b1_click", "0 goto-play k.c.ans_1 2", "0 hide k.c.blink"}));
 }
 
 TEST(RevealButton, OnlyTheButtonsGivenASoundSpeak) {
-  auto k = run(kitClip("{kind: RevealButton, variant: spoken, hides_button: true, buttons: [{btn: b1, to: ans_1}, "
-                       "{btn: b2, to: ans_2}, {btn: b3, to: ans_3, sound: snd/3.mp3}, {btn: b4, to: ans_4}]}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: spoken, hides_button: true, buttons: [{btn: b1, to: ans_1}, "
+                  "{btn: b2, to: ans_2}, {btn: b3, to: ans_3, sound: snd/3.mp3}, {btn: b4, to: ans_4}]}"));
   EXPECT_EQ(k("click k.c.b1"), (Lines{"0 click k.c.b1 k.c:b1_click", "0 goto-play k.c.ans_1 2", "0 hide k.c.b1"}));
   EXPECT_EQ(soundsOf(k("click k.c.b2\nclick k.c.b3\nclick k.c.b4")), (Lines{"sound snd/3.mp3 ch1"}));
 }
 
 TEST(RevealButton, FlagStopAllSilencesTheNarrationRestartsTheTargetAndSpeaksFromTheStart) {
-  auto k = run(kitClip("{kind: RevealButton, variant: flagged, form: flag-stopall, btn: button_9, to: ans_2, "
-                       "sound: snd/answer.mp3}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: flagged, form: flag-stopall, btn: button_9, to: ans_2, "
+                  "sound: snd/answer.mp3}"));
   k.stage().playSound("snd/narration.mp3");
   k("click k.c.button_9\ntick 4");
-  EXPECT_EQ(k("click k.c.button_9"),
-            (Lines{"4 click k.c.button_9 k.c:button_9_click", "4 goto-play k.c.ans_2 2",
-                   "4 click k.c.button_9 k.c:button_9_sound", "4 sound-stop-all", "4 sound snd/answer.mp3 ch3",
-                   "4 field k.c fl_SC ch3"}));
+  EXPECT_EQ(k("click k.c.button_9"), (Lines{"4 click k.c.button_9 k.c:button_9_click", "4 goto-play k.c.ans_2 2",
+                                            "4 click k.c.button_9 k.c:button_9_sound", "4 sound-stop-all",
+                                            "4 sound snd/answer.mp3 ch3", "4 field k.c fl_SC ch3"}));
   EXPECT_EQ(k.session().sound().audible(), (Lines{"snd/answer.mp3 ch3"}));
 }
 
 TEST(RevealButton, FlagToggleStopAllStopsOnTheSecondClickAndStillRestartsTheTarget) {
-  auto k = run(kitClip("{kind: RevealButton, variant: flagged, form: flag-toggle-stopall, btn: b, to: ans_1, "
-                       "sound: snd/chant.mp3}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: flagged, form: flag-toggle-stopall, btn: b, to: ans_1, "
+                  "sound: snd/chant.mp3}"));
   EXPECT_EQ(soundsOf(k("click k.c.b")), (Lines{"sound-stop-all", "sound snd/chant.mp3 ch1"}));
   k("tick 3");
   EXPECT_EQ(soundsOf(k("click k.c.b")), (Lines{"sound-stop ch1"}));
@@ -85,8 +88,9 @@ TEST(RevealButton, FlagToggleStopAllStopsOnTheSecondClickAndStillRestartsTheTarg
 }
 
 TEST(RevealButton, StartFramesAndHeldTargets) {
-  auto k = run(kitClip("{kind: RevealButton, variant: silent, buttons: [{btn: b1, to: [ans_1, pic_1], from: 3}, "
-                       "{btn: b2, to: [{to: ans_2, holds: 2}, {to: pic_2, from: 3}, ans_3]}]}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: silent, buttons: [{btn: b1, to: [ans_1, pic_1], from: 3}, "
+                  "{btn: b2, to: [{to: ans_2, holds: 2}, {to: pic_2, from: 3}, ans_3]}]}"));
   k("click k.c.b1\nclick k.c.b2");
   struct Expect {
     const char* clip;
@@ -101,9 +105,10 @@ TEST(RevealButton, StartFramesAndHeldTargets) {
 }
 
 TEST(RevealButton, ATargetWhoseRunIsFrameTwoHidesAgainOnTheSecondStart) {
-  auto k = run(package("    kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}\n"
-                       "    children: [{name: ans_1, symbol: Two}]\n",
-                       "  Two:\n    frames: 2\n    scripts: {1: [stop], 2: [stop]}\n"));
+  auto k =
+      run(package("    kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}\n"
+                  "    children: [{name: ans_1, symbol: Two}]\n",
+                  "  Two:\n    frames: 2\n    scripts: {1: [stop], 2: [stop]}\n"));
   auto& answer = k.clip("k.c.ans_1");
   const std::pair<int, bool> seen[] = {{2, false}, {1, false}, {2, false}};
   for (const auto& [frame, playing] : seen) {
@@ -114,8 +119,9 @@ TEST(RevealButton, ATargetWhoseRunIsFrameTwoHidesAgainOnTheSecondStart) {
 }
 
 TEST(RevealButton, AHotspotRevealsWithoutTheHandCursorAndMayPlayItself) {
-  auto k = run(kitClip("{kind: RevealButton, variant: spoken, btn: spot, hotspot: true, to: [ans_1, spot], "
-                       "sound: snd/spot.mp3}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: spoken, btn: spot, hotspot: true, to: [ans_1, spot], "
+                  "sound: snd/spot.mp3}"));
   auto& spot = k.clip("k.c.spot");
   EXPECT_FALSE(spot.handCursor());
   EXPECT_FALSE(spot.isButton());
@@ -125,13 +131,13 @@ TEST(RevealButton, AHotspotRevealsWithoutTheHandCursorAndMayPlayItself) {
 }
 
 TEST(RevealButton, AResetToAGeneratedLabelBringsBackTheStartLook) {
-  auto k = run(kitClip("{kind: RevealButton, variant: spoken, buttons: [{btn: b1, to: ans_1, sound: snd/1.mp3}, "
-                       "{btn: again, reset: a1}], hides_button: true, hint: own}"));
+  auto k =
+      run(kitClip("{kind: RevealButton, variant: spoken, buttons: [{btn: b1, to: ans_1, sound: snd/1.mp3}, "
+                  "{btn: again, reset: a1}], hides_button: true, hint: own}"));
   k("click k.c.b1\ntick 3");
   EXPECT_FALSE(k.clip("k.c.b1").visible());
-  EXPECT_EQ(k("click k.c.again"),
-            (Lines{"3 click k.c.again k.c:again_click", "3 goto-play k.c \"a1\"", "3 drop k.c.blink", "3 drop k.c.b1",
-                   "3 drop k.c.ans_1", "3 drop k.c.again"}));
+  EXPECT_EQ(k("click k.c.again"), (Lines{"3 click k.c.again k.c:again_click", "3 goto-play k.c \"a1\"",
+                                         "3 drop k.c.blink", "3 drop k.c.b1", "3 drop k.c.ans_1", "3 drop k.c.again"}));
   k("tick");
   EXPECT_TRUE(k.clip("k.c.b1").visible());
   EXPECT_TRUE(k.clip("k.c.blink").visible());
@@ -144,12 +150,13 @@ TEST(RevealButton, AResetToAGeneratedLabelBringsBackTheStartLook) {
 TEST(RevealButton, AResetToTheArtsOwnLabelKeepsWhatTheArtKeeps) {
   // The label stands before the arming frame and the buttons on every frame:
   // the reset re-arms the same buttons, the hidden one stays hidden.
-  auto k = run(package("    frames: 3\n    labels: {a1: 2}\n"
-                       "    kit: {kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, "
-                       "{btn: again, reset: a1}], armed: 3, hides_button: true}\n"));
+  auto k =
+      run(package("    frames: 3\n    labels: {a1: 2}\n"
+                  "    kit: {kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, "
+                  "{btn: again, reset: a1}], armed: 3, hides_button: true}\n"));
   k("tick 2\nclick k.c.b1");
-  EXPECT_EQ(k("click k.c.again\ntick"), (Lines{"2 click k.c.again k.c:again_click", "2 goto-play k.c \"a1\"",
-                                               "3 enter k.c 3", "3 stop k.c"}));
+  EXPECT_EQ(k("click k.c.again\ntick"),
+            (Lines{"2 click k.c.again k.c:again_click", "2 goto-play k.c \"a1\"", "3 enter k.c 3", "3 stop k.c"}));
   EXPECT_FALSE(k.clip("k.c.b1").visible());
   EXPECT_EQ(k.clip("k.c.again").listeners(stage::Event::Click).size(), 1u);
 }
@@ -168,8 +175,9 @@ TEST(RevealButton, FlagListenersFollowTheEffectsInTheirOwnOrderOrComeFirst) {
                            "0 field k.c fl_ToPlay_2 true", "0 listen k.c.btn_2 click k.c:btn_2_sound",
                            "0 field k.c fl_ToPlay_3 true"}));
 
-  auto first = run(kitClip("{kind: RevealButton, variant: flagged, form: flag-stopall, btn: button_9, to: ans_1, "
-                           "sound: snd/a.mp3, sound_first: true, armed: {frame: 1, stop: false}}"));
+  auto first =
+      run(kitClip("{kind: RevealButton, variant: flagged, form: flag-stopall, btn: button_9, to: ans_1, "
+                  "sound: snd/a.mp3, sound_first: true, armed: {frame: 1, stop: false}}"));
   EXPECT_EQ(first("click k.c.button_9"),
             (Lines{"0 click k.c.button_9 k.c:button_9_sound", "0 sound-stop-all", "0 sound snd/a.mp3 ch1",
                    "0 field k.c fl_SC ch1", "0 click k.c.button_9 k.c:button_9_click", "0 goto-play k.c.ans_1 2"}));
