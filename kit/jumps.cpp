@@ -35,10 +35,9 @@ void placeButton(Clip& clip, const std::string& button, const std::string& label
   ensureChild(clip, button, [&] { return makeButton(clip.table(), label, at); }, x, 0, from, INT_MAX);
 }
 
+// A replay plays its own timeline on from `from` (frame 1 unless told).
 Move replayMove(Clip& clip, const format::Node& block) {
-  const Move move = readOwnMove(clip, block).value_or(Move{Target::self(), 1, false});
-  if (move.hold) block.need("holds").fail("a replay plays its clip on from there: from: L");
-  return move;
+  return readOwnMove(clip, block).value_or(Move{Target::self(), 1, false});
 }
 
 std::optional<int> stopFrame(const Arming& arming) {
