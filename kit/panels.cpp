@@ -87,11 +87,11 @@ std::optional<PanelFamily> readFamily(const format::Node& block) {
   node->fail("expected learning-outcomes, mm_06, skiopioup or cover");
 }
 
-std::string readButton(const format::Node& block, const char* key, std::optional<PanelFamily> family) {
+// The button under `key`, or else the one its family names (null: none).
+std::string readButton(const format::Node& block, const std::string& key, const char* familyButton) {
   if (auto node = block.get(key)) return node->name();
-  if (!family) block.fail(std::string("needs its ") + key + " button, or a family that names it");
-  const FamilyButtons& buttons = buttonsOf(*family);
-  return std::string(key) == "open" ? buttons.open : buttons.close;
+  if (!familyButton) block.fail("needs its " + key + " button, or a family that names it");
+  return familyButton;
 }
 
 std::vector<std::string> readGroup(const format::Node& block) {
@@ -130,8 +130,9 @@ void buildPanelToggle(Clip& clip) {
   PanelSpec spec;
   spec.form = readVariantOf(p, {"plain", "labels"}, "plain") == "labels" ? PanelForm::Labels : PanelForm::Plain;
   const auto family = readFamily(p);
-  spec.open = readButton(p, "open", family);
-  spec.close = readButton(p, "close", family);
+  const FamilyButtons* buttons = family ? &buttonsOf(*family) : nullptr;
+  spec.open = readButton(p, "open", buttons ? buttons->open : nullptr);
+  spec.close = readButton(p, "close", buttons ? buttons->close : nullptr);
   if (spec.open == spec.close) p.fail("the open and close buttons are two instances with two names");
   spec.group = readGroup(p);
   if (auto stop = p.get("stop")) {
