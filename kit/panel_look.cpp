@@ -1,6 +1,5 @@
 #include "kit/panel_look.h"
 
-#include <climits>
 
 namespace kit {
 

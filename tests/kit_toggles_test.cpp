@@ -304,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VariantCase{"timeline_and_sound", "{kind: PauseToggle, members: [parent, parent.snd, parent.c_1]}",
                     "button_15", "button_16", {"holder", "snd", "c_1"}},
+        VariantCase{"absent_member_skipped_the_rest_still_stop",
+                    "{kind: PauseToggle, members: [parent, parent.text1, parent.snd, parent.c_1]}", "button_15",
+                    "button_16", {"holder", "snd", "c_1"}},
         VariantCase{"timeline", "{kind: PauseToggle, variant: timeline}", "button_15", "button_16", {"holder"}},
         VariantCase{"sound_only_the_holder_runs_on", "{kind: PauseToggle, variant: sound, pause: button_1, resume: button_2}",
                     "button_1", "button_2", {"snd"}},
