@@ -8,20 +8,6 @@ namespace kit {
 
 namespace act = stage::act;
 
-std::string readVariantOf(const format::Node& block, std::initializer_list<std::string_view> allowed,
-                          std::string_view fallback) {
-  if (!block.has("variant")) {
-    if (fallback.empty()) block.fail("needs a variant");
-    return std::string(fallback);
-  }
-  const format::Node node = block.need("variant");
-  const std::string variant = node.text();
-  if (std::find(allowed.begin(), allowed.end(), variant) != allowed.end()) return variant;
-  std::string list;
-  for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-  node.fail("expected one of " + list);
-}
-
 ArmedListener addClickHandler(stage::Symbol& symbol, const std::string& button, stage::Script body) {
   std::string name = button + "_click";
   for (int n = 2; symbol.handlers.count(name); ++n) name = button + "_click_" + std::to_string(n);

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces of a `kit` block that the toggles, jumps and replays read alike:
-// their variant, a click handler named after its button, a move of the
+// a click handler named after its button, a move of the
 // clip's own timeline, and the frames where a clip stops by itself.
 #include <initializer_list>
 #include <optional>
@@ -10,11 +10,6 @@
 #include "kit/mechanics.h"
 
 namespace kit {
-
-// The block's `variant`: one of `allowed`, or `fallback` when it is absent
-// and a fallback is given.
-std::string readVariantOf(const format::Node& block, std::initializer_list<std::string_view> allowed,
-                          std::string_view fallback = {});
 
 // Adds `body` as the clip's click handler of `button`, named
 // "<button>_click" (a second handler for the same button: "<button>_click_2").

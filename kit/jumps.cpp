@@ -70,7 +70,7 @@ void buildTimedJump(Clip& clip, const stage::Action& jump) {
 
 void buildParentJump(Clip& clip) {
   const format::Node& p = clip.params;
-  const bool timed = readVariantOf(p, {"button", "timed"}) == "timed";
+  const bool timed = readVariant(p, {"button", "timed"}) == "timed";
   const stage::Action jump = act::gotoAndPlay(readJumpTarget(p), format::readFrameRef(p.need("from")));
   if (timed) buildTimedJump(clip, jump);
   else buildButtonJump(clip, jump);
@@ -78,7 +78,7 @@ void buildParentJump(Clip& clip) {
 
 void buildSelfJump(Clip& clip) {
   const format::Node& p = clip.params;
-  const bool holds = readVariantOf(p, {"stop", "play"}) == "stop";
+  const bool holds = readVariant(p, {"stop", "play"}) == "stop";
   std::vector<format::Node> entries;
   if (auto jumps = p.get("jumps")) {
     p.allowOnly({"kind", "variant", "jumps"});

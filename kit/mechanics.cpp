@@ -331,12 +331,17 @@ void allowKeys(const format::Node& node, const std::vector<std::string_view>& al
     if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) value.fail("unknown key");
 }
 
-std::string readVariant(const format::Node& block, const std::vector<std::string>& allowed) {
+std::string readVariant(const format::Node& block, std::initializer_list<std::string_view> allowed,
+                        std::string_view fallback) {
+  if (!block.has("variant")) {
+    if (fallback.empty()) block.fail("needs a variant");
+    return std::string(fallback);
+  }
   const format::Node node = block.need("variant");
   const std::string variant = node.text();
   if (std::find(allowed.begin(), allowed.end(), variant) != allowed.end()) return variant;
   std::string expected;
-  for (const auto& a : allowed) expected += (expected.empty() ? "" : ", ") + a;
+  for (const auto& a : allowed) expected += (expected.empty() ? "" : ", ") + std::string(a);
   node.fail("expected " + expected);
 }
 

@@ -5,6 +5,7 @@
 // that kit clips start. The kinds compose these; none re-implements them.
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -182,8 +183,10 @@ std::vector<std::string> readChildNames(const format::Node& node);
 std::vector<format::Node> entriesOr(const format::Node& block, const std::string& key);
 // As Node::allowOnly, for a key set put together at run time.
 void allowKeys(const format::Node& node, const std::vector<std::string_view>& allowed);
-// The `variant` of a kind: one of `allowed`.
-std::string readVariant(const format::Node& block, const std::vector<std::string>& allowed);
+// The `variant` of a kind: one of `allowed`; `fallback` when the block has
+// none and a fallback is given.
+std::string readVariant(const format::Node& block, std::initializer_list<std::string_view> allowed,
+                        std::string_view fallback = {});
 // Adds a handler the builder made; a name given twice is refused at `where`.
 void addHandler(stage::Symbol& symbol, const format::Node& where, const std::string& name, stage::Script body);
 

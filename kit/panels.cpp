@@ -18,7 +18,7 @@ using stage::Target;
 
 namespace {
 
-struct PanelSpec {
+struct PanelPlan {
   PanelForm form = PanelForm::Plain;
   std::string open;
   std::string close;
@@ -62,9 +62,9 @@ void placeLabel(Clip& clip, const format::Node& where, const std::string& label,
   symbol.labels.emplace_back(label, frame);
 }
 
-void buildPanel(Clip& clip, const PanelSpec& spec) {
+void buildPanel(Clip& clip, const PanelPlan& plan) {
   stage::Symbol& symbol = clip.symbol();
-  const bool labels = spec.form == PanelForm::Labels;
+  const bool labels = plan.form == PanelForm::Labels;
   if (labels) {
     placeLabel(clip, clip.params, "la1", kClosedFrame);
     placeLabel(clip, clip.params, "la3", kOpenFrame);
@@ -72,11 +72,11 @@ void buildPanel(Clip& clip, const PanelSpec& spec) {
   symbol.frameCount = std::max(symbol.frameCount, kOpenFrame);
 
   stage::Script open{act::gotoAndPlay(Target::self(), labels ? stage::FrameRef("la3") : kOpenFrame)};
-  for (const auto& member : spec.group) open.push_back(act::gotoAndStop(Target::holder() / member, kClosedFrame));
+  for (const auto& member : plan.group) open.push_back(act::gotoAndStop(Target::holder() / member, kClosedFrame));
   const stage::Script close{act::gotoAndPlay(Target::self(), labels ? stage::FrameRef("la1") : kClosedFrame)};
-  arm(symbol, {kClosedFrame, spec.stop}, {addClickHandler(symbol, spec.open, open)});
-  arm(symbol, {kOpenFrame, spec.stop}, {addClickHandler(symbol, spec.close, close)});
-  dressPanel(clip, spec.look, spec.open, spec.close, kOpenFrame);
+  arm(symbol, {kClosedFrame, plan.stop}, {addClickHandler(symbol, plan.open, open)});
+  arm(symbol, {kOpenFrame, plan.stop}, {addClickHandler(symbol, plan.close, close)});
+  dressPanel(clip, plan.look, plan.open, plan.close, kOpenFrame);
 }
 
 std::optional<PanelFamily> readFamily(const format::Node& block) {
@@ -127,22 +127,22 @@ const format::Node& noBlock() {
 void buildPanelToggle(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "variant", "family", "open", "close", "group", "stop", "title", "card"});
-  PanelSpec spec;
-  spec.form = readVariantOf(p, {"plain", "labels"}, "plain") == "labels" ? PanelForm::Labels : PanelForm::Plain;
+  PanelPlan plan;
+  plan.form = readVariant(p, {"plain", "labels"}, "plain") == "labels" ? PanelForm::Labels : PanelForm::Plain;
   const auto family = readFamily(p);
   const FamilyButtons* buttons = family ? &buttonsOf(*family) : nullptr;
-  spec.open = readButton(p, "open", buttons ? buttons->open : nullptr);
-  spec.close = readButton(p, "close", buttons ? buttons->close : nullptr);
-  if (spec.open == spec.close) p.fail("the open and close buttons are two instances with two names");
-  spec.group = readGroup(p);
+  plan.open = readButton(p, "open", buttons ? buttons->open : nullptr);
+  plan.close = readButton(p, "close", buttons ? buttons->close : nullptr);
+  if (plan.open == plan.close) p.fail("the open and close buttons are two instances with two names");
+  plan.group = readGroup(p);
   if (auto stop = p.get("stop")) {
-    if (stop->text() == "before") spec.stop = ArmStop::Before;
+    if (stop->text() == "before") plan.stop = ArmStop::Before;
     else if (stop->text() != "after") stop->fail("expected before or after");
   }
-  spec.look = familyLook(family);
-  spec.look.title = p.optText("title", spec.look.title);
-  if (auto card = p.get("card")) spec.look.card = readCard(*card);
-  buildPanel(clip, spec);
+  plan.look = familyLook(family);
+  plan.look.title = p.optText("title", plan.look.title);
+  if (auto card = p.get("card")) plan.look.card = readCard(*card);
+  buildPanel(clip, plan);
 }
 
 std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
@@ -157,9 +157,9 @@ std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily
   static const std::string kPackage;
   format::BuildContext context{noBlock(), *symbol, table, kPackage};
   Clip clip{context, context.block};
-  PanelSpec spec{form, buttons.open, buttons.close, group, ArmStop::After, familyLook(family)};
-  spec.look.card = card;
-  buildPanel(clip, spec);
+  PanelPlan plan{form, buttons.open, buttons.close, group, ArmStop::After, familyLook(family)};
+  plan.look.card = card;
+  buildPanel(clip, plan);
   return symbol;
 }
 

@@ -71,7 +71,7 @@ std::vector<Target> readMembers(const format::Node& block, const std::string& va
 void buildPauseToggle(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "variant", "pause", "resume", "members"});
-  const std::string variant = readVariantOf(p, {"timeline+sound", "timeline", "sound", "child"}, "timeline+sound");
+  const std::string variant = readVariant(p, {"timeline+sound", "timeline", "sound", "child"}, "timeline+sound");
   const std::string pause = p.has("pause") ? p.need("pause").name() : "button_15";
   const std::string resume = p.has("resume") ? p.need("resume").name() : "button_16";
   if (pause == resume) p.fail("the pause and resume buttons are two instances with two names");

@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBlock{"panel_open_label_elsewhere", "{kind: PanelToggle, variant: labels, family: mm_06}",
                  "symbols.main.kit", "\"la3\" of a panel stands on frame 2", "{la3: 1}"},
         BadBlock{"panel_unknown_variant", "{kind: PanelToggle, variant: sliding, family: mm_06}",
-                 "symbols.main.kit.variant", "expected one of plain, labels"},
+                 "symbols.main.kit.variant", "expected plain, labels"},
         BadBlock{"pause_one_button", "{kind: PauseToggle, pause: button_1, resume: button_1}", "symbols.main.kit",
                  "two names"},
         BadBlock{"pause_holder_not_first", "{kind: PauseToggle, members: [parent.snd, parent]}",
