@@ -4,6 +4,7 @@
 
 #include "stage/fetcher.h"
 #include "stage/log.h"
+#include "stage/target.h"
 
 namespace stage {
 
@@ -52,17 +53,7 @@ InstancePtr Stage::showPackage(std::shared_ptr<const Package> package) {
 
 Instance* Stage::find(const std::string& path) const {
   if (!top_) return nullptr;
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : path) {
-    if (c == '.') {
-      parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  parts.push_back(part);
+  const std::vector<std::string> parts = splitNames(path);
   if (parts.front() != top_->name()) return nullptr;
   Instance* at = top_.get();
   for (std::size_t i = 1; i < parts.size() && at; ++i) at = at->child(parts[i]).get();
