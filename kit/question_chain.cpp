@@ -100,13 +100,13 @@ void buildQuestions(Clip& clip) {
 
 void buildAnswer(Clip& clip) {
   const format::Node& block = clip.params;
-  block.allowOnly({"kind", "variant", "stops_all", "answer", "moves_on", "to", "word"});
+  block.allowOnly({"kind", "variant", "stops_all", "sound", "moves_on", "to", "word"});
   const int stopsAll = block.need("stops_all").frame();
   const int speaks = stopsAll + 1;
   const format::Node movesOn = block.need("moves_on");
   const int leaves = movesOn.frame();
   if (leaves < speaks) movesOn.fail("the answer moves the chain on after it has spoken");
-  const std::string path = format::readPath(block.need("answer"));
+  const std::string path = format::readPath(block.need("sound"));
   const stage::FrameRef to = format::readFrameRef(block.need("to"));
 
   auto& symbol = clip.symbol();

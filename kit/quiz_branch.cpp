@@ -22,13 +22,14 @@ Form readForm(const format::Node& block) {
   form.hasNext = block.has("next");
   const std::string variant = block.optText("variant", "labels");
   if (variant == "labels") {
-    form.sound = form.hasNext ? quiz::readSound(block, {SoundForm::Click}) : quiz::readSound(block, {SoundForm::None});
+    if (!form.hasNext && block.has("sound")) block.need("sound").fail("without a next button the quiz speaks nothing");
+    form.sound = quiz::readSound(block, SoundForm::Click, form.hasNext);
   } else if (variant == "frames") {
     if (form.hasNext) block.need("next").fail("the frames form has no next button");
-    form.sound = quiz::readSound(block, {SoundForm::Click});
+    form.sound = quiz::readSound(block, SoundForm::Click, true);
   } else if (variant == "flagged") {
     if (!form.hasNext) block.fail("a flagged branch quiz speaks from its next button (next: {...})");
-    form.sound = quiz::readSound(block, {SoundForm::FlagStopAll});
+    form.sound = quiz::readSound(block, SoundForm::FlagStopAll, true);
   } else {
     block.need("variant").fail("expected labels, frames or flagged");
   }
@@ -60,12 +61,14 @@ Effect optionEffect(Clip& clip, const quiz::Option& option, const Form& form) {
   return effect;
 }
 
-// Both options on one arming frame, or each on its own (`armed: [A, B]`, in
-// option order: the first frame lets the quiz play on, the second stops it).
-void armOptions(Clip& clip, const format::Node& node, const std::vector<ArmedListener>& listeners) {
-  if (!node.isSequence()) return arm(clip.symbol(), readArming(node), listeners);
-  const auto items = node.items();
-  if (items.size() != listeners.size()) node.fail("give one arming for all options, or one per option");
+// Both options on one arming frame (frame 1 with a stop unless told), or
+// each on its own (`armed: [A, B]`, in option order: the first frame lets the
+// quiz play on, the second stops it).
+void armOptions(Clip& clip, const std::vector<ArmedListener>& listeners) {
+  const auto node = clip.params.get("armed");
+  if (!node || !node->isSequence()) return arm(clip.symbol(), node ? readArming(*node) : Arming{}, listeners);
+  const auto items = node->items();
+  if (items.size() != listeners.size()) node->fail("give one arming for all options, or one per option");
   for (std::size_t k = 0; k < items.size(); ++k) arm(clip.symbol(), readArming(items[k]), {listeners[k]});
 }
 
@@ -93,7 +96,7 @@ void addNext(Clip& clip, const Form& form) {
 
 void buildBranchQuiz(Clip& clip) {
   const format::Node& block = clip.params;
-  block.allowOnly({"kind", "variant", "options", "right", "armed", "rests", "next", "sound", "answer", "faces",
+  block.allowOnly({"kind", "variant", "options", "right", "armed", "rests", "next", "sound", "faces",
                    "words"});
   Form form = readForm(block);
   const auto options = quiz::readOptions(block, 2, 2);
@@ -106,7 +109,7 @@ void buildBranchQuiz(Clip& clip) {
     clip.symbol().handlers[quiz::clickHandler(button)] = effectListener(button, optionEffect(clip, options[k], form));
     listeners.push_back({button, quiz::clickHandler(button), std::nullopt});
   }
-  armOptions(clip, block.need("armed"), listeners);
+  armOptions(clip, listeners);
   addNext(clip, form);
   quiz::addRests(clip);
 }

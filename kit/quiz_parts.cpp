@@ -38,21 +38,10 @@ stage::Action ownJump(Clip& clip, const format::Node& node) {
   return act::gotoAndPlay(Target::self(), frame);
 }
 
-Sound readSound(const format::Node& block, std::initializer_list<SoundForm> allowed) {
-  Sound sound;
-  sound.form = *allowed.begin();
-  if (auto node = block.get("sound")) {
-    sound.form = readSoundForm(*node);
-    if (std::find(allowed.begin(), allowed.end(), sound.form) == allowed.end())
-      node->fail("this quiz does not sound that way");
-  }
-  const auto answer = block.get("answer");
-  if (sound.form == SoundForm::None) {
-    if (answer) answer->fail("a silent quiz plays no answer sound");
-  } else {
-    sound.path = format::readPath(block.need("answer"));
-  }
-  return sound;
+Sound readSound(const format::Node& block, SoundForm form, bool required) {
+  const auto node = required ? std::optional<format::Node>(block.need("sound")) : block.get("sound");
+  if (!node) return {};
+  return {form, format::readPath(*node)};
 }
 
 void addRests(Clip& clip) {

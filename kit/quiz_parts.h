@@ -1,7 +1,6 @@
 #pragma once
 // What the quiz kinds share: reading their options, moves, rest frames and
 // sound, and the generated look of options, marks and faces.
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,13 +23,13 @@ Move checkedMove(Clip& clip, const format::Node& node);
 // A jump of the clip's own timeline to a label or frame, checked the same way.
 stage::Action ownJump(Clip& clip, const format::Node& node);
 
-// `sound`, one of the forms `allowed` (the first is the default), and the
-// `answer` file it plays, which a silent quiz must not name.
+// The answer file `sound`, played in the form that the variant fixes; a quiz
+// that may be silent is silent without one.
 struct Sound {
   SoundForm form = SoundForm::None;
   std::string path;
 };
-Sound readSound(const format::Node& block, std::initializer_list<SoundForm> allowed);
+Sound readSound(const format::Node& block, SoundForm form, bool required);
 
 // `rests: [K, ...]`: frames whose script stops the clip.
 void addRests(Clip& clip);

@@ -64,7 +64,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     handlers[quiz::soundHandler(right)] = flagListener(sound.form, sound.path, flagSuffix(1));
     listeners.push_back({right, quiz::soundHandler(right), flagSuffix(1)});
   }
-  arm(clip.symbol(), readArming(block.need("armed")), listeners);
+  arm(clip.symbol(), block.has("armed") ? readArming(block.need("armed")) : Arming{}, listeners);
 }
 
 // The asked quiz's intro button, which plays the question in.
@@ -89,13 +89,12 @@ std::vector<std::string> optionButtons(const format::Node& block) {
 
 void buildChoiceQuiz(Clip& clip) {
   const format::Node& block = clip.params;
-  block.allowOnly({"kind", "variant", "options", "right", "armed", "sound", "answer", "faces", "rests", "hint", "intro",
-                   "words"});
+  block.allowOnly({"kind", "variant", "options", "right", "armed", "sound", "faces", "rests", "hint", "intro", "words"});
   const std::string variant = block.optText("variant", "plain");
   quiz::Sound sound;
-  if (variant == "plain") sound = quiz::readSound(block, {SoundForm::Click, SoundForm::None});
-  else if (variant == "asked") sound = quiz::readSound(block, {SoundForm::Click});
-  else if (variant == "flagged") sound = quiz::readSound(block, {SoundForm::FlagStopAll});
+  if (variant == "plain") sound = quiz::readSound(block, SoundForm::Click, false);
+  else if (variant == "asked") sound = quiz::readSound(block, SoundForm::Click, true);
+  else if (variant == "flagged") sound = quiz::readSound(block, SoundForm::FlagStopAll, true);
   else block.need("variant").fail("expected plain, asked or flagged");
   if (variant == "asked") addIntro(clip, optionButtons(block));
   else if (auto intro = block.get("intro")) intro->fail("only an asked quiz has an intro button");
@@ -104,8 +103,8 @@ void buildChoiceQuiz(Clip& clip) {
 }
 
 void buildFeedbackFaces(Clip& clip) {
-  clip.params.allowOnly({"kind", "options", "right", "armed", "sound", "rests", "words"});
-  addOptions(clip, Faces::Own, quiz::readSound(clip.params, {SoundForm::None}), 2, 3);
+  clip.params.allowOnly({"kind", "options", "right", "armed", "rests", "words"});
+  addOptions(clip, Faces::Own, quiz::Sound{}, 2, 3);
   quiz::addRests(clip);
 }
 

@@ -59,60 +59,60 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Press{"yes/no, wrong",
               "{kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, "
-              "answer: snd/yes.mp3}",
+              "sound: snd/yes.mp3}",
               "btn_1", Lines{"0 click demo.q.btn_1 demo.q:btn_1_click", "0 goto-play demo.q.ans_not 2"}},
         Press{"yes/no, right",
               "{kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, "
-              "answer: snd/yes.mp3}",
+              "sound: snd/yes.mp3}",
               "btn_3",
               Lines{"0 click demo.q.btn_3 demo.q:btn_3_click", "0 goto-play demo.q.ans_yes 2",
                     "0 sound snd/yes.mp3 ch1"}},
         Press{"correct/incorrect of four",
               "{kind: ChoiceQuiz, options: {button_3: incorrect_1, button_4: correct, button_5: incorrect_2, "
-              "button_6: incorrect_3}, right: button_4, armed: 1, answer: snd/end.mp3}",
+              "button_6: incorrect_3}, right: button_4, armed: 1, sound: snd/end.mp3}",
               "button_4",
               Lines{"0 click demo.q.button_4 demo.q:button_4_click", "0 goto-play demo.q.correct 2",
                     "0 sound snd/end.mp3 ch1"}},
         Press{"numbered marks in any order",
               "{kind: ChoiceQuiz, options: {btn_1: ans_3, btn_2: ans_1, btn_3: ans_2}, right: btn_1, armed: 1, "
-              "answer: snd/three.mp3}",
+              "sound: snd/three.mp3}",
               "btn_1",
               Lines{"0 click demo.q.btn_1 demo.q:btn_1_click", "0 goto-play demo.q.ans_3 2",
                     "0 sound snd/three.mp3 ch1"}},
         Press{"verb mark, wrong",
               "{kind: ChoiceQuiz, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, right: button_2, "
-              "armed: 1, answer: snd/go.mp3, hint: {at: own, name: blink}}",
+              "armed: 1, sound: snd/go.mp3, hint: {at: own, name: blink}}",
               "button_3",
               Lines{"0 click demo.q.button_3 demo.q:button_3_click", "0 goto-play demo.q.sad_1 2",
                     "0 hide demo.q.blink"}},
         Press{"verb mark, right",
               "{kind: ChoiceQuiz, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, right: button_2, "
-              "armed: 1, answer: snd/go.mp3, hint: {at: own, name: blink}}",
+              "armed: 1, sound: snd/go.mp3, hint: {at: own, name: blink}}",
               "button_2",
               Lines{"0 click demo.q.button_2 demo.q:button_2_click", "0 goto-play demo.q.go_1 2",
                     "0 hide demo.q.blink", "0 sound snd/go.mp3 ch1"}},
         Press{"faces on the quiz",
               "{kind: ChoiceQuiz, options: {btn_1: sad, btn_2: happy, btn_3: sad}, right: btn_2, faces: own, armed: 1, "
-              "answer: snd/two.mp3}",
+              "sound: snd/two.mp3}",
               "btn_2",
               Lines{"0 click demo.q.btn_2 demo.q:btn_2_click", "0 goto-play demo.q.happy 2",
                     "0 sound snd/two.mp3 ch1"}},
         Press{"flagged: the mark, then the flag listener",
               "{kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: "
-              "ans_not5, button_10: ans_yes3}, right: button_10, armed: 1, answer: snd/d.mp3}",
+              "ans_not5, button_10: ans_yes3}, right: button_10, armed: 1, sound: snd/d.mp3}",
               "button_10",
               Lines{"0 click demo.q.button_10 demo.q:button_10_click", "0 goto-play demo.q.ans_yes3 2",
                     "0 click demo.q.button_10 demo.q:button_10_sound", "0 sound-stop-all", "0 sound snd/d.mp3 ch1",
                     "0 field demo.q fl_SC ch1"}},
         Press{"silent",
               "{kind: ChoiceQuiz, options: {button_15: ans_yes, button_16: ans_not_2, button_17: ans_not_1}, right: "
-              "button_15, armed: 1, sound: none}",
+              "button_15, armed: 1}",
               "button_15", Lines{"0 click demo.q.button_15 demo.q:button_15_click", "0 goto-play demo.q.ans_yes 2"}}));
 
 TEST(ChoiceQuiz, ArmsItsOptionsInOrderThenTheFlagListenerAndItsFlag) {
   Fixture run(package(R"(
     frames: 60
-    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_not5, button_10: ans_yes3}, right: button_10, armed: 52, answer: snd/d.mp3}
+    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_not5, button_10: ans_yes3}, right: button_10, armed: 52, sound: snd/d.mp3}
 )"),
               kitRegistry());
   EXPECT_EQ(run("click demo.q.button_10"), Lines{});  // not armed yet
@@ -126,7 +126,7 @@ TEST(ChoiceQuiz, ArmsItsOptionsInOrderThenTheFlagListenerAndItsFlag) {
 
 TEST(ChoiceQuiz, AWrongMarkReplaysFromFrameTwoAndTheRightMarkIsNotTouched) {
   Fixture run(package(R"(
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, answer: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, sound: snd/yes.mp3}
 )"),
               kitRegistry());
   run("click demo.q.btn_1\ntick 3");
@@ -140,7 +140,7 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
   // The main timeline speaks a narration of its own meanwhile.
   const std::string narration = "    sound: {path: snd/narration.mp3}\n";
   Fixture plain(package(R"(
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, answer: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, sound: snd/yes.mp3}
 )",
                         narration),
                 kitRegistry());
@@ -148,7 +148,7 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
   EXPECT_EQ(plain.session().sound().audible(),
             (Lines{"snd/narration.mp3 ch1", "snd/yes.mp3 ch2", "snd/yes.mp3 ch3"}));
   Fixture flagged(package(R"(
-    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_yes3}, right: button_9, armed: 1, answer: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_yes3}, right: button_9, armed: 1, sound: snd/yes.mp3}
 )",
                           narration),
                   kitRegistry());
@@ -159,7 +159,7 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
 TEST(ChoiceQuiz, ArmedWithoutAStopItPlaysOnAndStaysArmed) {
   Fixture run(package(R"(
     frames: 3
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not_1, btn_2: ans_yes, btn_3: ans_not_2}, right: btn_2, armed: {frame: 1, stop: false}, answer: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not_1, btn_2: ans_yes, btn_3: ans_not_2}, right: btn_2, armed: {frame: 1, stop: false}, sound: snd/yes.mp3}
 )"),
               kitRegistry());
   const Lines passes = run("tick 7");
@@ -173,7 +173,7 @@ TEST(ChoiceQuiz, AskedOptionsWaitForTheIntroAndTheirArmingFrame) {
   Fixture run(package(R"(
     frames: 40
     labels: {a2: 16}
-    kit: {kind: ChoiceQuiz, variant: asked, intro: {button: button_1, armed: 15, to: a2}, options: {btn_1: incorrect_1, btn_2: incorrect_2, btn_3: correct}, right: btn_3, armed: 30, answer: snd/march.mp3}
+    kit: {kind: ChoiceQuiz, variant: asked, intro: {button: button_1, armed: 15, to: a2}, options: {btn_1: incorrect_1, btn_2: incorrect_2, btn_3: correct}, right: btn_3, armed: 30, sound: snd/march.mp3}
 )"),
               kitRegistry());
   run("tick 14");
@@ -213,7 +213,7 @@ symbols:
   Quiz:
     frames: 23
     labels: {a2: 23}
-    kit: {kind: ChoiceQuiz, options: {button_1: parent.sad, button_2: parent.sad, button_3: parent.happy}, right: button_3, armed: 22, faces: parent, rests: 23, answer: snd/right.mp3}
+    kit: {kind: ChoiceQuiz, options: {button_1: parent.sad, button_2: parent.sad, button_3: parent.happy}, right: button_3, armed: 22, faces: parent, rests: 23, sound: snd/right.mp3}
 )";
 
 TEST(ChoiceQuiz, FacesOnTheHolderMoveTheQuizShowHappyAndHideTheRightButton) {
@@ -233,7 +233,7 @@ TEST(ChoiceQuiz, FacesOnTheHolderMoveTheQuizShowHappyAndHideTheRightButton) {
 TEST(ChoiceQuiz, ASilentQuizLeavesTheSpeakingToAnAnswerCueMark) {
   // The right mark is a cue that rests on frame 1 and speaks on frame 2.
   Fixture run(package(R"(
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_yes, btn_2: ans_no, btn_3: ans_not_given}, right: btn_1, armed: 1, sound: none}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_yes, btn_2: ans_no, btn_3: ans_not_given}, right: btn_1, armed: 1}
     children:
       - {name: ans_yes, symbol: YesCue}
   YesCue:
@@ -269,7 +269,7 @@ TEST(FeedbackFaces, PlaysItsFacesOnEveryAnswerAndNeverSounds) {
 const std::string kBranch = package(R"(
     frames: 14
     labels: {a1: 2, a2: 3, a3: 4}
-    kit: {kind: BranchQuiz, options: {button_6: a1, button_7: a2}, armed: 1, rests: [2, 14], next: {button: button_8, armed: 3, to: a3}, answer: snd/sentence.mp3}
+    kit: {kind: BranchQuiz, options: {button_6: a1, button_7: a2}, armed: 1, rests: [2, 14], next: {button: button_8, armed: 3, to: a3}, sound: snd/sentence.mp3}
 )");
 
 TEST(BranchQuiz, AWrongAnswerHoldsAndTheNextButtonWaitsForTheRightSegment) {
@@ -307,7 +307,7 @@ TEST(BranchQuiz, FacesOwnPlaySadInPlaceOrJumpAndPlayHappy) {
   Fixture run(package(R"(
     frames: 45
     labels: {a1: 19, a2: 33}
-    kit: {kind: BranchQuiz, options: {button_4: sad, button_5: a1}, right: button_5, faces: own, armed: 18, next: {button: button_6, armed: 32, to: a2}, rests: 45, answer: snd/fixed.mp3}
+    kit: {kind: BranchQuiz, options: {button_4: sad, button_5: a1}, right: button_5, faces: own, armed: 18, next: {button: button_6, armed: 32, to: a2}, rests: 45, sound: snd/fixed.mp3}
 )"),
               kitRegistry());
   run("tick 17");
@@ -325,7 +325,7 @@ TEST(BranchQuiz, FlaggedNextJumpsThenStopsEverySoundAndSpeaks) {
   Fixture run(package(R"(
     frames: 61
     labels: {a1: 38, a3: 40, a4: 51}
-    kit: {kind: BranchQuiz, variant: flagged, options: {button_2: a3, button_1: a1}, armed: 37, rests: [38, 39, 61], next: {button: button_3, armed: 50, to: a4}, answer: snd/corrected.mp3}
+    kit: {kind: BranchQuiz, variant: flagged, options: {button_2: a3, button_1: a1}, armed: 37, rests: [38, 39, 61], next: {button: button_3, armed: 50, to: a4}, sound: snd/corrected.mp3}
 )"),
               kitRegistry());
   run("tick 36\nclick demo.q.button_2");
@@ -355,7 +355,7 @@ TEST(BranchQuiz, OptionsOnTwoConsecutiveFrames) {
 TEST(BranchQuiz, FramesFormSpeaksOnTheRightOptionAndSilentLabelsNever) {
   Fixture frames(package(R"(
     frames: 3
-    kit: {kind: BranchQuiz, variant: frames, options: {button_4: 2, button_5: 3}, right: button_4, armed: 1, rests: [2, 3], answer: snd/happy.mp3}
+    kit: {kind: BranchQuiz, variant: frames, options: {button_4: 2, button_5: 3}, right: button_4, armed: 1, rests: [2, 3], sound: snd/happy.mp3}
 )"),
                  kitRegistry());
   EXPECT_EQ(frames("click demo.q.button_4"),
@@ -387,11 +387,11 @@ symbols:
   addi_1_38:
     kit: {kind: QuestionChain, variant: questions, answers: {nurse: AnsNurse, farmer: AnsFarmer, cleaner: AnsCleaner}, questions: [snd/q2.mp3, snd/q3.mp3], restart: {button: button_3, to: a1}}
   AnsNurse:
-    kit: {kind: QuestionChain, variant: answer, stops_all: 3, answer: snd/nurse.mp3, moves_on: 6, to: p1, word: nurse}
+    kit: {kind: QuestionChain, variant: answer, stops_all: 3, sound: snd/nurse.mp3, moves_on: 6, to: p1, word: nurse}
   AnsFarmer:
-    kit: {kind: QuestionChain, variant: answer, stops_all: 3, answer: snd/farmer.mp3, moves_on: 6, to: p2}
+    kit: {kind: QuestionChain, variant: answer, stops_all: 3, sound: snd/farmer.mp3, moves_on: 6, to: p2}
   AnsCleaner:
-    kit: {kind: QuestionChain, variant: answer, stops_all: 3, answer: snd/cleaner.mp3, moves_on: 6, to: p3}
+    kit: {kind: QuestionChain, variant: answer, stops_all: 3, sound: snd/cleaner.mp3, moves_on: 6, to: p3}
 )";
 
 TEST(QuestionChain, EachAnswerStopsEverySoundSpeaksAndMovesTheChainOn) {
@@ -446,28 +446,24 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"{kind: ChoiceQuiz, variant: chosen, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, answer: snd/x.mp3}",
+      {"{kind: ChoiceQuiz, variant: chosen, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, sound: snd/x.mp3}",
        "expected plain, asked or flagged"},
-      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: d, armed: 1, answer: snd/x.mp3}",
+      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: d, armed: 1, sound: snd/x.mp3}",
        "the right option must be one of the options"},
-      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3, d: m4, e: m5}, right: a, armed: 1, answer: snd/x.mp3}",
+      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3, d: m4, e: m5}, right: a, armed: 1, sound: snd/x.mp3}",
        "expected 3 to 4 options"},
       {"{kind: ChoiceQuiz, options: {a: parent.sad, b: parent.sad, c: parent.happy}, right: c, faces: parent, armed: "
-       "1, answer: snd/x.mp3}",
+       "1, sound: snd/x.mp3}",
        "has no label \"a2\""},
-      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, sound: none, answer: snd/x.mp3}",
-       "a silent quiz plays no answer sound"},
-      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, sound: flag-stopall, answer: snd/x.mp3}",
-       "does not sound that way"},
-      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: a, armed: 1}", "missing key \"answer\""},
-      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, answer: /etc/x.mp3}", "/etc/x.mp3"},
+      {"{kind: BranchQuiz, options: {a: 1, b: 1}, sound: snd/x.mp3}", "without a next button the quiz speaks nothing"},
+      {"{kind: ChoiceQuiz, variant: flagged, options: {a: m1, b: m2, c: m3}, right: a}", "missing key \"sound\""},
+      {"{kind: ChoiceQuiz, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, sound: /etc/x.mp3}", "/etc/x.mp3"},
       {"{kind: ChoiceQuiz, intro: {button: i, armed: 1, to: a2}, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, "
-       "answer: snd/x.mp3}",
+       "sound: snd/x.mp3}",
        "only an asked quiz has an intro button"},
-      {"{kind: FeedbackFaces, options: {a: happy, b: sad}, right: a, armed: 1, sound: click}",
-       "does not sound that way"},
+      {"{kind: FeedbackFaces, options: {a: happy, b: sad}, right: a, armed: 1, sound: snd/x.mp3}", "unknown key"},
       {"{kind: BranchQuiz, variant: frames, options: {a: 2, b: 3}, right: a, armed: 1, next: {button: n, armed: 2, "
-       "to: 3}, answer: snd/x.mp3}",
+       "to: 3}, sound: snd/x.mp3}",
        "the frames form has no next button"},
       {"{kind: BranchQuiz, options: {a: a9, b: 1}, armed: 1}", "has no label \"a9\""},
       {"{kind: BranchQuiz, options: {a: 1, b: 1}, armed: [1, 2, 3]}", "one arming for all options, or one per option"},
@@ -477,7 +473,7 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
       {"{kind: QuestionChain, variant: questions, answers: {x: Nobody, y: Quiz}, questions: [snd/q.mp3], restart: "
        "{button: b, to: a1}}",
        "no class named \"Nobody\""},
-      {"{kind: QuestionChain, variant: answer, stops_all: 15, answer: snd/x.mp3, moves_on: 15, to: p1}",
+      {"{kind: QuestionChain, variant: answer, stops_all: 15, sound: snd/x.mp3, moves_on: 15, to: p1}",
        "moves the chain on after it has spoken"},
   };
   for (const auto& c : cases) {
