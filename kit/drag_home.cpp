@@ -122,7 +122,7 @@ void placeChildren(Clip& clip, const Board& board, const std::vector<std::string
     ensureChild(clip, name, [&] { return drag::makeItem(table, word, at); }, at.x, at.y);
   }
   if (board.hint && board.hint->hint.base == Target::Base::Self && board.hint->hint.path.size() == 1)
-    ensureChild(clip, board.hint->hint.path.front(), [&] { return makeHint(table, {0, 0, 24, 24}); }, 770, 8);
+    ensureChild(clip, board.hint->hint.path.front(), [&] { return makeHint(table, {0, 0, 24, 24}); }, 770, 2);
 }
 
 // ---- press and release -----------------------------------------------------------

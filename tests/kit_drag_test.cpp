@@ -168,10 +168,11 @@ TEST(DragHome, AReleaseOverAClipAboveTheBoardIsNoReleaseOfTheItem) {
 
 TEST(DragHome, StayBoardKeepsAPlacedItemDraggableAndAMissStillGoesHome) {
   Fixture run(package(R"(
-    kit: {kind: DragHome, variant: stay, items: {item_a: hit_1, item_b: hit_1}, setup: 1}
+    kit: {kind: DragHome, variant: stay, items: {item_a: hit_1, item_b: hit_1}, setup: 1, press: drag1}
 )"),
               kitRegistry());
   const Lines placed = run(drag(30, 40, 30, 210));
+  EXPECT_TRUE(has(placed, "0 press demo.board.item_a demo.board:drag1"));
   EXPECT_TRUE(has(placed, "0 show demo.board.item_a"));
   auto& item = run.clip("demo.board.item_a");
   EXPECT_TRUE(item.visible());
@@ -289,6 +290,48 @@ TEST(DragHome, ItemsThatSpeakSayTheirWordAfterEveryReleaseOverThem) {
                    "0 sound snd/pear.mp3 ch3", "0 field demo.board fl_SC_2 ch3"}));
 }
 
+TEST(DragHome, EveryHitHidesTheBoardsHintAndAMissLeavesIt) {
+  Fixture run(package(R"(
+    kit: {kind: DragHome, variant: hide, items: {item_a: [hit_1, ans_1], item_b: [hit_2, ans_2]}, setup: 1, hint: {at: own, name: blink}}
+)"),
+              kitRegistry());
+  EXPECT_TRUE(with(run(drag(30, 40, 500, 500)), "blink").empty());
+  EXPECT_TRUE(run.clip("demo.board.blink").visible());
+  const Lines first = run(drag(30, 40, 30, 210));
+  EXPECT_EQ(Lines(first.end() - 3, first.end()),
+            (Lines{"0 hide demo.board.item_a", "0 hide demo.board.blink", "0 play demo.board.ans_1"}));
+  EXPECT_TRUE(has(run(drag(160, 40, 160, 210)), "0 hide demo.board.blink"));
+  EXPECT_FALSE(run.clip("demo.board.blink").visible());
+}
+
+// The drawn extent of a clip's look, on the stage.
+stage::Rect drawn(const stage::Instance& clip) {
+  stage::Rect out;
+  for (const auto& item : clip.symbol().art)
+    out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
+  return out;
+}
+
+TEST(DragHome, TheLargestGeneratedBoardKeepsWithinTheStageAndNothingOverlaps) {
+  std::string items;
+  for (char c = 'a'; c <= 'l'; ++c) {
+    const std::string k(1, c);
+    items += std::string(items.empty() ? "" : ", ") + "item_" + k + ": [hit_" + std::to_string((c - 'a') % 7 + 1) +
+             ", ans_" + k + ", ans_" + k + "_2, ans_" + k + "_3]";
+  }
+  Fixture run(package("    kit: {kind: DragHome, variant: hide, items: {" + items +
+                      "}, setup: 1, reset: {button: button_1, to: 1}, hint: {at: own, name: blink}}\n"),
+              kitRegistry());
+  const auto& children = run.clip("demo.board").children();
+  ASSERT_EQ(children.size(), 12u + 7u + 36u + 2u);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const stage::Rect a = drawn(*children[i]);
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 800 && a.y + a.h <= 600) << children[i]->name();
+    for (std::size_t j = i + 1; j < children.size(); ++j)
+      EXPECT_FALSE(a.overlaps(drawn(*children[j]))) << children[i]->name() << " " << children[j]->name();
+  }
+}
+
 TEST(DragHome, TheBoardsOwnReplayClipHoversAndRestartsTheBoard) {
   Fixture run(package(R"(
     frames: 6
@@ -320,13 +363,14 @@ TEST(DragHome, ASecondArmingFrameArmsItsButtonOnlyThere) {
   Fixture run(package(R"(
     frames: 72
     labels: {play: 60, play_1: 71}
-    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 50, reset: {button: button_15, to: play}, extra: {button: btn_1, armed: 70, to: play_1}}
+    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 50, reset: {button: button_15, to: play, hotspot: true}, extra: {button: btn_1, armed: 70, to: play_1}}
 )"),
               kitRegistry());
   run("tick 49");
   EXPECT_EQ(run.clip("demo.board").frame(), 50);
   EXPECT_TRUE(with(run("click demo.board.btn_1"), "goto").empty());
-  run("click demo.board.button_15\ntick 10");
+  EXPECT_FALSE(run.clip("demo.board.button_15").handCursor());  // a hotspot
+  run("move 700 560\ndown\nup\ntick 10");
   EXPECT_EQ(run.clip("demo.board").frame(), 70);
   EXPECT_FALSE(run.clip("demo.board").playing());
   EXPECT_TRUE(has(run("click demo.board.btn_1"), "59 goto-play demo.board \"play_1\""));

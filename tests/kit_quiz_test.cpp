@@ -438,6 +438,39 @@ TEST(QuestionChain, TheClosingFrameStartsTheChainOverAtQuestionOne) {
   EXPECT_TRUE(has(run("click demo.chain.button_1\ntick 5"), "19 sound snd/q2.mp3 ch8"));
 }
 
+// ---- the generated look ----------------------------------------------------------
+
+stage::Rect drawn(const stage::Instance& clip) {
+  stage::Rect out;
+  for (const auto& item : clip.symbol().art)
+    out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
+  return out;
+}
+
+TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
+  const char* quizzes[] = {
+      "{kind: ChoiceQuiz, options: {b1: m1, b2: m2, b3: m3, b4: m4}, right: b2, hint: {at: own, name: blink}, sound: "
+      "snd/x.mp3}",
+      "{kind: ChoiceQuiz, variant: asked, intro: {button: i, armed: 1, to: 1}, options: {b1: m1, b2: m2, b3: m3}, "
+      "right: b3, sound: snd/x.mp3}",
+      "{kind: ChoiceQuiz, options: {b1: sad, b2: sad, b3: happy}, right: b3, faces: own, sound: snd/x.mp3}",
+      "{kind: BranchQuiz, options: {b1: sad, b2: 1}, right: b2, faces: own, next: {button: nx, armed: 1, to: 1}, "
+      "sound: snd/x.mp3}",
+  };
+  for (const char* quiz : quizzes) {
+    Fixture run(package(std::string("    kit: ") + quiz + "\n"), kitRegistry());
+    const auto& children = run.clip("demo.q").children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const stage::Rect a = drawn(*children[i]);
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 800 && a.y + a.h <= 600) << quiz << children[i]->name();
+      for (std::size_t j = i + 1; j < children.size(); ++j)
+        EXPECT_FALSE(a.overlaps(drawn(*children[j]))) << quiz << ": " << children[i]->name() << " "
+                                                      << children[j]->name();
+    }
+    EXPECT_GE(children.size(), 4u) << quiz;
+  }
+}
+
 // ---- refused blocks -----------------------------------------------------------------
 
 TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
