@@ -48,7 +48,8 @@ std::string releaseHandler(std::size_t k) { return std::string("item") + char('A
 Item readItem(const std::string& name, const format::Node& node) {
   Item item{name, {}, {}, false};
   const auto parts = node.list();
-  if (parts.size() > kMaxAnswers + 1) node.fail("an item has its target and at most three answer clips");
+  if (parts.empty() || parts.size() > kMaxAnswers + 1)
+    node.fail("an item has its target and at most three answer clips");
   item.target = parts.front().name();
   for (std::size_t i = 1; i < parts.size(); ++i) item.answers.push_back(parts[i].name());
   return item;
@@ -212,12 +213,22 @@ void addSetup(Clip& clip, const Board& board, const Arming& setup, const std::op
   for (const auto& item : board.items) script.push_back(act::setHandCursor(Target::child(item.name), true));
 }
 
+// The board's buttons are neither items nor one another: each has a click
+// handler of its own name.
+void checkButton(const Board& board, const format::Node& where, const std::string& button,
+                 const std::optional<drag::Reset>& reset = std::nullopt) {
+  const bool isItem =
+      std::any_of(board.items.begin(), board.items.end(), [&](const Item& i) { return i.name == button; });
+  if (isItem || (reset && reset->button == button)) where.fail("\"" + button + "\" is already a control of this board");
+}
+
 // A button that a later frame arms, sending the board to a label of its own.
-void addExtraButton(Clip& clip) {
+void addExtraButton(Clip& clip, const Board& board, const std::optional<drag::Reset>& reset) {
   const auto node = clip.params.get("extra");
   if (!node) return;
   node->allowOnly({"button", "armed", "to"});
   const std::string button = node->need("button").name();
+  checkButton(board, node->need("button"), button, reset);
   const format::Node toNode = node->need("to");
   const stage::FrameRef to = format::readFrameRef(toNode);
   format::checkTargetLater(clip.table(), toNode, clip.symbol(), Target::self(), &to);
@@ -237,8 +248,9 @@ void buildDragHome(Clip& clip) {
   if (auto w = clip.params.get("words")) words = readNames(*w);
   placeChildren(clip, board, words);
   const auto reset = drag::readReset(clip);
+  if (reset) checkButton(board, clip.params.need("reset"), reset->button);
   addSetup(clip, board, setup, reset);
-  addExtraButton(clip);
+  addExtraButton(clip, board, reset);
 }
 
 }  // namespace kit

@@ -1,6 +1,8 @@
 // BranchQuiz: two options that send the quiz's own timeline to a segment
 // each; the right answer's segment arms a next button that plays on to the
 // answer sentence and speaks it.
+#include <algorithm>
+
 #include "kit/kinds.h"
 #include "kit/quiz_parts.h"
 
@@ -72,11 +74,13 @@ void armOptions(Clip& clip, const std::vector<ArmedListener>& listeners) {
   for (std::size_t k = 0; k < items.size(); ++k) arm(clip.symbol(), readArming(items[k]), {listeners[k]});
 }
 
-void addNext(Clip& clip, const Form& form) {
+void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& options) {
   const auto node = clip.params.get("next");
   if (!node) return;
   node->allowOnly({"button", "armed", "to"});
   const std::string button = node->need("button").name();
+  if (std::any_of(options.begin(), options.end(), [&](const quiz::Option& o) { return o.button == button; }))
+    node->need("button").fail("the next button is not one of the options");
   const Arming armed = readArming(node->need("armed"));
   quiz::placeControl(clip, button, "next", false, armed.frame);
   Effect effect;
@@ -110,7 +114,7 @@ void buildBranchQuiz(Clip& clip) {
     listeners.push_back({button, quiz::clickHandler(button), std::nullopt});
   }
   armOptions(clip, listeners);
-  addNext(clip, form);
+  addNext(clip, form, options);
   quiz::addRests(clip);
 }
 

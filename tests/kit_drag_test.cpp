@@ -389,12 +389,16 @@ TEST(DragHome, RefusedBoards) {
       {"kit: {kind: DragHome, variant: stay, items: {item_a: [hit_1, ans_1]}, setup: 1}", "plays no answer clips"},
       {"kit: {kind: DragHome, variant: hide, items: {item_a: [hit_1, a, b, c, d]}, setup: 1}",
        "at most three answer clips"},
+      {"kit: {kind: DragHome, variant: hide, items: {item_a: []}, setup: 1}", "at most three answer clips"},
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1, reset: {button: b, to: a1}}",
        "has no label \"a1\""},
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1, speak: [snd/a.mp3, snd/b.mp3]}",
        "one word file per item"},
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1, speak: [../a.mp3]}", "a.mp3"},
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}}", "missing key \"setup\""},
+      {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1, reset: {button: b, to: 1}, extra: "
+       "{button: b, armed: 1, to: 1}}",
+       "already a control of this board"},
       {"kit: {kind: DragSnap, items: {d_1: mov_1}, setup: 1, snap: true}", "unknown key"},
   };
   for (const auto& c : cases) {

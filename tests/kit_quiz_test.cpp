@@ -499,6 +499,8 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
        "to: 3}, sound: snd/x.mp3}",
        "the frames form has no next button"},
       {"{kind: BranchQuiz, options: {a: a9, b: 1}, armed: 1}", "has no label \"a9\""},
+      {"{kind: BranchQuiz, options: {a: 1, b: 1}, next: {button: b, armed: 1, to: 1}, sound: snd/x.mp3}",
+       "the next button is not one of the options"},
       {"{kind: BranchQuiz, options: {a: 1, b: 1}, armed: [1, 2, 3]}", "one arming for all options, or one per option"},
       {"{kind: QuestionChain, variant: questions, answers: {x: Quiz, y: Quiz}, questions: [], restart: {button: b, "
        "to: a1}}",
