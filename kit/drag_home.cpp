@@ -140,12 +140,15 @@ Action press(const Board& board) {
   };
 }
 
+// A staying item is only shown where it lies; a hiding one is hidden, then
+// the hint, then its answer clips play on, then the hit is counted.
 Script onHit(const Board& board, const Item& item) {
   const Target self = Target::child(item.name);
   if (item.stays) return {act::setVisible(self, true)};
   Script steps{act::setVisible(self, false)};
   if (board.hint) steps.push_back(act::setVisible(board.hint->hint, false));
   for (const auto& a : item.answers) steps.push_back(act::play(Target::child(a)));
+  if (board.counted) steps.push_back([](Context& c) { c.stage.setField(c.self, "count", c.self.number("count") + 1); });
   return steps;
 }
 
@@ -159,7 +162,6 @@ Action release(const Board& board, const Item& item, std::size_t k) {
     Instance* to = matched ? drag::fieldClip(c.self, "drop") : target.resolve(c.self);
     if (drag::hits(c, *dragged, to)) {
       for (const auto& step : hit) step(c);
-      if (counted) c.stage.setField(c.self, "count", c.self.number("count") + 1);
     } else {
       c.stage.setPosition(*dragged, c.self.number(homeField(k, 'X')), std::nullopt);
       c.stage.setPosition(*dragged, std::nullopt, c.self.number(homeField(k, 'Y')));

@@ -89,7 +89,8 @@ std::vector<std::string> optionButtons(const format::Node& block) {
 
 void buildChoiceQuiz(Clip& clip) {
   const format::Node& block = clip.params;
-  block.allowOnly({"kind", "variant", "options", "right", "armed", "sound", "faces", "rests", "hint", "intro", "words"});
+  block.allowOnly(
+      {"kind", "variant", "options", "right", "armed", "sound", "faces", "rests", "hint", "intro", "words"});
   const std::string variant = block.optText("variant", "plain");
   quiz::Sound sound;
   if (variant == "plain") sound = quiz::readSound(block, SoundForm::Click, false);

@@ -52,7 +52,8 @@ Lines with(const Lines& lines, const std::string& part) {
 // ---- DragHome -----------------------------------------------------------------
 
 const std::string kHideBoard = package(R"(
-    kit: {kind: DragHome, variant: hide, items: {item_a: [hit_1, ans_1, ans_1_2], item_b: [hit_2, ans_2], item_c: hit_2}, setup: 1}
+    kit: {kind: DragHome, variant: hide,
+      items: {item_a: [hit_1, ans_1, ans_1_2], item_b: [hit_2, ans_2], item_c: hit_2}, setup: 1}
 )");
 
 TEST(DragHome, SetupRecordsHomesThenWiresPressAndReleaseThenHandCursors) {
@@ -156,7 +157,8 @@ TEST(DragHome, AReleaseOverAClipAboveTheBoardIsNoReleaseOfTheItem) {
   Fixture run(package(R"(
     kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1}
 )",
-                      "      - {name: cover, symbol: Cover, x: 400, y: 400}\n  Cover:\n    art: [{rect: [0, 0, 100, 100]}]\n"),
+                      "      - {name: cover, symbol: Cover, x: 400, y: 400}\n"
+                      "  Cover:\n    art: [{rect: [0, 0, 100, 100]}]\n"),
               kitRegistry());
   run("move 30 40\ndown\nmove 420 420\nup");
   ASSERT_NE(run.stage().dragged(), nullptr);
@@ -186,7 +188,8 @@ TEST(DragHome, StayBoardKeepsAPlacedItemDraggableAndAMissStillGoesHome) {
 
 TEST(DragHome, MixedBoardLetsOneItemStayAndTheOthersVanish) {
   Fixture run(package(R"(
-    kit: {kind: DragHome, variant: mixed, items: {item_a: hit_1, item_b: hit_2, item_c: hit_2, item_d: hit_2}, stay: [item_a], setup: {frame: 1, stop: false}}
+    kit: {kind: DragHome, variant: mixed, items: {item_a: hit_1, item_b: hit_2, item_c: hit_2, item_d: hit_2},
+      stay: [item_a], setup: {frame: 1, stop: false}}
 )"),
               kitRegistry());
   run(drag(30, 40, 30, 210));
@@ -202,7 +205,10 @@ TEST(DragHome, MixedBoardLetsOneItemStayAndTheOthersVanish) {
 const std::string kCountedBoard = package(R"(
     frames: 12
     labels: {play: 10}
-    kit: {kind: DragHome, variant: hide, items: {item_a: [hit_1, mov_1a, mov_1], item_b: [hit_2, mov_2a, mov_2], item_c: [hit_3, mov_3a, mov_3], item_d: [hit_4, mov_4a, mov_4], item_e: [hit_5, mov_5a, mov_5]}, setup: 3, reset: {button: rrp, to: 1}, matched: true, counted: {hits: 5, to: play}}
+    kit: {kind: DragHome, variant: hide,
+      items: {item_a: [hit_1, mov_1a, mov_1], item_b: [hit_2, mov_2a, mov_2], item_c: [hit_3, mov_3a, mov_3],
+        item_d: [hit_4, mov_4a, mov_4], item_e: [hit_5, mov_5a, mov_5]},
+      setup: 3, reset: {button: rrp, to: 1}, matched: true, counted: {hits: 5, to: play}}
 )");
 
 std::string hitItem(int k) {
@@ -267,7 +273,8 @@ TEST(DragHome, ASetupFramePassedAgainTakesWhereTheItemsStandAsTheirHomes) {
 
 TEST(DragHome, ItemsThatSpeakSayTheirWordAfterEveryReleaseOverThem) {
   Fixture run(package(R"(
-    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1, item_b: hit_2}, setup: 1, speak: [snd/apple.mp3, snd/pear.mp3]}
+    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1, item_b: hit_2}, setup: 1,
+      speak: [snd/apple.mp3, snd/pear.mp3]}
 )"),
               kitRegistry());
   const Lines start = run.startTrace();
@@ -292,7 +299,8 @@ TEST(DragHome, ItemsThatSpeakSayTheirWordAfterEveryReleaseOverThem) {
 
 TEST(DragHome, EveryHitHidesTheBoardsHintAndAMissLeavesIt) {
   Fixture run(package(R"(
-    kit: {kind: DragHome, variant: hide, items: {item_a: [hit_1, ans_1], item_b: [hit_2, ans_2]}, setup: 1, hint: {at: own, name: blink}}
+    kit: {kind: DragHome, variant: hide, items: {item_a: [hit_1, ans_1], item_b: [hit_2, ans_2]}, setup: 1,
+      hint: {at: own, name: blink}}
 )"),
               kitRegistry());
   EXPECT_TRUE(with(run(drag(30, 40, 500, 500)), "blink").empty());
@@ -336,7 +344,8 @@ TEST(DragHome, TheBoardsOwnReplayClipHoversAndRestartsTheBoard) {
   Fixture run(package(R"(
     frames: 6
     labels: {start: 1}
-    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 5, reset: {button: reloadBtn, to: start, armed: 1, hover: true}}
+    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 5,
+      reset: {button: reloadBtn, to: start, armed: 1, hover: true}}
 )"),
               kitRegistry());
   const Lines start = run.startTrace();
@@ -363,7 +372,8 @@ TEST(DragHome, ASecondArmingFrameArmsItsButtonOnlyThere) {
   Fixture run(package(R"(
     frames: 72
     labels: {play: 60, play_1: 71}
-    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 50, reset: {button: button_15, to: play, hotspot: true}, extra: {button: btn_1, armed: 70, to: play_1}}
+    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 50,
+      reset: {button: button_15, to: play, hotspot: true}, extra: {button: btn_1, armed: 70, to: play_1}}
 )"),
               kitRegistry());
   run("tick 49");

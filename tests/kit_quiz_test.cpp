@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChoiceQuiz, ArmsItsOptionsInOrderThenTheFlagListenerAndItsFlag) {
   Fixture run(package(R"(
     frames: 60
-    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_not5, button_10: ans_yes3}, right: button_10, armed: 52, sound: snd/d.mp3}
+    kit: {kind: ChoiceQuiz, variant: flagged,
+      options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_not5, button_10: ans_yes3}, right: button_10,
+      armed: 52, sound: snd/d.mp3}
 )"),
               kitRegistry());
   EXPECT_EQ(run("click demo.q.button_10"), Lines{});  // not armed yet
@@ -126,12 +128,14 @@ TEST(ChoiceQuiz, ArmsItsOptionsInOrderThenTheFlagListenerAndItsFlag) {
 
 TEST(ChoiceQuiz, AWrongMarkReplaysFromFrameTwoAndTheRightMarkIsNotTouched) {
   Fixture run(package(R"(
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, sound: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1,
+      sound: snd/yes.mp3}
 )"),
               kitRegistry());
   run("click demo.q.btn_1\ntick 3");
   EXPECT_EQ(run.clip("demo.q.ans_not").frame(), 5);
-  EXPECT_EQ(run("click demo.q.btn_1"), (Lines{"3 click demo.q.btn_1 demo.q:btn_1_click", "3 goto-play demo.q.ans_not 2"}));
+  EXPECT_EQ(run("click demo.q.btn_1"),
+            (Lines{"3 click demo.q.btn_1 demo.q:btn_1_click", "3 goto-play demo.q.ans_not 2"}));
   EXPECT_EQ(run.clip("demo.q.ans_not").frame(), 2);
   EXPECT_EQ(run.clip("demo.q.ans_yes").frame(), 1);
 }
@@ -140,7 +144,8 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
   // The main timeline speaks a narration of its own meanwhile.
   const std::string narration = "    sound: {path: snd/narration.mp3}\n";
   Fixture plain(package(R"(
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, sound: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1,
+      sound: snd/yes.mp3}
 )",
                         narration),
                 kitRegistry());
@@ -148,7 +153,8 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
   EXPECT_EQ(plain.session().sound().audible(),
             (Lines{"snd/narration.mp3 ch1", "snd/yes.mp3 ch2", "snd/yes.mp3 ch3"}));
   Fixture flagged(package(R"(
-    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_yes3}, right: button_9, armed: 1, sound: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: ans_yes3},
+      right: button_9, armed: 1, sound: snd/yes.mp3}
 )",
                           narration),
                   kitRegistry());
@@ -159,7 +165,8 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
 TEST(ChoiceQuiz, ArmedWithoutAStopItPlaysOnAndStaysArmed) {
   Fixture run(package(R"(
     frames: 3
-    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not_1, btn_2: ans_yes, btn_3: ans_not_2}, right: btn_2, armed: {frame: 1, stop: false}, sound: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, options: {btn_1: ans_not_1, btn_2: ans_yes, btn_3: ans_not_2}, right: btn_2,
+      armed: {frame: 1, stop: false}, sound: snd/yes.mp3}
 )"),
               kitRegistry());
   const Lines passes = run("tick 7");
@@ -173,7 +180,9 @@ TEST(ChoiceQuiz, AskedOptionsWaitForTheIntroAndTheirArmingFrame) {
   Fixture run(package(R"(
     frames: 40
     labels: {a2: 16}
-    kit: {kind: ChoiceQuiz, variant: asked, intro: {button: button_1, armed: 15, to: a2}, options: {btn_1: incorrect_1, btn_2: incorrect_2, btn_3: correct}, right: btn_3, armed: 30, sound: snd/march.mp3}
+    kit: {kind: ChoiceQuiz, variant: asked, intro: {button: button_1, armed: 15, to: a2},
+      options: {btn_1: incorrect_1, btn_2: incorrect_2, btn_3: correct}, right: btn_3, armed: 30,
+      sound: snd/march.mp3}
 )"),
               kitRegistry());
   run("tick 14");
@@ -213,7 +222,8 @@ symbols:
   Quiz:
     frames: 23
     labels: {a2: 23}
-    kit: {kind: ChoiceQuiz, options: {button_1: parent.sad, button_2: parent.sad, button_3: parent.happy}, right: button_3, armed: 22, faces: parent, rests: 23, sound: snd/right.mp3}
+    kit: {kind: ChoiceQuiz, options: {button_1: parent.sad, button_2: parent.sad, button_3: parent.happy},
+      right: button_3, armed: 22, faces: parent, rests: 23, sound: snd/right.mp3}
 )";
 
 TEST(ChoiceQuiz, FacesOnTheHolderMoveTheQuizShowHappyAndHideTheRightButton) {
@@ -269,7 +279,8 @@ TEST(FeedbackFaces, PlaysItsFacesOnEveryAnswerAndNeverSounds) {
 const std::string kBranch = package(R"(
     frames: 14
     labels: {a1: 2, a2: 3, a3: 4}
-    kit: {kind: BranchQuiz, options: {button_6: a1, button_7: a2}, armed: 1, rests: [2, 14], next: {button: button_8, armed: 3, to: a3}, sound: snd/sentence.mp3}
+    kit: {kind: BranchQuiz, options: {button_6: a1, button_7: a2}, armed: 1, rests: [2, 14],
+      next: {button: button_8, armed: 3, to: a3}, sound: snd/sentence.mp3}
 )");
 
 TEST(BranchQuiz, AWrongAnswerHoldsAndTheNextButtonWaitsForTheRightSegment) {
@@ -283,7 +294,8 @@ TEST(BranchQuiz, AWrongAnswerHoldsAndTheNextButtonWaitsForTheRightSegment) {
   EXPECT_TRUE(with(run("move 40 300\ndown\nup"), "click").empty());
   const Lines right = run("click demo.q.button_7");
   EXPECT_EQ(Lines(right.begin(), right.begin() + 3),
-            (Lines{"3 click demo.q.button_7 demo.q:button_7_click", "3 goto-play demo.q \"a2\"", "3 new demo.q.button_8"}));
+            (Lines{"3 click demo.q.button_7 demo.q:button_7_click", "3 goto-play demo.q \"a2\"",
+                   "3 new demo.q.button_8"}));
   EXPECT_TRUE(has(right, "3 listen demo.q.button_8 click demo.q:button_8_click"));
   EXPECT_EQ(run("click demo.q.button_8"), (Lines{"3 click demo.q.button_8 demo.q:button_8_click",
                                                  "3 goto-play demo.q \"a3\"", "3 sound snd/sentence.mp3 ch1"}));
@@ -307,7 +319,8 @@ TEST(BranchQuiz, FacesOwnPlaySadInPlaceOrJumpAndPlayHappy) {
   Fixture run(package(R"(
     frames: 45
     labels: {a1: 19, a2: 33}
-    kit: {kind: BranchQuiz, options: {button_4: sad, button_5: a1}, right: button_5, faces: own, armed: 18, next: {button: button_6, armed: 32, to: a2}, rests: 45, sound: snd/fixed.mp3}
+    kit: {kind: BranchQuiz, options: {button_4: sad, button_5: a1}, right: button_5, faces: own, armed: 18,
+      next: {button: button_6, armed: 32, to: a2}, rests: 45, sound: snd/fixed.mp3}
 )"),
               kitRegistry());
   run("tick 17");
@@ -325,7 +338,8 @@ TEST(BranchQuiz, FlaggedNextJumpsThenStopsEverySoundAndSpeaks) {
   Fixture run(package(R"(
     frames: 61
     labels: {a1: 38, a3: 40, a4: 51}
-    kit: {kind: BranchQuiz, variant: flagged, options: {button_2: a3, button_1: a1}, armed: 37, rests: [38, 39, 61], next: {button: button_3, armed: 50, to: a4}, sound: snd/corrected.mp3}
+    kit: {kind: BranchQuiz, variant: flagged, options: {button_2: a3, button_1: a1}, armed: 37, rests: [38, 39, 61],
+      next: {button: button_3, armed: 50, to: a4}, sound: snd/corrected.mp3}
 )"),
               kitRegistry());
   run("tick 36\nclick demo.q.button_2");
@@ -344,7 +358,8 @@ TEST(BranchQuiz, OptionsOnTwoConsecutiveFrames) {
   Fixture run(package(R"(
     frames: 12
     labels: {a1: 11, a3: 12}
-    kit: {kind: BranchQuiz, options: {button_1: a1, button_2: a3}, armed: [{frame: 9, stop: false}, 10], rests: [11, 12]}
+    kit: {kind: BranchQuiz, options: {button_1: a1, button_2: a3}, armed: [{frame: 9, stop: false}, 10],
+      rests: [11, 12]}
 )"),
               kitRegistry());
   EXPECT_EQ(run("tick 9"), (Lines{"8 enter demo.q 9", "8 listen demo.q.button_1 click demo.q:button_1_click",
@@ -355,7 +370,8 @@ TEST(BranchQuiz, OptionsOnTwoConsecutiveFrames) {
 TEST(BranchQuiz, FramesFormSpeaksOnTheRightOptionAndSilentLabelsNever) {
   Fixture frames(package(R"(
     frames: 3
-    kit: {kind: BranchQuiz, variant: frames, options: {button_4: 2, button_5: 3}, right: button_4, armed: 1, rests: [2, 3], sound: snd/happy.mp3}
+    kit: {kind: BranchQuiz, variant: frames, options: {button_4: 2, button_5: 3}, right: button_4, armed: 1,
+      rests: [2, 3], sound: snd/happy.mp3}
 )"),
                  kitRegistry());
   EXPECT_EQ(frames("click demo.q.button_4"),
@@ -385,7 +401,8 @@ symbols:
     children:
       - {name: chain, symbol: addi_1_38}
   addi_1_38:
-    kit: {kind: QuestionChain, variant: questions, answers: {nurse: AnsNurse, farmer: AnsFarmer, cleaner: AnsCleaner}, questions: [snd/q2.mp3, snd/q3.mp3], restart: {button: button_3, to: a1}}
+    kit: {kind: QuestionChain, variant: questions, answers: {nurse: AnsNurse, farmer: AnsFarmer, cleaner: AnsCleaner},
+      questions: [snd/q2.mp3, snd/q3.mp3], restart: {button: button_3, to: a1}}
   AnsNurse:
     kit: {kind: QuestionChain, variant: answer, stops_all: 3, sound: snd/nurse.mp3, moves_on: 6, to: p1, word: nurse}
   AnsFarmer:
