@@ -67,7 +67,7 @@ std::optional<Reset> readReset(Clip& clip) {
   if (!node) return std::nullopt;
   node->allowOnly({"button", "to", "armed", "hover", "hotspot"});
   Reset reset;
-  reset.button = node->need("button").name();
+  reset.button = readChildName(node->need("button"));
   const format::Node to = node->need("to");
   reset.to = format::readFrameRef(to);
   if (auto armed = node->get("armed")) reset.armed = armed->frame();
@@ -81,16 +81,16 @@ std::optional<Reset> readReset(Clip& clip) {
     return reset.hotspot ? makeHotspot(table, "again", kResetLook) : makeButton(table, "again", kResetLook);
   }, kResetX, kResetY);
 
-  auto& handlers = clip.symbol().handlers;
+  auto& symbol = clip.symbol();
   const Target self = Target::self();
-  format::checkTargetLater(table, to, clip.symbol(), self, &reset.to);
-  handlers[reset.button + "_click"] = {act::gotoAndPlay(self, reset.to)};
+  format::checkTargetLater(table, to, symbol, self, &reset.to);
+  addHandler(symbol, *node, reset.button + "_click", {act::gotoAndPlay(self, reset.to)});
   if (reset.hover) {
     const Target button = Target::child(reset.button);
     for (const char* look : {"over", "out"}) {
       const stage::FrameRef label = std::string("re_") + look;
-      format::checkTargetLater(table, *node, clip.symbol(), button, &label);
-      handlers[reset.button + "_" + look] = {act::gotoAndPlay(button, label)};
+      format::checkTargetLater(table, *node, symbol, button, &label);
+      addHandler(symbol, *node, reset.button + "_" + look, {act::gotoAndPlay(button, label)});
     }
   }
   return reset;
@@ -113,14 +113,11 @@ void append(stage::Script& to, const stage::Script& more) { to.insert(to.end(), 
 }  // namespace
 
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset) {
-  auto& symbol = clip.symbol();
-  symbol.frameCount = std::max(symbol.frameCount, setup.frame);
-  stage::Script& script = symbol.scripts[setup.frame];
+  stage::Script& script = frameScript(clip.symbol(), setup.frame);
   if (setup.stop != ArmStop::None) script.push_back(act::stop());
   if (!reset) return script;
   const int armed = reset->armed.value_or(setup.frame);
-  symbol.frameCount = std::max(symbol.frameCount, armed);
-  append(armed == setup.frame ? script : symbol.scripts[armed], armReset(*reset));
+  append(armed == setup.frame ? script : frameScript(clip.symbol(), armed), armReset(*reset));
   return script;
 }
 

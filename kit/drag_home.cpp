@@ -50,28 +50,26 @@ Item readItem(const std::string& name, const format::Node& node) {
   const auto parts = node.list();
   if (parts.empty() || parts.size() > kMaxAnswers + 1)
     node.fail("an item has its target and at most three answer clips");
-  item.target = parts.front().name();
-  for (std::size_t i = 1; i < parts.size(); ++i) item.answers.push_back(parts[i].name());
+  item.target = readChildName(parts.front());
+  for (std::size_t i = 1; i < parts.size(); ++i) item.answers.push_back(readChildName(parts[i]));
   return item;
 }
 
 // Which items stay on a hit, by variant: none (hide), all (stay), or those
 // the `stay` list names (mixed).
 void readOnHit(const format::Node& block, std::vector<Item>& items) {
-  const std::string variant = block.need("variant").text();
+  const std::string variant = readVariant(block, {"hide", "stay", "mixed"});
   const auto stay = block.get("stay");
   if (variant == "mixed") {
     if (!stay) block.fail("a mixed board names the items that stay (stay: [...])");
     for (const auto& n : stay->list()) {
-      auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == n.name(); });
+      auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == n.text(); });
       if (it == items.end()) n.fail("\"" + n.text() + "\" is not an item of this board");
       it->stays = true;
     }
-  } else if (variant == "stay" || variant == "hide") {
+  } else {
     if (stay) stay->fail("only a mixed board names the items that stay");
     for (auto& item : items) item.stays = variant == "stay";
-  } else {
-    block.need("variant").fail("expected hide, stay or mixed");
   }
   for (const auto& item : items)
     if (item.stays && !item.answers.empty())
@@ -188,10 +186,9 @@ std::vector<ArmedListener> readWords(Clip& clip, const Board& board) {
   const auto paths = speak->items();
   if (paths.size() != board.items.size()) speak->fail("an items-speak board gives one word file per item");
   for (std::size_t k = 0; k < paths.size(); ++k) {
-    const std::string& item = board.items[k].name;
     const std::string suffix = flagSuffix(static_cast<int>(k + 1));
-    clip.symbol().handlers[item + "_click"] = flagListener(SoundForm::FlagPlay, format::readPath(paths[k]), suffix);
-    listeners.push_back({item, item + "_click", suffix});
+    listeners.push_back(addFlagListener(clip.symbol(), paths[k], board.items[k].name, SoundForm::FlagPlay,
+                                        readSoundPath(paths[k]), suffix));
   }
   return listeners;
 }
@@ -200,7 +197,7 @@ void addSetup(Clip& clip, const Board& board, const Arming& setup, const std::op
   auto& symbol = clip.symbol();
   const std::string pressHandler = clip.params.optText("press", "drag");
   if (pressHandler != "drag" && pressHandler != "drag1") clip.params.need("press").fail("expected drag or drag1");
-  symbol.handlers[pressHandler] = {press(board)};
+  addHandler(symbol, clip.params, pressHandler, {press(board)});
 
   Script& script = drag::beginSetup(clip, setup, reset);
   arm(symbol, {setup.frame, ArmStop::None}, readWords(clip, board));
@@ -208,35 +205,26 @@ void addSetup(Clip& clip, const Board& board, const Arming& setup, const std::op
   if (board.counted) script.push_back(act::setField(Target::self(), "count", 0.0));
   for (std::size_t k = 1; k <= board.items.size(); ++k) {
     const Item& item = board.items[k - 1];
-    symbol.handlers[releaseHandler(k)] = {release(board, item, k)};
+    addHandler(symbol, clip.params, releaseHandler(k), {release(board, item, k)});
     script.push_back(act::listen(Target::child(item.name), stage::Event::Press, pressHandler));
     script.push_back(act::listen(Target::child(item.name), stage::Event::Release, releaseHandler(k)));
   }
   for (const auto& item : board.items) script.push_back(act::setHandCursor(Target::child(item.name), true));
 }
 
-// The board's buttons are neither items nor one another: each has a click
-// handler of its own name.
-void checkButton(const Board& board, const format::Node& where, const std::string& button,
-                 const std::optional<drag::Reset>& reset = std::nullopt) {
-  const bool isItem =
-      std::any_of(board.items.begin(), board.items.end(), [&](const Item& i) { return i.name == button; });
-  if (isItem || (reset && reset->button == button)) where.fail("\"" + button + "\" is already a control of this board");
-}
-
 // A button that a later frame arms, sending the board to a label of its own.
-void addExtraButton(Clip& clip, const Board& board, const std::optional<drag::Reset>& reset) {
+void addExtraButton(Clip& clip) {
   const auto node = clip.params.get("extra");
   if (!node) return;
   node->allowOnly({"button", "armed", "to"});
-  const std::string button = node->need("button").name();
-  checkButton(board, node->need("button"), button, reset);
+  const std::string button = readChildName(node->need("button"));
   const format::Node toNode = node->need("to");
   const stage::FrameRef to = format::readFrameRef(toNode);
   format::checkTargetLater(clip.table(), toNode, clip.symbol(), Target::self(), &to);
   ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 100, 36}); }, 570, 548);
-  clip.symbol().handlers[button + "_click"] = {act::gotoAndPlay(Target::self(), to)};
-  arm(clip.symbol(), readArming(node->need("armed")), {{button, button + "_click", std::nullopt}});
+  Effect effect;
+  effect.moves.push_back(act::gotoAndPlay(Target::self(), to));
+  arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
 }
 
 }  // namespace
@@ -250,9 +238,8 @@ void buildDragHome(Clip& clip) {
   if (auto w = clip.params.get("words")) words = readNames(*w);
   placeChildren(clip, board, words);
   const auto reset = drag::readReset(clip);
-  if (reset) checkButton(board, clip.params.need("reset"), reset->button);
   addSetup(clip, board, setup, reset);
-  addExtraButton(clip, board, reset);
+  addExtraButton(clip);
 }
 
 }  // namespace kit

@@ -18,7 +18,7 @@ namespace act = stage::act;
 
 drag::TargetTable readTable(const format::Node& items) {
   drag::TargetTable table;
-  for (const auto& [item, target] : items.entries()) table.emplace_back(item, target.name());
+  for (const auto& [item, target] : items.entries()) table.emplace_back(item, readChildName(target));
   if (table.empty()) items.fail("a board has at least one item");
   return table;
 }
@@ -83,8 +83,8 @@ void buildDragSnap(Clip& clip) {
   placeChildren(clip, table);
   const auto reset = drag::readReset(clip);
   auto& symbol = clip.symbol();
-  symbol.handlers["moveit"] = moveit(table);
-  symbol.handlers["stopit"] = stopit();
+  addHandler(symbol, clip.params, "moveit", moveit(table));
+  addHandler(symbol, clip.params, "stopit", stopit());
   stage::Script& script = drag::beginSetup(clip, setup, reset);
   for (const auto& [item, target] : table) {
     script.push_back(act::listen(Target::child(item), stage::Event::Press, "moveit"));

@@ -11,6 +11,7 @@ namespace kit {
 
 namespace {
 
+using stage::Script;
 using stage::Target;
 namespace act = stage::act;
 
@@ -77,24 +78,27 @@ void buildQuestions(Clip& clip) {
     const std::string button = questionButton(k);
     placeButton(clip, button, "question " + std::to_string(k), frame);
     addLabelUnlessPresent(symbol, chainLabel(k), frame + 1);
-    symbol.handlers[button + "_click"] = {act::gotoAndPlay(Target::child(answers[k - 1]), 2)};
+    Effect effect;
+    effect.moves.push_back(act::gotoAndPlay(Target::child(answers[k - 1]), 2));
+    const ArmedListener listener = addEffectListener(symbol, questionsNode, button, effect);
     if (k > 1) {
       const std::string suffix = std::to_string(frame + kQuestionSuffixOffset);
-      const auto sound = frameSound(format::readPath(questions[k - 2]), suffix);
-      symbol.scripts[frame].insert(symbol.scripts[frame].end(), sound.begin(), sound.end());
+      const auto sound = frameSound(readSoundPath(questions[k - 2]), suffix);
+      Script& script = frameScript(symbol, frame);
+      script.insert(script.end(), sound.begin(), sound.end());
     }
-    arm(symbol, {frame, ArmStop::After}, {{button, button + "_click", std::nullopt}});
+    arm(symbol, {frame, ArmStop::After}, {listener});
   }
 
   const format::Node restart = block.need("restart");
   restart.allowOnly({"button", "to"});
-  const std::string button = restart.need("button").name();
+  const std::string button = readChildName(restart.need("button"));
   const format::Node to = restart.need("to");
   const stage::FrameRef label = format::readFrameRef(to);
   if (const auto* text = std::get_if<std::string>(&label)) addLabelUnlessPresent(symbol, *text, 1);
   format::checkTargetLater(clip.table(), to, symbol, Target::self(), &label);
   placeButton(clip, button, "again", closing);
-  symbol.handlers[button + "_restart"] = {act::gotoAndPlay(Target::self(), label)};
+  addHandler(symbol, restart, button + "_restart", {act::gotoAndPlay(Target::self(), label)});
   arm(symbol, {closing, ArmStop::After}, {{button, button + "_restart", std::nullopt}});
 }
 
@@ -106,16 +110,16 @@ void buildAnswer(Clip& clip) {
   const format::Node movesOn = block.need("moves_on");
   const int leaves = movesOn.frame();
   if (leaves < speaks) movesOn.fail("the answer moves the chain on after it has spoken");
-  const std::string path = format::readPath(block.need("sound"));
+  const std::string path = readSoundPath(block.need("sound"));
   const stage::FrameRef to = format::readFrameRef(block.need("to"));
 
   auto& symbol = clip.symbol();
-  symbol.frameCount = std::max(symbol.frameCount, leaves);
-  symbol.scripts[1].push_back(act::stop());
-  symbol.scripts[stopsAll].push_back(act::stopAllSounds());
+  frameScript(symbol, 1).push_back(act::stop());
+  frameScript(symbol, stopsAll).push_back(act::stopAllSounds());
   const auto sound = frameSound(path, "1");
-  symbol.scripts[speaks].insert(symbol.scripts[speaks].end(), sound.begin(), sound.end());
-  symbol.scripts[leaves].push_back(act::gotoAndPlay(Target::holder(), to));
+  Script& cue = frameScript(symbol, speaks);
+  cue.insert(cue.end(), sound.begin(), sound.end());
+  frameScript(symbol, leaves).push_back(act::gotoAndPlay(Target::holder(), to));
   if (symbol.art.empty()) {
     art::append(symbol.art, art::onFrames({art::outlinedBox(kAnswerLook, art::colour::kCard, art::colour::kRight, 8),
                                            art::text(kAnswerLook, block.optText("word", "answer"), 16,
@@ -127,10 +131,8 @@ void buildAnswer(Clip& clip) {
 }  // namespace
 
 void buildQuestionChain(Clip& clip) {
-  const format::Node variant = clip.params.need("variant");
-  if (variant.text() == "questions") buildQuestions(clip);
-  else if (variant.text() == "answer") buildAnswer(clip);
-  else variant.fail("expected questions or answer");
+  if (readVariant(clip.params, {"questions", "answer"}) == "questions") buildQuestions(clip);
+  else buildAnswer(clip);
 }
 
 }  // namespace kit

@@ -22,18 +22,16 @@ struct Form {
 Form readForm(const format::Node& block) {
   Form form;
   form.hasNext = block.has("next");
-  const std::string variant = block.optText("variant", "labels");
+  const std::string variant = readVariant(block, {"labels", "frames", "flagged"});
   if (variant == "labels") {
     if (!form.hasNext && block.has("sound")) block.need("sound").fail("without a next button the quiz speaks nothing");
     form.sound = quiz::readSound(block, SoundForm::Click, form.hasNext);
   } else if (variant == "frames") {
     if (form.hasNext) block.need("next").fail("the frames form has no next button");
     form.sound = quiz::readSound(block, SoundForm::Click, true);
-  } else if (variant == "flagged") {
+  } else {
     if (!form.hasNext) block.fail("a flagged branch quiz speaks from its next button (next: {...})");
     form.sound = quiz::readSound(block, SoundForm::FlagStopAll, true);
-  } else {
-    block.need("variant").fail("expected labels, frames or flagged");
   }
   if (auto faces = block.get("faces"))
     if (faces->text() != "own") faces->fail("a branch quiz has its faces on itself (own)");
@@ -78,7 +76,7 @@ void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& opti
   const auto node = clip.params.get("next");
   if (!node) return;
   node->allowOnly({"button", "armed", "to"});
-  const std::string button = node->need("button").name();
+  const std::string button = readChildName(node->need("button"));
   if (std::any_of(options.begin(), options.end(), [&](const quiz::Option& o) { return o.button == button; }))
     node->need("button").fail("the next button is not one of the options");
   const Arming armed = readArming(node->need("armed"));
@@ -86,13 +84,9 @@ void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& opti
   Effect effect;
   effect.moves.push_back(quiz::ownJump(clip, node->need("to")));
   if (form.sound.form == SoundForm::Click) effect.clickSound = form.sound.path;
-  auto& handlers = clip.symbol().handlers;
-  handlers[quiz::clickHandler(button)] = effectListener(button, effect);
-  std::vector<ArmedListener> listeners{{button, quiz::clickHandler(button), std::nullopt}};
-  if (isFlagForm(form.sound.form)) {
-    handlers[quiz::soundHandler(button)] = flagListener(form.sound.form, form.sound.path, flagSuffix(1));
-    listeners.push_back({button, quiz::soundHandler(button), flagSuffix(1)});
-  }
+  std::vector<ArmedListener> listeners{addEffectListener(clip.symbol(), *node, button, effect)};
+  if (isFlagForm(form.sound.form))
+    listeners.push_back(addFlagListener(clip.symbol(), *node, button, form.sound.form, form.sound.path, flagSuffix(1)));
   arm(clip.symbol(), armed, listeners);
 }
 
@@ -110,8 +104,7 @@ void buildBranchQuiz(Clip& clip) {
   for (std::size_t k = 0; k < options.size(); ++k) {
     const std::string& button = options[k].button;
     quiz::placeOption(clip, button, k);
-    clip.symbol().handlers[quiz::clickHandler(button)] = effectListener(button, optionEffect(clip, options[k], form));
-    listeners.push_back({button, quiz::clickHandler(button), std::nullopt});
+    listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, optionEffect(clip, options[k], form)));
   }
   armOptions(clip, listeners);
   addNext(clip, form, options);

@@ -20,7 +20,7 @@ std::vector<Option> readOptions(const format::Node& block, std::size_t least, st
 
 std::string readRight(const format::Node& block, const std::vector<Option>& options) {
   const format::Node node = block.need("right");
-  const std::string right = node.name();
+  const std::string right = readChildName(node);
   if (std::none_of(options.begin(), options.end(), [&](const Option& o) { return o.button == right; }))
     node.fail("the right option must be one of the options");
   return right;
@@ -41,22 +41,14 @@ stage::Action ownJump(Clip& clip, const format::Node& node) {
 Sound readSound(const format::Node& block, SoundForm form, bool required) {
   const auto node = required ? std::optional<format::Node>(block.need("sound")) : block.get("sound");
   if (!node) return {};
-  return {form, format::readPath(*node)};
+  return {form, readSoundPath(*node)};
 }
 
 void addRests(Clip& clip) {
   const auto rests = clip.params.get("rests");
   if (!rests) return;
-  auto& symbol = clip.symbol();
-  for (const auto& node : rests->list()) {
-    const int frame = node.frame();
-    symbol.frameCount = std::max(symbol.frameCount, frame);
-    symbol.scripts[frame].push_back(act::stop());
-  }
+  for (const auto& node : rests->list()) frameScript(clip.symbol(), node.frame()).push_back(act::stop());
 }
-
-std::string clickHandler(const std::string& button) { return button + "_click"; }
-std::string soundHandler(const std::string& button) { return button + "_sound"; }
 
 // ---- the generated look --------------------------------------------------------
 
@@ -70,11 +62,6 @@ constexpr stage::Rect kFaceLook{0, 0, 64, 64};
 constexpr std::size_t kMostOptions = 4;
 
 double rowY(std::size_t k) { return kTop + static_cast<double>(k) * kStep; }
-
-// The own child a move names, if it names one.
-const std::string* ownChild(const Move& move) {
-  return move.target.base == Target::Base::Self && move.target.path.size() == 1 ? &move.target.path.front() : nullptr;
-}
 }  // namespace
 
 void placeOption(Clip& clip, const std::string& button, std::size_t k) {
@@ -92,7 +79,7 @@ void placeControl(Clip& clip, const std::string& button, const std::string& labe
 }
 
 void placeMark(Clip& clip, const Move& move, std::size_t k, bool right) {
-  const std::string* name = ownChild(move);
+  const auto name = childOf(move.target);
   if (!name) return;
   ensureChild(clip, *name, [&] {
     return makeRunClip(clip.table(), *name, right ? art::tick(kMarkLook) : art::cross(kMarkLook));
@@ -100,16 +87,16 @@ void placeMark(Clip& clip, const Move& move, std::size_t k, bool right) {
 }
 
 void placeFace(Clip& clip, const Move& move, bool happy) {
-  const std::string* name = ownChild(move);
+  const auto name = childOf(move.target);
   if (!name) return;
   const double x = kLeft + kOptionLook.w + 70 + (happy ? 0 : kFaceLook.w + 16);
   ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, art::face(kFaceLook, happy)); }, x, kTop);
 }
 
 void placeHint(Clip& clip, const BlinkHint& hint) {
-  if (hint.hint.base != Target::Base::Self || hint.hint.path.size() != 1) return;
-  ensureChild(clip, hint.hint.path.front(), [&] { return makeHint(clip.table()); }, kLeft + kOptionLook.w + 12,
-              kTop - kStep + 9);
+  const auto name = ownHint(hint);
+  if (!name) return;
+  ensureChild(clip, *name, [&] { return makeHint(clip.table()); }, kLeft + kOptionLook.w + 12, kTop - kStep + 9);
 }
 
 }  // namespace kit::quiz

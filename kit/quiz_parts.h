@@ -34,10 +34,6 @@ Sound readSound(const format::Node& block, SoundForm form, bool required);
 // `rests: [K, ...]`: frames whose script stops the clip.
 void addRests(Clip& clip);
 
-// The handler names of a button's effect and flag listeners.
-std::string clickHandler(const std::string& button);
-std::string soundHandler(const std::string& button);
-
 // ---- the generated look, placed only where the package places nothing ------
 
 // The k-th option (from 0), with the `words` label or a letter a, b, c...

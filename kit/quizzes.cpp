@@ -42,7 +42,6 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     hint = readHint(*node);
     quiz::placeHint(clip, *hint);
   }
-  auto& handlers = clip.symbol().handlers;
   std::vector<ArmedListener> listeners;
   for (std::size_t k = 0; k < options.size(); ++k) {
     const std::string& button = options[k].button;
@@ -57,13 +56,11 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     effect.moves.push_back(moveAction(move));
     if (hint) effect.hint = &*hint;
     if (isRight && sound.form == SoundForm::Click) effect.clickSound = sound.path;
-    handlers[quiz::clickHandler(button)] = effectListener(button, effect);
-    listeners.push_back({button, quiz::clickHandler(button), std::nullopt});
+    listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
   }
-  if (isFlagForm(sound.form)) {
-    handlers[quiz::soundHandler(right)] = flagListener(sound.form, sound.path, flagSuffix(1));
-    listeners.push_back({right, quiz::soundHandler(right), flagSuffix(1)});
-  }
+  if (isFlagForm(sound.form))
+    listeners.push_back(
+        addFlagListener(clip.symbol(), block.need("sound"), right, sound.form, sound.path, flagSuffix(1)));
   arm(clip.symbol(), block.has("armed") ? readArming(block.need("armed")) : Arming{}, listeners);
 }
 
@@ -71,12 +68,13 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
 void addIntro(Clip& clip, const std::vector<std::string>& options) {
   const format::Node node = clip.params.need("intro");
   node.allowOnly({"button", "armed", "to"});
-  const std::string button = node.need("button").name();
+  const std::string button = readChildName(node.need("button"));
   if (std::find(options.begin(), options.end(), button) != options.end())
     node.need("button").fail("the intro button is not one of the options");
   quiz::placeControl(clip, button, "listen", true);
-  clip.symbol().handlers[quiz::clickHandler(button)] = {quiz::ownJump(clip, node.need("to"))};
-  arm(clip.symbol(), readArming(node.need("armed")), {{button, quiz::clickHandler(button), std::nullopt}});
+  Effect effect;
+  effect.moves.push_back(quiz::ownJump(clip, node.need("to")));
+  arm(clip.symbol(), readArming(node.need("armed")), {addEffectListener(clip.symbol(), node, button, effect)});
 }
 
 std::vector<std::string> optionButtons(const format::Node& block) {
@@ -91,12 +89,11 @@ void buildChoiceQuiz(Clip& clip) {
   const format::Node& block = clip.params;
   block.allowOnly(
       {"kind", "variant", "options", "right", "armed", "sound", "faces", "rests", "hint", "intro", "words"});
-  const std::string variant = block.optText("variant", "plain");
+  const std::string variant = readVariant(block, {"plain", "asked", "flagged"});
   quiz::Sound sound;
   if (variant == "plain") sound = quiz::readSound(block, SoundForm::Click, false);
   else if (variant == "asked") sound = quiz::readSound(block, SoundForm::Click, true);
-  else if (variant == "flagged") sound = quiz::readSound(block, SoundForm::FlagStopAll, true);
-  else block.need("variant").fail("expected plain, asked or flagged");
+  else sound = quiz::readSound(block, SoundForm::FlagStopAll, true);
   if (variant == "asked") addIntro(clip, optionButtons(block));
   else if (auto intro = block.get("intro")) intro->fail("only an asked quiz has an intro button");
   addOptions(clip, readFaces(block), sound, 3, 4);

@@ -284,16 +284,16 @@ TEST(DragHome, ItemsThatSpeakSayTheirWordAfterEveryReleaseOverThem) {
   const Lines miss = run(drag(30, 40, 500, 500));
   EXPECT_EQ(Lines(miss.end() - 5, miss.end()),
             (Lines{"0 move demo.board.item_a 20 490", "0 move demo.board.item_a 20 30",
-                   "0 click demo.board.item_a demo.board:item_a_click", "0 sound snd/apple.mp3 ch1",
+                   "0 click demo.board.item_a demo.board:item_a_sound", "0 sound snd/apple.mp3 ch1",
                    "0 field demo.board fl_SC ch1"}));
   // A plain click runs the release steps where the item stands, then speaks.
   const Lines click = run("move 30 40\ndown\nup");
-  EXPECT_EQ(with(click, "sound"), Lines{"0 sound snd/apple.mp3 ch2"});
+  EXPECT_EQ(with(click, " sound "), Lines{"0 sound snd/apple.mp3 ch2"});
   EXPECT_EQ(run.session().sound().audible(), (Lines{"snd/apple.mp3 ch1", "snd/apple.mp3 ch2"}));
   // A hit hides the item, which still hears the click it earned.
   const Lines hit = run(drag(160, 40, 160, 210));
   EXPECT_EQ(Lines(hit.end() - 4, hit.end()),
-            (Lines{"0 hide demo.board.item_b", "0 click demo.board.item_b demo.board:item_b_click",
+            (Lines{"0 hide demo.board.item_b", "0 click demo.board.item_b demo.board:item_b_sound",
                    "0 sound snd/pear.mp3 ch3", "0 field demo.board fl_SC_2 ch3"}));
 }
 
@@ -392,7 +392,7 @@ TEST(DragHome, RefusedBoards) {
     const char* reason;
   };
   const Case cases[] = {
-      {"kit: {kind: DragHome, variant: slide, items: {item_a: hit_1}, setup: 1}", "expected hide, stay or mixed"},
+      {"kit: {kind: DragHome, variant: slide, items: {item_a: hit_1}, setup: 1}", "expected hide, stay, mixed"},
       {"kit: {kind: DragHome, variant: mixed, items: {item_a: hit_1}, setup: 1}", "names the items that stay"},
       {"kit: {kind: DragHome, variant: mixed, items: {item_a: hit_1}, stay: [item_z], setup: 1}",
        "not an item of this board"},
@@ -408,7 +408,7 @@ TEST(DragHome, RefusedBoards) {
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}}", "missing key \"setup\""},
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1, reset: {button: b, to: 1}, extra: "
        "{button: b, armed: 1, to: 1}}",
-       "already a control of this board"},
+       "a second handler \"b_click\""},
       {"kit: {kind: DragSnap, items: {d_1: mov_1}, setup: 1, snap: true}", "unknown key"},
   };
   for (const auto& c : cases) {
