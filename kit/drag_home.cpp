@@ -120,8 +120,8 @@ void placeChildren(Clip& clip, const Board& board, const std::vector<std::string
     const std::string word = k < words.size() ? words[k] : drag::wordOf(name);
     ensureChild(clip, name, [&] { return drag::makeItem(table, word, at); }, at.x, at.y);
   }
-  if (board.hint && board.hint->hint.base == Target::Base::Self && board.hint->hint.path.size() == 1)
-    ensureChild(clip, board.hint->hint.path.front(), [&] { return makeHint(table, {0, 0, 24, 24}); }, 770, 2);
+  if (const auto hint = board.hint ? ownHint(*board.hint) : std::nullopt)
+    ensureChild(clip, *hint, [&] { return makeHint(table, {0, 0, 24, 24}); }, 770, 2);
 }
 
 // ---- press and release -----------------------------------------------------------

@@ -104,7 +104,8 @@ void buildBranchQuiz(Clip& clip) {
   for (std::size_t k = 0; k < options.size(); ++k) {
     const std::string& button = options[k].button;
     quiz::placeOption(clip, button, k);
-    listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, optionEffect(clip, options[k], form)));
+    const Effect effect = optionEffect(clip, options[k], form);
+    listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
   }
   armOptions(clip, listeners);
   addNext(clip, form, options);

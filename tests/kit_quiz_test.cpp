@@ -58,55 +58,55 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, ChoiceQuizPress,
     testing::Values(
         Press{"yes/no, wrong",
-              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, "
-              "sound: snd/yes.mp3}",
+              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, "
+              "right: btn_3, armed: 1, sound: snd/yes.mp3}",
               "btn_1", Lines{"0 click demo.q.btn_1 demo.q:btn_1_click", "0 goto-play demo.q.ans_not 2"}},
         Press{"yes/no, right",
-              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1, "
-              "sound: snd/yes.mp3}",
+              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, "
+              "right: btn_3, armed: 1, sound: snd/yes.mp3}",
               "btn_3",
               Lines{"0 click demo.q.btn_3 demo.q:btn_3_click", "0 goto-play demo.q.ans_yes 2",
                     "0 sound snd/yes.mp3 ch1"}},
         Press{"correct/incorrect of four",
-              "{kind: ChoiceQuiz, variant: plain, options: {button_3: incorrect_1, button_4: correct, button_5: incorrect_2, "
-              "button_6: incorrect_3}, right: button_4, armed: 1, sound: snd/end.mp3}",
+              "{kind: ChoiceQuiz, variant: plain, options: {button_3: incorrect_1, button_4: correct, "
+              "button_5: incorrect_2, button_6: incorrect_3}, right: button_4, armed: 1, sound: snd/end.mp3}",
               "button_4",
               Lines{"0 click demo.q.button_4 demo.q:button_4_click", "0 goto-play demo.q.correct 2",
                     "0 sound snd/end.mp3 ch1"}},
         Press{"numbered marks in any order",
-              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_3, btn_2: ans_1, btn_3: ans_2}, right: btn_1, armed: 1, "
-              "sound: snd/three.mp3}",
+              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_3, btn_2: ans_1, btn_3: ans_2}, right: btn_1, "
+              "armed: 1, sound: snd/three.mp3}",
               "btn_1",
               Lines{"0 click demo.q.btn_1 demo.q:btn_1_click", "0 goto-play demo.q.ans_3 2",
                     "0 sound snd/three.mp3 ch1"}},
         Press{"verb mark, wrong",
-              "{kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, right: button_2, "
-              "armed: 1, sound: snd/go.mp3, hint: {at: own, name: blink}}",
+              "{kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, "
+              "right: button_2, armed: 1, sound: snd/go.mp3, hint: {at: own, name: blink}}",
               "button_3",
               Lines{"0 click demo.q.button_3 demo.q:button_3_click", "0 goto-play demo.q.sad_1 2",
                     "0 hide demo.q.blink"}},
         Press{"verb mark, right",
-              "{kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, right: button_2, "
-              "armed: 1, sound: snd/go.mp3, hint: {at: own, name: blink}}",
+              "{kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, "
+              "right: button_2, armed: 1, sound: snd/go.mp3, hint: {at: own, name: blink}}",
               "button_2",
               Lines{"0 click demo.q.button_2 demo.q:button_2_click", "0 goto-play demo.q.go_1 2",
                     "0 hide demo.q.blink", "0 sound snd/go.mp3 ch1"}},
         Press{"faces on the quiz",
-              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: sad, btn_2: happy, btn_3: sad}, right: btn_2, faces: own, armed: 1, "
-              "sound: snd/two.mp3}",
+              "{kind: ChoiceQuiz, variant: plain, options: {btn_1: sad, btn_2: happy, btn_3: sad}, right: btn_2, "
+              "faces: own, armed: 1, sound: snd/two.mp3}",
               "btn_2",
               Lines{"0 click demo.q.btn_2 demo.q:btn_2_click", "0 goto-play demo.q.happy 2",
                     "0 sound snd/two.mp3 ch1"}},
         Press{"flagged: the mark, then the flag listener",
-              "{kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, button_9: "
-              "ans_not5, button_10: ans_yes3}, right: button_10, armed: 1, sound: snd/d.mp3}",
+              "{kind: ChoiceQuiz, variant: flagged, options: {button_7: ans_not3, button_8: ans_not4, "
+              "button_9: ans_not5, button_10: ans_yes3}, right: button_10, armed: 1, sound: snd/d.mp3}",
               "button_10",
               Lines{"0 click demo.q.button_10 demo.q:button_10_click", "0 goto-play demo.q.ans_yes3 2",
                     "0 click demo.q.button_10 demo.q:button_10_sound", "0 sound-stop-all", "0 sound snd/d.mp3 ch1",
                     "0 field demo.q fl_SC ch1"}},
         Press{"silent",
-              "{kind: ChoiceQuiz, variant: plain, options: {button_15: ans_yes, button_16: ans_not_2, button_17: ans_not_1}, right: "
-              "button_15, armed: 1}",
+              "{kind: ChoiceQuiz, variant: plain, options: {button_15: ans_yes, button_16: ans_not_2, "
+              "button_17: ans_not_1}, right: button_15, armed: 1}",
               "button_15", Lines{"0 click demo.q.button_15 demo.q:button_15_click", "0 goto-play demo.q.ans_yes 2"}}));
 
 TEST(ChoiceQuiz, ArmsItsOptionsInOrderThenTheFlagListenerAndItsFlag) {
@@ -128,8 +128,8 @@ TEST(ChoiceQuiz, ArmsItsOptionsInOrderThenTheFlagListenerAndItsFlag) {
 
 TEST(ChoiceQuiz, AWrongMarkReplaysFromFrameTwoAndTheRightMarkIsNotTouched) {
   Fixture run(package(R"(
-    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1,
-      sound: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3,
+      armed: 1, sound: snd/yes.mp3}
 )"),
               kitRegistry());
   run("click demo.q.btn_1\ntick 3");
@@ -144,8 +144,8 @@ TEST(ChoiceQuiz, ATwiceRightPlainQuizOverlapsAndAFlaggedOneStartsAfresh) {
   // The main timeline speaks a narration of its own meanwhile.
   const std::string narration = "    sound: {path: snd/narration.mp3}\n";
   Fixture plain(package(R"(
-    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3, armed: 1,
-      sound: snd/yes.mp3}
+    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_not1, btn_3: ans_yes}, right: btn_3,
+      armed: 1, sound: snd/yes.mp3}
 )",
                         narration),
                 kitRegistry());
@@ -222,7 +222,8 @@ symbols:
   Quiz:
     frames: 23
     labels: {a2: 23}
-    kit: {kind: ChoiceQuiz, variant: plain, options: {button_1: parent.sad, button_2: parent.sad, button_3: parent.happy},
+    kit: {kind: ChoiceQuiz, variant: plain,
+      options: {button_1: parent.sad, button_2: parent.sad, button_3: parent.happy},
       right: button_3, armed: 22, faces: parent, rests: 23, sound: snd/right.mp3}
 )";
 
@@ -243,7 +244,8 @@ TEST(ChoiceQuiz, FacesOnTheHolderMoveTheQuizShowHappyAndHideTheRightButton) {
 TEST(ChoiceQuiz, ASilentQuizLeavesTheSpeakingToAnAnswerCueMark) {
   // The right mark is a cue that rests on frame 1 and speaks on frame 2.
   Fixture run(package(R"(
-    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_yes, btn_2: ans_no, btn_3: ans_not_given}, right: btn_1, armed: 1}
+    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_yes, btn_2: ans_no, btn_3: ans_not_given},
+      right: btn_1, armed: 1}
     children:
       - {name: ans_yes, symbol: YesCue}
   YesCue:
@@ -319,8 +321,8 @@ TEST(BranchQuiz, FacesOwnPlaySadInPlaceOrJumpAndPlayHappy) {
   Fixture run(package(R"(
     frames: 45
     labels: {a1: 19, a2: 33}
-    kit: {kind: BranchQuiz, variant: labels, options: {button_4: sad, button_5: a1}, right: button_5, faces: own, armed: 18,
-      next: {button: button_6, armed: 32, to: a2}, rests: 45, sound: snd/fixed.mp3}
+    kit: {kind: BranchQuiz, variant: labels, options: {button_4: sad, button_5: a1}, right: button_5, faces: own,
+      armed: 18, next: {button: button_6, armed: 32, to: a2}, rests: 45, sound: snd/fixed.mp3}
 )"),
               kitRegistry());
   run("tick 17");
@@ -358,8 +360,8 @@ TEST(BranchQuiz, OptionsOnTwoConsecutiveFrames) {
   Fixture run(package(R"(
     frames: 12
     labels: {a1: 11, a3: 12}
-    kit: {kind: BranchQuiz, variant: labels, options: {button_1: a1, button_2: a3}, armed: [{frame: 9, stop: false}, 10],
-      rests: [11, 12]}
+    kit: {kind: BranchQuiz, variant: labels, options: {button_1: a1, button_2: a3},
+      armed: [{frame: 9, stop: false}, 10], rests: [11, 12]}
 )"),
               kitRegistry());
   EXPECT_EQ(run("tick 9"), (Lines{"8 enter demo.q 9", "8 listen demo.q.button_1 click demo.q:button_1_click",
@@ -466,13 +468,14 @@ stage::Rect drawn(const stage::Instance& clip) {
 
 TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
   const char* quizzes[] = {
-      "{kind: ChoiceQuiz, variant: plain, options: {b1: m1, b2: m2, b3: m3, b4: m4}, right: b2, hint: {at: own, name: blink}, sound: "
-      "snd/x.mp3}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: m1, b2: m2, b3: m3, b4: m4}, right: b2, hint: {at: own, "
+      "name: blink}, sound: snd/x.mp3}",
       "{kind: ChoiceQuiz, variant: asked, intro: {button: i, armed: 1, to: 1}, options: {b1: m1, b2: m2, b3: m3}, "
       "right: b3, sound: snd/x.mp3}",
-      "{kind: ChoiceQuiz, variant: plain, options: {b1: sad, b2: sad, b3: happy}, right: b3, faces: own, sound: snd/x.mp3}",
-      "{kind: BranchQuiz, variant: labels, options: {b1: sad, b2: 1}, right: b2, faces: own, next: {button: nx, armed: 1, to: 1}, "
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: sad, b2: sad, b3: happy}, right: b3, faces: own, "
       "sound: snd/x.mp3}",
+      "{kind: BranchQuiz, variant: labels, options: {b1: sad, b2: 1}, right: b2, faces: own, next: {button: nx, "
+      "armed: 1, to: 1}, sound: snd/x.mp3}",
   };
   for (const char* quiz : quizzes) {
     Fixture run(package(std::string("    kit: ") + quiz + "\n"), kitRegistry());
@@ -500,30 +503,35 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
        "expected plain, asked, flagged"},
       {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3}, right: d, armed: 1, sound: snd/x.mp3}",
        "the right option must be one of the options"},
-      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3, d: m4, e: m5}, right: a, armed: 1, sound: snd/x.mp3}",
-       "expected 3 to 4 options"},
-      {"{kind: ChoiceQuiz, variant: plain, options: {a: parent.sad, b: parent.sad, c: parent.happy}, right: c, faces: parent, armed: "
-       "1, sound: snd/x.mp3}",
-       "has no label \"a2\""},
-      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, sound: snd/x.mp3}", "without a next button the quiz speaks nothing"},
-      {"{kind: ChoiceQuiz, variant: flagged, options: {a: m1, b: m2, c: m3}, right: a}", "missing key \"sound\""},
-      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, sound: /etc/x.mp3}", "/etc/x.mp3"},
-      {"{kind: ChoiceQuiz, variant: plain, intro: {button: i, armed: 1, to: a2}, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, "
+      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3, d: m4, e: m5}, right: a, armed: 1, "
        "sound: snd/x.mp3}",
+       "expected 3 to 4 options"},
+      {"{kind: ChoiceQuiz, variant: plain, options: {a: parent.sad, b: parent.sad, c: parent.happy}, right: c, "
+       "faces: parent, armed: 1, sound: snd/x.mp3}",
+       "has no label \"a2\""},
+      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, sound: snd/x.mp3}",
+       "without a next button the quiz speaks nothing"},
+      {"{kind: ChoiceQuiz, variant: flagged, options: {a: m1, b: m2, c: m3}, right: a}", "missing key \"sound\""},
+      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3}, right: a, armed: 1, sound: /etc/x.mp3}",
+       "/etc/x.mp3"},
+      {"{kind: ChoiceQuiz, variant: plain, intro: {button: i, armed: 1, to: a2}, options: {a: m1, b: m2, c: m3}, "
+       "right: a, armed: 1, sound: snd/x.mp3}",
        "only an asked quiz has an intro button"},
       {"{kind: FeedbackFaces, options: {a: happy, b: sad}, right: a, armed: 1, sound: snd/x.mp3}", "unknown key"},
       {"{kind: BranchQuiz, variant: frames, options: {a: 2, b: 3}, right: a, armed: 1, next: {button: n, armed: 2, "
        "to: 3}, sound: snd/x.mp3}",
        "the frames form has no next button"},
       {"{kind: BranchQuiz, variant: labels, options: {a: a9, b: 1}, armed: 1}", "has no label \"a9\""},
-      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, next: {button: b, armed: 1, to: 1}, sound: snd/x.mp3}",
+      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, next: {button: b, armed: 1, to: 1}, "
+       "sound: snd/x.mp3}",
        "the next button is not one of the options"},
-      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, armed: [1, 2, 3]}", "one arming for all options, or one per option"},
+      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, armed: [1, 2, 3]}",
+       "one arming for all options, or one per option"},
       {"{kind: QuestionChain, variant: questions, answers: {x: Quiz, y: Quiz}, questions: [], restart: {button: b, "
        "to: a1}}",
        "give the sounds of questions 2 to the last"},
-      {"{kind: QuestionChain, variant: questions, answers: {x: Nobody, y: Quiz}, questions: [snd/q.mp3], restart: "
-       "{button: b, to: a1}}",
+      {"{kind: QuestionChain, variant: questions, answers: {x: Nobody, y: Quiz}, questions: [snd/q.mp3], "
+       "restart: {button: b, to: a1}}",
        "no class named \"Nobody\""},
       {"{kind: QuestionChain, variant: answer, stops_all: 15, sound: snd/x.mp3, moves_on: 15, to: p1}",
        "moves the chain on after it has spoken"},
