@@ -456,15 +456,21 @@ void Stage::pointerUp() {
   pressed_.reset();
   auto target = hovered_.lock();
   if (!target) return;
-  // Decided before the release handlers run: they may move or drop the clip.
+  // Decided before the release handlers run: they may move, hide or drop the
+  // clip. A clip that its release handler hid still takes the click it earned.
   const bool isClick = pressed == target;
   setLook(target.get(), 1);
   dispatch(*target, Event::Release);
-  if (isClick) dispatch(*target, Event::Click);
+  if (isClick) deliver(*target, Event::Click);
 }
 
 void Stage::dispatch(Instance& target, Event event) {
   if (!target.attached_ || !effectivelyVisible(target)) return;
+  deliver(target, event);
+}
+
+void Stage::deliver(Instance& target, Event event) {
+  if (!target.attached_) return;
   auto keep = target.shared_from_this();
   const auto listeners = target.listeners_[static_cast<int>(event)];
   if (listeners.empty()) return;

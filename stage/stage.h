@@ -117,6 +117,8 @@ class Stage {
   void attachPackage(Instance& holder, std::shared_ptr<const Package> package);
   Instance* hitTest(Instance& clip, double x, double y) const;
   void setLook(Instance* clip, int look);
+  // Runs the clip's listeners for the event, whatever its visibility.
+  void deliver(Instance& target, Event event);
   void refreshHover();
   std::optional<int> resolveFrame(const Instance& clip, const FrameRef& frame) const;
 
