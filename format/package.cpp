@@ -40,6 +40,11 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
   }
   for (const auto& [name, node] : classes) readCode(node, *table.find(name), table);
   table.runChecks();
+  if (auto name = table.classInsideItself()) {
+    for (const auto& [className, node] : classes)
+      if (className == *name) node.fail("class \"" + className + "\" is placed inside itself");
+    root.fail("class \"" + *name + "\" is placed inside itself");
+  }
 
   if (!table.declared(mainName.name())) mainName.fail("no class named \"" + mainName.text() + "\"");
   package.symbols = table.frozen();

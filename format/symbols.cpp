@@ -28,7 +28,31 @@ void SymbolTable::runChecks() const {
   for (const auto& check : checks_) check();
 }
 
-std::map<std::string, std::shared_ptr<const stage::Symbol>> SymbolTable::frozen() const {
+SymbolTable::~SymbolTable() {
+  if (frozen_) return;
+  for (auto& [name, symbol] : symbols_) symbol->children.clear();
+}
+
+std::optional<std::string> SymbolTable::classInsideItself() const {
+  enum class Mark { Unseen, Open, Done };
+  std::map<const stage::Symbol*, Mark> marks;
+  std::function<bool(const stage::Symbol&)> cycles = [&](const stage::Symbol& symbol) {
+    Mark& mark = marks[&symbol];
+    if (mark == Mark::Open) return true;
+    if (mark == Mark::Done) return false;
+    mark = Mark::Open;
+    for (const auto& child : symbol.children)
+      if (cycles(*child.symbol)) return true;
+    marks[&symbol] = Mark::Done;
+    return false;
+  };
+  for (const auto& [name, symbol] : symbols_)
+    if (cycles(*symbol)) return name;
+  return std::nullopt;
+}
+
+std::map<std::string, std::shared_ptr<const stage::Symbol>> SymbolTable::frozen() {
+  frozen_ = true;
   return {symbols_.begin(), symbols_.end()};
 }
 

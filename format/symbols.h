@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace format {
 
 class SymbolTable {
  public:
+  SymbolTable() = default;
+  SymbolTable(const SymbolTable&) = delete;
+  SymbolTable& operator=(const SymbolTable&) = delete;
+  // A table that was never frozen breaks the links between its classes, so
+  // that a refused package with a class inside itself frees all it made.
+  ~SymbolTable();
   // The class of that name, made empty on first use.
   std::shared_ptr<stage::Symbol> declare(const std::string& name);
   std::shared_ptr<stage::Symbol> find(const std::string& name) const;
@@ -25,11 +32,15 @@ class SymbolTable {
   void later(std::function<void()> check) { checks_.push_back(std::move(check)); }
   void runChecks() const;
 
-  std::map<std::string, std::shared_ptr<const stage::Symbol>> frozen() const;
+  // The name of a class that contains itself through its children, if any.
+  std::optional<std::string> classInsideItself() const;
+
+  std::map<std::string, std::shared_ptr<const stage::Symbol>> frozen();
 
  private:
   std::map<std::string, std::shared_ptr<stage::Symbol>> symbols_;
   std::vector<std::function<void()>> checks_;
+  bool frozen_ = false;
 };
 
 }  // namespace format

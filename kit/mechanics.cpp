@@ -35,9 +35,22 @@ bool isFlagForm(SoundForm form) {
          form == SoundForm::FlagToggleStopAll;
 }
 
+SoundForm readFlagForm(const format::Node& node) {
+  const SoundForm form = readSoundForm(node);
+  if (!isFlagForm(form)) node.fail("expected flag-play, flag-stopall, flag-toggle or flag-toggle-stopall");
+  return form;
+}
+
 std::string playFlagField(const std::string& suffix) { return "fl_ToPlay" + suffix; }
 std::string flagChannelField(const std::string& suffix) { return "fl_SC" + suffix; }
 std::string flagSuffix(int n) { return n <= 1 ? "" : "_" + std::to_string(n); }
+
+std::string readSoundPath(const format::Node& node, const std::string& folder) {
+  std::string path = format::readPath(node);
+  if (path.rfind(folder, 0) != 0 || path.size() == folder.size())
+    node.fail("a sound file lies in \"" + folder + "\": \"" + path + "\"");
+  return path;
+}
 
 Action clickSound(const std::string& path) {
   return [path](Context& c) { c.stage.playSound(path); };
@@ -97,6 +110,11 @@ void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedLis
   if (arming.stop == ArmStop::After) script.push_back(act::stop());
 }
 
+stage::Script& frameScript(stage::Symbol& symbol, int frame) {
+  symbol.frameCount = std::max(symbol.frameCount, frame);
+  return symbol.scripts[frame];
+}
+
 // ---- moves and hints ------------------------------------------------------
 
 namespace {
@@ -106,8 +124,9 @@ stage::Target readKitTarget(const format::Node& node) {
 }
 }  // namespace
 
-Move readMove(const format::Node& node) {
+Move readMove(const format::Node& node, stage::FrameRef start) {
   Move move;
+  move.frame = start;
   if (!node.isMap()) {
     move.target = readKitTarget(node);
     return move;
@@ -124,6 +143,11 @@ Move readMove(const format::Node& node) {
   return move;
 }
 
+std::optional<std::string> childOf(const stage::Target& target) {
+  if (target.base != stage::Target::Base::Self || target.path.size() != 1) return std::nullopt;
+  return target.path.front();
+}
+
 Action moveAction(const Move& move) {
   return move.hold ? act::gotoAndStop(move.target, move.frame) : act::gotoAndPlay(move.target, move.frame);
 }
@@ -133,24 +157,48 @@ bool BlinkHint::hiddenBy(const std::string& button) const {
 }
 
 BlinkHint readHint(const format::Node& node) {
-  node.allowOnly({"at", "name", "buttons"});
   BlinkHint hint;
-  const std::string at = node.optText("at", "own");
-  const std::string name = node.optText("name", "blink");
+  std::string at = "own";
+  std::string name = "blink";
+  if (node.isMap()) {
+    node.allowOnly({"at", "name", "buttons"});
+    at = node.optText("at", at);
+    if (auto n = node.get("name")) name = readChildName(*n);
+    if (auto buttons = node.get("buttons")) hint.buttons = readChildNames(*buttons);
+  } else {
+    at = node.text();
+  }
+  const format::Node& where = node.isMap() && node.has("at") ? node.need("at") : node;
   if (at == "own") hint.hint = stage::Target::child(name);
   else if (at == "parent") hint.hint = stage::Target::holder() / name;
   else if (at == "root") hint.hint = stage::Target::root() / name;
-  else node.need("at").fail("expected own, parent or root");
-  if (auto buttons = node.get("buttons")) hint.buttons = readNames(*buttons);
+  else where.fail("expected own, parent or root");
   return hint;
 }
+
+std::optional<std::string> ownHint(const BlinkHint& hint) { return childOf(hint.hint); }
 
 Script effectListener(const std::string& button, const Effect& effect) {
   Script body = effect.moves;
   if (effect.hideButton) body.push_back(act::setVisible(stage::Target::child(*effect.hideButton), false));
   if (effect.hint && effect.hint->hiddenBy(button)) body.push_back(act::setVisible(effect.hint->hint, false));
+  body.insert(body.end(), effect.after.begin(), effect.after.end());
   if (effect.clickSound) body.push_back(clickSound(*effect.clickSound));
   return body;
+}
+
+ArmedListener addEffectListener(stage::Symbol& symbol, const format::Node& where, const std::string& button,
+                                const Effect& effect) {
+  const std::string name = button + "_click";
+  addHandler(symbol, where, name, effectListener(button, effect));
+  return {button, name, std::nullopt};
+}
+
+ArmedListener addFlagListener(stage::Symbol& symbol, const format::Node& where, const std::string& button,
+                              SoundForm form, const std::string& path, const std::string& suffix) {
+  const std::string name = button + "_sound";
+  addHandler(symbol, where, name, flagListener(form, path, suffix));
+  return {button, name, suffix};
 }
 
 // ---- children ---------------------------------------------------------------
@@ -177,10 +225,23 @@ std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std:
   return symbol;
 }
 
-std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label, stage::Rect at) {
+std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label, stage::Rect at,
+                                           int runFrames) {
   auto symbol = table.declare(table.fresh("hotspot_look"));
-  symbol->art = {art::outlinedBox(at, art::colour::kCard, art::colour::kControl, at.h / 4),
-                 art::text(at, label, 14, art::colour::kControl, true)};
+  const art::Items plain = {art::outlinedBox(at, art::colour::kCard, art::colour::kControl, at.h / 4),
+                            art::text(at, label, 14, art::colour::kControl, true)};
+  if (runFrames <= 0) {
+    symbol->art = plain;
+    return symbol;
+  }
+  const int last = 1 + runFrames;
+  symbol->frameCount = last;
+  symbol->scripts[1] = {act::stop()};
+  symbol->scripts[last] = {act::stop()};
+  const art::Items lit = {art::outlinedBox(at, art::colour::kAccent, art::colour::kControl, at.h / 4),
+                          art::text(at, label, 14, art::colour::kInk, true)};
+  art::append(symbol->art, art::onFrames(plain, 1, 1));
+  art::append(symbol->art, art::onFrames(lit, 2, last));
   return symbol;
 }
 
@@ -207,10 +268,86 @@ std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect 
   return symbol;
 }
 
+stage::Rect Rows::row(int index) const {
+  const int column = index / kPerColumn;
+  const int line = index % kPerColumn;
+  return {column * columnWidth(), top + line * kHeight, columnWidth() - 10, kHeight - 8};
+}
+
+stage::Rect slot(const stage::Rect& row, double x, int index, int count, double maxWidth) {
+  constexpr double kGap = 8;
+  const double room = row.x + row.w - x;
+  const double width = std::min(maxWidth, (room - kGap * count) / std::max(count, 1));
+  return {x + index * (width + kGap), row.y, width, row.h};
+}
+
+std::string roleLabel(const std::string& name) {
+  static const std::pair<const char*, const char*> kRoles[] = {
+      {"ans", "Answer"}, {"ana", "Answer"}, {"pic", "Picture"}, {"text", "Text"}, {"bl", "Word"},
+      {"q", "Question"}, {"m", "Mark"},     {"clock", "Clock"}, {"blink", "Hint"}};
+  const auto cut = name.find_last_not_of("0123456789");
+  std::string stem = name.substr(0, cut == std::string::npos ? 0 : cut + 1);
+  std::string number = name.substr(stem.size());
+  number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
+  while (!stem.empty() && stem.back() == '_') stem.pop_back();
+  std::string role = stem;
+  for (const auto& [prefix, label] : kRoles)
+    if (stem == prefix) role = label;
+  if (number.empty()) return role;
+  return role + " " + number;
+}
+
+std::string readChildName(const format::Node& node) {
+  const std::string name = node.name();
+  const auto target = stage::Target::parse(name);
+  if (!target || !childOf(*target)) node.fail("expected the name of a child of the clip: \"" + name + "\"");
+  return name;
+}
+
+std::string readChildName(const format::Node& block, const std::string& key, const std::string& fallback) {
+  const auto node = block.get(key);
+  return node ? readChildName(*node) : fallback;
+}
+
 std::vector<std::string> readNames(const format::Node& node) {
   std::vector<std::string> out;
   for (const auto& n : node.list()) out.push_back(n.name());
   return out;
+}
+
+std::vector<std::string> readChildNames(const format::Node& node) {
+  std::vector<std::string> out;
+  for (const auto& n : node.list()) out.push_back(readChildName(n));
+  return out;
+}
+
+std::vector<format::Node> entriesOr(const format::Node& block, const std::string& key) {
+  if (auto list = block.get(key)) return list->items();
+  return {block};
+}
+
+void allowKeys(const format::Node& node, const std::vector<std::string_view>& allowed) {
+  for (const auto& [key, value] : node.entries())
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) value.fail("unknown key");
+}
+
+std::string readVariant(const format::Node& block, std::initializer_list<std::string_view> allowed,
+                        std::string_view fallback) {
+  if (!block.has("variant")) {
+    if (fallback.empty()) block.fail("needs a variant");
+    return std::string(fallback);
+  }
+  const format::Node node = block.need("variant");
+  const std::string variant = node.text();
+  if (std::find(allowed.begin(), allowed.end(), variant) != allowed.end()) return variant;
+  std::string expected;
+  for (const auto& a : allowed) expected += (expected.empty() ? "" : ", ") + std::string(a);
+  node.fail("expected " + expected);
+}
+
+void addHandler(stage::Symbol& symbol, const format::Node& where, const std::string& name, stage::Script body) {
+  if (symbol.handlers.count(name)) where.fail("a second handler \"" + name + "\" (is a button named twice?)");
+  symbol.handlers[name] = std::move(body);
 }
 
 }  // namespace kit

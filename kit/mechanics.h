@@ -5,9 +5,11 @@
 // that kit clips start. The kinds compose these; none re-implements them.
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/looks.h"
@@ -30,12 +32,18 @@ enum class SoundForm { None, Click, Frame, FlagPlay, FlagStopAll, FlagToggle, Fl
 
 SoundForm readSoundForm(const format::Node& node);
 bool isFlagForm(SoundForm form);
+// One of the four flag forms, or an error naming them.
+SoundForm readFlagForm(const format::Node& node);
 
 // Field names of a flag listener with its suffix ("" for the first, "_2"...).
 std::string playFlagField(const std::string& suffix);  // fl_ToPlay<suffix>
 std::string flagChannelField(const std::string& suffix);  // fl_SC<suffix>
 // The suffix of the n-th flag listener of a clip, n from 1: "", "_2", "_3"...
 std::string flagSuffix(int n);
+
+// A sound file of a kit block: a path inside the application folder that
+// lies in `folder` ("snd/", or the unit 10 folder "l_25&26p1_audio/").
+std::string readSoundPath(const format::Node& node, const std::string& folder = "snd/");
 
 // `click`: a new sound object and channel on every click, neither kept.
 stage::Action clickSound(const std::string& path);
@@ -67,6 +75,10 @@ Arming readArming(const format::Node& node);
 // Appends the arming statements to the clip's script of that frame.
 void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedListener>& listeners);
 
+// The script of one frame of the clip, the frame count grown to hold it (a
+// rest frame, a cue frame).
+stage::Script& frameScript(stage::Symbol& symbol, int frame);
+
 // ---- moves and hints ------------------------------------------------------
 
 // What a click does to one timeline: play from a frame or label, or show and
@@ -76,9 +88,12 @@ struct Move {
   stage::FrameRef frame = 2;
   bool hold = false;
 };
-// `ans_1` (plays from frame 2), `{to: ans_1, from: 3}`, `{to: parent, from: "a1"}`,
-// `{to: self, holds: 1}`. Targets as in statements (self, parent, root, child names).
-Move readMove(const format::Node& node);
+// `ans_1` (plays from `start`, frame 2 unless told), `{to: ans_1, from: 3}`,
+// `{to: parent, from: "a1"}`, `{to: self, holds: 1}`. Targets as in
+// statements (self, parent, root, child names), and `own` for self.
+Move readMove(const format::Node& node, stage::FrameRef start = 2);
+// The child a move names directly on the clip (`ans_1`), if it does.
+std::optional<std::string> childOf(const stage::Target& target);
 stage::Action moveAction(const Move& move);
 
 // The hint a first use hides: its place and name, and the buttons that hide
@@ -88,18 +103,30 @@ struct BlinkHint {
   std::vector<std::string> buttons;
   bool hiddenBy(const std::string& button) const;
 };
-// `{at: own|parent|root, name: blink, buttons: [..]}`.
+// `{at: own|parent|root, name: blink, buttons: [..]}`, or only the place:
+// `own`, `parent`, `root` (the hint `blink`).
 BlinkHint readHint(const format::Node& node);
+// The hint's name when it is the clip's own child (place `own`).
+std::optional<std::string> ownHint(const BlinkHint& hint);
 
 // The effect listener's order: the starts and jumps, hiding its own button,
-// hiding the hint, and the click sound last.
+// hiding the hint, what the kind does next (`after`), and the click sound last.
 struct Effect {
   stage::Script moves;
   std::optional<std::string> hideButton;
   const BlinkHint* hint = nullptr;
   std::optional<std::string> clickSound;
+  stage::Script after;
 };
 stage::Script effectListener(const std::string& button, const Effect& effect);
+
+// The effect listener of `button` as the clip's handler "<button>_click",
+// ready to be armed; a button named twice is refused at `where`.
+ArmedListener addEffectListener(stage::Symbol& symbol, const format::Node& where, const std::string& button,
+                                const Effect& effect);
+// One button's flag listener, "<button>_sound", on the fields with `suffix`.
+ArmedListener addFlagListener(stage::Symbol& symbol, const format::Node& where, const std::string& button,
+                              SoundForm form, const std::string& path, const std::string& suffix);
 
 // ---- children ---------------------------------------------------------------
 
@@ -112,9 +139,11 @@ std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& 
 // A button class with a labelled look.
 std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label,
                                           stage::Rect at = {0, 0, 120, 36});
-// A hotspot: a plain clip that takes clicks without the hand cursor.
+// A hotspot: a plain clip that takes clicks without the hand cursor. With
+// `runFrames`, it rests on frame 1 and, started from frame 2, lights up for
+// that many frames and stops (a hotspot that is its own target).
 std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label,
-                                           stage::Rect at = {0, 0, 120, 36});
+                                           stage::Rect at = {0, 0, 120, 36}, int runFrames = 0);
 // A clip without code: rests on frame 1 (showing `rest`), plays frames
 // `from`..`from + runFrames - 1` showing `shown`, and stops on the last.
 std::shared_ptr<stage::Symbol> makeRunClip(format::SymbolTable& table, const std::string& name,
@@ -123,7 +152,42 @@ std::shared_ptr<stage::Symbol> makeRunClip(format::SymbolTable& table, const std
 // A hint that blinks until it is hidden.
 std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect at = {0, 0, 24, 24});
 
+// Where generated children go when the package does not place them: rows
+// down from `top` in one column, or in two once eight rows are full, so that
+// a clip of up to sixteen rows keeps within the 800 x 600 stage.
+struct Rows {
+  static constexpr double kHeight = 40;      // a 32-unit control and its gap
+  static constexpr int kPerColumn = 8;
+  int count = 1;
+  double top = 0;
+  int columns() const { return count > kPerColumn ? 2 : 1; }
+  double columnWidth() const { return art::kStageWidth / columns(); }
+  stage::Rect row(int index) const;          // the whole row
+};
+// The i-th of `count` equal boxes after `x` in a row, at most `maxWidth` wide.
+stage::Rect slot(const stage::Rect& row, double x, int index, int count, double maxWidth = 150);
+// A target's or button's label from its instance name: "ans_2" -> "Answer 2".
+std::string roleLabel(const std::string& name);
+
+// The instance name of a child of the clip (`btn_1`, `blink`): one plain
+// name, not a path.
+std::string readChildName(const format::Node& node);
+// The child name under `key` of a block, or `fallback` when it is absent.
+std::string readChildName(const format::Node& block, const std::string& key, const std::string& fallback);
 // Reads an optional list of names (a single name reads as a list of one).
 std::vector<std::string> readNames(const format::Node& node);
+// The same for names of children of the clip.
+std::vector<std::string> readChildNames(const format::Node& node);
+// The entries of a list key, or the block itself as the only entry when the
+// key is absent (a one-button clip written on one line).
+std::vector<format::Node> entriesOr(const format::Node& block, const std::string& key);
+// As Node::allowOnly, for a key set put together at run time.
+void allowKeys(const format::Node& node, const std::vector<std::string_view>& allowed);
+// The `variant` of a kind: one of `allowed`; `fallback` when the block has
+// none and a fallback is given.
+std::string readVariant(const format::Node& block, std::initializer_list<std::string_view> allowed,
+                        std::string_view fallback = {});
+// Adds a handler the builder made; a name given twice is refused at `where`.
+void addHandler(stage::Symbol& symbol, const format::Node& where, const std::string& name, stage::Script body);
 
 }  // namespace kit

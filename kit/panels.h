@@ -6,21 +6,32 @@
 #include <vector>
 
 #include "format/symbols.h"
+#include "stage/art.h"
 #include "stage/symbol.h"
 
 namespace kit {
 
 enum class PanelFamily {
   LearningOutcomes,  // open btn_5 / close btn_6 (fu, fu1..fu3, the menu's panel)
-  Mm06,              // open btn_1 / close btn_3 (mm_6, mm_7, mm_8, m_1, m_2)
+  Mm06,              // open btn_1 / close btn_3 (mm_6, mm_7, mm_8, m_1, m_2); holds loader_1
   Skiopioup,         // open btn_2 / close btn_4 (sk, ol_1, ol_2)
   CoverToggle,       // open button_3 / close button_1
 };
 enum class PanelForm { Plain, Labels };
 
+// Where the open panel's card lies, from the panel's origin (the top left of
+// its tab, which is 56 x 32). Above the tab for panels on a deck's bottom
+// bar; below it, reaching left or right, for panels near the top.
+inline constexpr stage::Rect kCardAbove{0, -248, 300, 240};
+inline constexpr stage::Rect kCardBelowLeft{-244, 40, 300, 240};
+inline constexpr stage::Rect kCardBelowRight{0, 40, 300, 240};
+
 // A PanelToggle class; `group` names the other members on the holder that
-// opening it closes (absent ones are skipped).
+// opening it closes (absent ones are skipped). Its card opens above the tab.
 std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
                                          const std::vector<std::string>& group = {});
+// The same with the open card at `card`.
+std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
+                                         const std::vector<std::string>& group, stage::Rect card);
 
 }  // namespace kit

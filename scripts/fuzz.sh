@@ -11,4 +11,4 @@ CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DORVESSA_FUZZ=ON -DORVE
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 find "$root/tests" "$root/units" "$root/player" "$root/shell" "$root/glossary" -name '*.yaml' -exec cp {} "$corpus/" \; 2>/dev/null || true
-"$root/build-fuzz/tests/fuzz_package" -max_total_time="$seconds" -max_len=8192 -timeout=10 "$corpus" 2>&1 | tail -n 3
+"$root/build-fuzz/tests/fuzz_package" -artifact_prefix="$root/build-fuzz/" -max_total_time="$seconds" -max_len=8192 -timeout=10 "$corpus" 2>&1 | tail -n 3

@@ -4,6 +4,7 @@
 
 #include "stage/fetcher.h"
 #include "stage/log.h"
+#include "stage/target.h"
 
 namespace stage {
 
@@ -52,17 +53,7 @@ InstancePtr Stage::showPackage(std::shared_ptr<const Package> package) {
 
 Instance* Stage::find(const std::string& path) const {
   if (!top_) return nullptr;
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : path) {
-    if (c == '.') {
-      parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  parts.push_back(part);
+  const std::vector<std::string> parts = splitNames(path);
   if (parts.front() != top_->name()) return nullptr;
   Instance* at = top_.get();
   for (std::size_t i = 1; i < parts.size() && at; ++i) at = at->child(parts[i]).get();
@@ -93,8 +84,12 @@ bool Stage::anyPlaying() const { return top_ && playsOn(*top_); }
 void Stage::advanceTree(const InstancePtr& clip) {
   if (!clip->attached_) return;
   if (clip->playing_ && clip->bornTick_ != tick_ && clip->symbol().frameCount > 1) {
-    int next = clip->frame_ >= clip->symbol().frameCount ? 1 : clip->frame_ + 1;
-    enterFrame(*clip, next);
+    const bool atEnd = clip->frame_ >= clip->symbol().frameCount;
+    if (atEnd && !clip->symbol().wraps) {
+      stop(*clip);
+    } else {
+      enterFrame(*clip, atEnd ? 1 : clip->frame_ + 1);
+    }
   }
   if (!clip->attached_) return;
   const auto children = clip->children_;  // a script may drop or add children
@@ -472,15 +467,21 @@ void Stage::pointerUp() {
   pressed_.reset();
   auto target = hovered_.lock();
   if (!target) return;
-  // Decided before the release handlers run: they may move or drop the clip.
+  // Decided before the release handlers run: they may move, hide or drop the
+  // clip. A clip that its release handler hid still takes the click it earned.
   const bool isClick = pressed == target;
   setLook(target.get(), 1);
   dispatch(*target, Event::Release);
-  if (isClick) dispatch(*target, Event::Click);
+  if (isClick) deliver(*target, Event::Click);
 }
 
 void Stage::dispatch(Instance& target, Event event) {
   if (!target.attached_ || !effectivelyVisible(target)) return;
+  deliver(target, event);
+}
+
+void Stage::deliver(Instance& target, Event event) {
+  if (!target.attached_) return;
   auto keep = target.shared_from_this();
   const auto listeners = target.listeners_[static_cast<int>(event)];
   if (listeners.empty()) return;

@@ -11,7 +11,8 @@
 // - A jump to a missing label (or a frame out of range), or a statement
 //   naming a child that is not there, does nothing.
 // - Each tick advances every playing timeline by one frame, wrapping after
-//   the last; a one-frame timeline does not re-enter its frame.
+//   the last (a timeline that does not wrap stops there instead); a
+//   one-frame timeline does not re-enter its frame.
 // - Tick order: pending package loads are delivered first; then the tree is
 //   walked holder before children, children bottom to top of the stacking
 //   order. A clip created during this tick does not advance in it.
@@ -119,6 +120,8 @@ class Stage {
   void attachPackage(Instance& holder, std::shared_ptr<const Package> package);
   Instance* hitTest(Instance& clip, double x, double y) const;
   void setLook(Instance* clip, int look);
+  // Runs the clip's listeners for the event, whatever its visibility.
+  void deliver(Instance& target, Event event);
   void refreshHover();
   std::optional<int> resolveFrame(const Instance& clip, const FrameRef& frame) const;
 

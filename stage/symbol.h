@@ -69,6 +69,9 @@ struct Symbol {
   std::vector<ArtItem> art;
   std::optional<TimelineSound> sound;
   bool handCursor = false;  // clips only; buttons always show it
+  // A timeline that plays past its last frame starts again at frame 1; one
+  // that does not wrap holds on its last frame instead (a deck's end).
+  bool wraps = true;
 
   std::optional<int> frameOfLabel(const std::string& label) const;
   const Placement* placement(const std::string& childName) const;

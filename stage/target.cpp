@@ -4,11 +4,10 @@
 
 namespace stage {
 
-std::optional<Target> Target::parse(const std::string& text) {
-  Target t;
+std::vector<std::string> splitNames(const std::string& dotted) {
   std::vector<std::string> parts;
   std::string part;
-  for (char c : text) {
+  for (char c : dotted) {
     if (c == '.') {
       parts.push_back(part);
       part.clear();
@@ -17,6 +16,12 @@ std::optional<Target> Target::parse(const std::string& text) {
     }
   }
   parts.push_back(part);
+  return parts;
+}
+
+std::optional<Target> Target::parse(const std::string& text) {
+  Target t;
+  const std::vector<std::string> parts = splitNames(text);
   for (const auto& p : parts)
     if (p.empty()) return std::nullopt;
   std::size_t first = 0;

@@ -10,6 +10,9 @@ namespace stage {
 
 class Instance;
 
+// "a.b.c" -> {"a", "b", "c"}; empty parts are kept (and refused by callers).
+std::vector<std::string> splitNames(const std::string& dotted);
+
 struct Target {
   enum class Base { Self, Holder, Root } base = Base::Self;
   std::vector<std::string> path;  // child names below the base

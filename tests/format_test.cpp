@@ -46,6 +46,7 @@ const std::string kBadTarget = wrap("    scripts:\n      1: [{hide: a..b}]\n");
 const std::string kUnknownVerb = wrap("    scripts:\n      1: [jump]\n");
 const std::string kNoMain = "package: demo\nmain: elsewhere\nsymbols:\n  main: {}\n";
 const std::string kBadYaml = "package: demo\nmain: [unclosed\n";
+const std::string kInsideItself = wrap("    children: [{name: a, symbol: Box}]\n  Box:\n    children: [{name: b, symbol: main}]\n");
 const std::string kTwice = wrap("    frames: 2\n    frames: 3\n");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "unknown statement"},
                     BadCase{"no_main", kNoMain.c_str(), 2, "main", "no class named"},
                     BadCase{"bad_yaml", kBadYaml.c_str(), 3, "", "end of sequence flow not found"},
+                    BadCase{"inside_itself", kInsideItself.c_str(), 7, "symbols.Box", "placed inside itself"},
                     BadCase{"duplicate_key", kTwice.c_str(), 6, "symbols.main", "key \"frames\" appears twice"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -1,0 +1,73 @@
+#pragma once
+// What the two drag boards share: the item that a pointer handler acts on,
+// the name table that a press looks its target up in, the overlap test of a
+// release, the reset button, and the generated look of items, targets and
+// answer clips laid out on the board.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/mechanics.h"
+
+namespace kit::drag {
+
+// The item a press reached (the listener sits on the item itself).
+stage::Instance* pressedItem(stage::Context& c);
+// The item a release reached, if it is the one following the pointer; a
+// release over an item that no press started to drag changes nothing.
+stage::Instance* releasedItem(stage::Context& c);
+
+// Item instance name -> target instance name, in the board's order.
+using TargetTable = std::vector<std::pair<std::string, std::string>>;
+// `matchToTarget`: the pressed item's target, by the item's instance name,
+// into the board's `field`; a name the table does not hold leaves it as it was.
+void matchToTarget(stage::Context& c, const stage::Instance& item, const TargetTable& table,
+                   const std::string& field);
+// The clip a target field of the board names, or null.
+stage::Instance* fieldClip(const stage::Instance& board, const std::string& field);
+// The release test: the two bounding rectangles share any area.
+bool hits(stage::Context& c, const stage::Instance& item, const stage::Instance* target);
+
+// The setup frame: `setup: K` (frame K, stops) or `{frame: K, stop: false}`.
+Arming readSetup(const format::Node& block);
+// A reset button: its click sends the board's own timeline to `to` and plays.
+// Armed on the setup frame unless `armed` names a frame of its own (which
+// does not stop); `hover` is the board's own replay clip with its hand
+// cursor and its "re_over" and "re_out" looks; `hotspot` a clip without the
+// hand cursor.
+struct Reset {
+  std::string button;
+  stage::FrameRef to = 1;
+  std::optional<int> armed;
+  bool hover = false;
+  bool hotspot = false;
+};
+// Reads the block's `reset`, adds its handlers and its generated look.
+std::optional<Reset> readReset(Clip& clip);
+// Starts the setup frame's script: the stop (where it stands makes no
+// difference, so it leads), then the reset button where it is armed there; a
+// reset with a frame of its own is armed on that frame. Returns the script.
+stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset);
+
+// ---- the generated look ------------------------------------------------------
+
+// Where the k-th (from 0) of the board's items, targets and answer clips
+// stand when the package does not place them: items in rows at the top,
+// targets across the middle, answer clips below, none overlapping.
+stage::Rect itemSpot(int k);
+stage::Rect targetSpot(int k);
+stage::Rect answerSpot(int k);
+
+// An item card with its word; a target box with its label; an answer clip
+// that rests empty and shows a tick with its word once played on.
+std::shared_ptr<stage::Symbol> makeItem(format::SymbolTable& table, const std::string& word, stage::Rect size);
+std::shared_ptr<stage::Symbol> makeTarget(format::SymbolTable& table, const std::string& label, stage::Rect size);
+std::shared_ptr<stage::Symbol> makeAnswer(format::SymbolTable& table, const std::string& word, stage::Rect size);
+
+// The word an item, target or answer shows: its instance name without the
+// board's prefix ("item_a" -> "a", "hit_2" -> "2").
+std::string wordOf(const std::string& name);
+
+}  // namespace kit::drag

@@ -1,0 +1,115 @@
+// BranchQuiz: two options that send the quiz's own timeline to a segment
+// each; the right answer's segment arms a next button that plays on to the
+// answer sentence and speaks it.
+#include <algorithm>
+
+#include "kit/kinds.h"
+#include "kit/quiz_parts.h"
+
+namespace kit {
+
+namespace {
+
+using stage::Target;
+
+struct Form {
+  bool facesOwn = false;
+  bool hasNext = false;
+  quiz::Sound sound;
+  std::optional<std::string> right;
+};
+
+Form readForm(const format::Node& block) {
+  Form form;
+  form.hasNext = block.has("next");
+  const std::string variant = readVariant(block, {"labels", "frames", "flagged"});
+  if (variant == "labels") {
+    if (!form.hasNext && block.has("sound")) block.need("sound").fail("without a next button the quiz speaks nothing");
+    form.sound = quiz::readSound(block, SoundForm::Click, form.hasNext);
+  } else if (variant == "frames") {
+    if (form.hasNext) block.need("next").fail("the frames form has no next button");
+    form.sound = quiz::readSound(block, SoundForm::Click, true);
+  } else {
+    if (!form.hasNext) block.fail("a flagged branch quiz speaks from its next button (next: {...})");
+    form.sound = quiz::readSound(block, SoundForm::FlagStopAll, true);
+  }
+  if (auto faces = block.get("faces"))
+    if (faces->text() != "own") faces->fail("a branch quiz has its faces on itself (own)");
+  form.facesOwn = block.has("faces");
+  return form;
+}
+
+// What one option does: a wrong option of the faces form plays its face and
+// leaves the quiz where it is; every other option jumps the quiz (the right
+// one of the faces form then plays `happy`).
+Effect optionEffect(Clip& clip, const quiz::Option& option, const Form& form) {
+  const bool isRight = form.right && *form.right == option.button;
+  Effect effect;
+  if (form.facesOwn && !isRight) {
+    const Move face = quiz::checkedMove(clip, option.value);
+    quiz::placeFace(clip, face, false);
+    effect.moves.push_back(moveAction(face));
+    return effect;
+  }
+  effect.moves.push_back(quiz::ownJump(clip, option.value));
+  if (form.facesOwn) {
+    const Move happy{Target::child("happy")};
+    quiz::placeFace(clip, happy, true);
+    effect.moves.push_back(moveAction(happy));
+  }
+  if (isRight && !form.hasNext && form.sound.form == SoundForm::Click) effect.clickSound = form.sound.path;
+  return effect;
+}
+
+// Both options on one arming frame (frame 1 with a stop unless told), or
+// each on its own (`armed: [A, B]`, in option order: the first frame lets the
+// quiz play on, the second stops it).
+void armOptions(Clip& clip, const std::vector<ArmedListener>& listeners) {
+  const auto node = clip.params.get("armed");
+  if (!node || !node->isSequence()) return arm(clip.symbol(), node ? readArming(*node) : Arming{}, listeners);
+  const auto items = node->items();
+  if (items.size() != listeners.size()) node->fail("give one arming for all options, or one per option");
+  for (std::size_t k = 0; k < items.size(); ++k) arm(clip.symbol(), readArming(items[k]), {listeners[k]});
+}
+
+void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& options) {
+  const auto node = clip.params.get("next");
+  if (!node) return;
+  node->allowOnly({"button", "armed", "to"});
+  const std::string button = readChildName(node->need("button"));
+  if (std::any_of(options.begin(), options.end(), [&](const quiz::Option& o) { return o.button == button; }))
+    node->need("button").fail("the next button is not one of the options");
+  const Arming armed = readArming(node->need("armed"));
+  quiz::placeControl(clip, button, "next", false, armed.frame);
+  Effect effect;
+  effect.moves.push_back(quiz::ownJump(clip, node->need("to")));
+  if (form.sound.form == SoundForm::Click) effect.clickSound = form.sound.path;
+  std::vector<ArmedListener> listeners{addEffectListener(clip.symbol(), *node, button, effect)};
+  if (isFlagForm(form.sound.form))
+    listeners.push_back(addFlagListener(clip.symbol(), *node, button, form.sound.form, form.sound.path, flagSuffix(1)));
+  arm(clip.symbol(), armed, listeners);
+}
+
+}  // namespace
+
+void buildBranchQuiz(Clip& clip) {
+  const format::Node& block = clip.params;
+  block.allowOnly({"kind", "variant", "options", "right", "armed", "rests", "next", "sound", "faces",
+                   "words"});
+  Form form = readForm(block);
+  const auto options = quiz::readOptions(block, 2, 2);
+  if (block.has("right") || form.facesOwn || (!form.hasNext && form.sound.form != SoundForm::None))
+    form.right = quiz::readRight(block, options);
+  std::vector<ArmedListener> listeners;
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    const std::string& button = options[k].button;
+    quiz::placeOption(clip, button, k);
+    const Effect effect = optionEffect(clip, options[k], form);
+    listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
+  }
+  armOptions(clip, listeners);
+  addNext(clip, form, options);
+  quiz::addRests(clip);
+}
+
+}  // namespace kit

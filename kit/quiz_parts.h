@@ -1,0 +1,50 @@
+#pragma once
+// What the quiz kinds share: reading their options, moves, rest frames and
+// sound, and the generated look of options, marks and faces.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/mechanics.h"
+
+namespace kit::quiz {
+
+// One option as the block gives it: its button and what it is paired with.
+struct Option {
+  std::string button;
+  format::Node value;
+};
+std::vector<Option> readOptions(const format::Node& block, std::size_t least, std::size_t most);
+// `right`: one of the options' buttons.
+std::string readRight(const format::Node& block, const std::vector<Option>& options);
+
+// A move whose own labels and frames are checked when the package is complete.
+Move checkedMove(Clip& clip, const format::Node& node);
+// A jump of the clip's own timeline to a label or frame, checked the same way.
+stage::Action ownJump(Clip& clip, const format::Node& node);
+
+// The answer file `sound`, played in the form that the variant fixes; a quiz
+// that may be silent is silent without one.
+struct Sound {
+  SoundForm form = SoundForm::None;
+  std::string path;
+};
+Sound readSound(const format::Node& block, SoundForm form, bool required);
+
+// `rests: [K, ...]`: frames whose script stops the clip.
+void addRests(Clip& clip);
+
+// ---- the generated look, placed only where the package places nothing ------
+
+// The k-th option (from 0), with the `words` label or a letter a, b, c...
+void placeOption(Clip& clip, const std::string& button, std::size_t k);
+// A control above the options (an intro button) or below them (a next button).
+void placeControl(Clip& clip, const std::string& button, const std::string& label, bool above, int from = 1);
+// The mark of option k: a tick for the right one, a cross for a wrong one.
+void placeMark(Clip& clip, const Move& move, std::size_t k, bool right);
+// The quiz's own face pair.
+void placeFace(Clip& clip, const Move& move, bool happy);
+// The hint clip of an own BlinkHint.
+void placeHint(Clip& clip, const BlinkHint& hint);
+
+}  // namespace kit::quiz

@@ -1,0 +1,77 @@
+#pragma once
+// The deck table of a section package, read from its `deck` block: the
+// slides with their frames, controls, tab steps, stops of every sound and
+// narrations, the tabs, the replay target, the panels and the clips placed
+// on slides. Reading checks everything that can be wrong in the table.
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "format/build.h"
+#include "stage/symbol.h"
+
+namespace player {
+
+enum class TabVariant { NumberTabs, ActivityTabs };
+
+// A tab placed at its column (or at a height alone), raised or lowered.
+struct TabMove {
+  int tab = 1;
+  bool raise = true;
+  bool heightOnly = false;
+};
+struct TabShow {
+  int tab = 1;
+  bool shown = true;
+};
+using TabStep = std::variant<TabMove, TabShow>;
+
+struct Narration {
+  int offset = 1;      // frames after the entry frame
+  std::string role;    // what it says, shown on the slide
+  std::string suffix;  // of its fields, kept as written ("1", "001")
+  std::string path;    // "snd/<name>.mp3"
+};
+
+struct Slide {
+  int number = 1;
+  int entry = 0;
+  int end = 0;               // the slide's last frame
+  std::vector<int> stops;    // frames that stop the timeline
+  bool replay = false, previous = false, next = false;
+  std::vector<TabStep> tabsBefore;  // before the slide number
+  std::vector<TabStep> tabsAfter;   // after it
+  std::vector<int> soundStops;      // offsets; 0 is the entry frame's last statement
+  std::vector<Narration> narrations;
+  bool hidesStart = false;
+};
+
+struct Tabs {
+  TabVariant variant = TabVariant::NumberTabs;
+  std::vector<int> placed;  // every tab on the timeline, in button order
+  std::vector<int> wired;   // in wiring order
+  int wiringFrame = 8;
+  std::vector<int> frameOneHides;
+  std::map<int, std::string> labels;       // tab -> the label its click leads to
+  std::map<int, std::vector<int>> lists;   // wired tab -> the tabs its click places
+  std::map<std::string, int> labelSlides;  // tab label -> the slide it stands on
+};
+
+struct Deck {
+  std::string package;
+  std::vector<Slide> slides;
+  Tabs tabs;
+  std::string replay;
+  int startFrame = 1;
+  std::vector<std::string> panels;
+  std::vector<stage::Placement> clips;
+
+  const Slide& slide(int k) const { return slides.at(static_cast<std::size_t>(k - 1)); }
+  int lastFrame() const { return slides.back().end; }
+};
+
+// Reads and checks a `deck` block; throws format::Error.
+Deck readDeck(const format::Node& block, const std::string& package, const format::SymbolTable& table);
+
+}  // namespace player

@@ -1,0 +1,126 @@
+#include "player/look.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "player/templates.h"
+#include "stage/actions.h"
+
+namespace player::look {
+
+namespace {
+
+namespace colour = art::colour;
+using stage::ArtItem;
+
+constexpr stage::Rect kControlBox{0, 0, 56, 44};
+// The control's timeline: frame 1 rests; its over run is frames 2 and 3,
+// its out run frames 4 and 5, after which it wraps back to its rest.
+constexpr int kOverFrame = 2;
+constexpr int kOverEnd = 3;
+constexpr int kOutFrame = 4;
+constexpr int kControlFrames = 5;
+
+art::Items sign(Sign which) {
+  const stage::Rect mark{14, 10, 28, 24};
+  if (which != Sign::Replay) return art::arrow(mark, which == Sign::Next ? art::Direction::Right : art::Direction::Left, colour::kWhite);
+  ArtItem ring;
+  ring.shape = stage::Shape::Ellipse;
+  ring.box = {15, 9, 26, 26};
+  ring.hasFill = false;
+  ring.hasStroke = true;
+  ring.stroke = colour::kWhite;
+  ring.strokeWidth = 4;
+  ring.hit = false;
+  ArtItem head;
+  head.shape = stage::Shape::Polygon;
+  head.points = {34, 4, 44, 12, 32, 16};
+  head.box = {32, 4, 12, 12};
+  head.fill = colour::kWhite;
+  head.hit = false;
+  return {ring, head};
+}
+
+bool digits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& with) {
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : with) + p;
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign which, const std::string& overLabel,
+                                       const std::string& outLabel) {
+  auto symbol = table.declare(table.fresh("deck_control"));
+  symbol->frameCount = kControlFrames;
+  symbol->labels = {{overLabel, kOverFrame}, {outLabel, kOutFrame}};
+  symbol->scripts[1] = {stage::act::stop()};
+  symbol->scripts[kOverEnd] = {stage::act::stop()};
+  art::append(symbol->art, art::onFrames({art::box(kControlBox, colour::kControl, 10)}, 1, 1));
+  art::append(symbol->art, art::onFrames({art::box(kControlBox, colour::kControlHover, 10)}, kOverFrame, kOverEnd));
+  art::append(symbol->art, art::onFrames({art::box(kControlBox, colour::kControlDown, 10)}, kOutFrame, kControlFrames));
+  art::append(symbol->art, sign(which));
+  return symbol;
+}
+
+std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table) {
+  auto symbol = table.declare(table.fresh("deck_start"));
+  symbol->kind = stage::SymbolKind::Button;
+  symbol->art = art::buttonLooks({0, 0, 140, 44}, "Start", colour::kControl, 20);
+  return symbol;
+}
+
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label) {
+  auto symbol = table.declare(table.fresh("deck_tab"));
+  symbol->kind = stage::SymbolKind::Button;
+  symbol->art = art::buttonLooks({0, 0, 70, 26}, label, colour::kAccent, 11);
+  return symbol;
+}
+
+std::string caption(const std::string& package) {
+  std::vector<std::string> parts;
+  std::istringstream in(package);
+  for (std::string part; std::getline(in, part, '_');) {
+    part.erase(std::remove(part.begin(), part.end(), ' '), part.end());
+    parts.push_back(part);
+  }
+  const auto se = std::find(parts.begin(), parts.end(), "se");
+  if (parts.size() < 6 || parts[0] != "u" || !digits(parts[1]) || parts[2] != "less" || se == parts.end() ||
+      se == parts.begin() + 3 || se + 1 == parts.end())
+    return package;
+  const std::vector<std::string> lessons(parts.begin() + 3, se);
+  const std::vector<std::string> letters(se + 1, parts.end());
+  if (!std::all_of(lessons.begin(), lessons.end(), digits)) return package;
+  return "Unit " + parts[1] + " - " + (lessons.size() == 1 ? "Lesson " : "Lessons ") + joined(lessons, "-") + " - " +
+         (letters.size() == 1 ? "Section " : "Sections ") + joined(letters, ", ");
+}
+
+art::Items deckArt(const Deck& deck) {
+  auto paper = art::box({0, 0, art::kStageWidth, art::kStageHeight}, colour::kPaper);
+  paper.hit = false;
+  const std::string title = caption(deck.package);
+  art::Items items{paper};
+  art::append(items, art::onFrames({art::text({0, 180, art::kStageWidth, 44}, title, 30, colour::kInk, true),
+                                    art::text({0, 240, art::kStageWidth, 30}, "Press Start to begin", 18)},
+                                   1, kStartScreenEnd));
+  const std::string count = std::to_string(deck.slides.size());
+  for (const auto& slide : deck.slides) {
+    art::Items page{art::text({12, 10, 300, 22}, title, 13, colour::kInk, false, false),
+                    art::text({640, 10, 150, 22}, "Slide " + std::to_string(slide.number) + " of " + count, 13,
+                              colour::kInk, false, false)};
+    double y = 200;
+    for (const auto& n : slide.narrations) {
+      page.push_back(art::text({80, y, 640, 60}, "Narration: " + n.role, 18));
+      y += 70;
+    }
+    art::append(items, art::onFrames(page, slide.entry, slide.end));
+  }
+  return items;
+}
+
+}  // namespace player::look

@@ -1,0 +1,39 @@
+#pragma once
+// The generated look of a deck: the controls with their hover runs, the
+// start button, the tabs, and the deck's own art (the start screen, and on
+// every slide its caption and what its narration says).
+#include <memory>
+#include <string>
+
+#include "art/looks.h"
+#include "format/symbols.h"
+#include "player/deck.h"
+#include "stage/symbol.h"
+
+namespace player::look {
+
+// Where the deck stands its instances (top left corners).
+struct Spot {
+  double x, y;
+};
+inline constexpr Spot kStart{330, 470};
+inline constexpr Spot kReplay{580, 546};
+inline constexpr Spot kPrevious{652, 546};
+inline constexpr Spot kNext{724, 546};
+inline Spot panelSpot(std::size_t index) { return {16 + 64.0 * static_cast<double>(index), 548}; }
+
+// A clip that acts as a button and rests on frame 1; `overLabel` and
+// `outLabel` start its short hover runs.
+enum class Sign { Previous, Next, Replay };
+std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign sign, const std::string& overLabel,
+                                       const std::string& outLabel);
+std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table);
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label);
+
+// "Unit 1 - Lessons 6-7 - Sections h, i" from "u_1_less_6_7_se_h_i"; any
+// other name stands as it is.
+std::string caption(const std::string& package);
+
+art::Items deckArt(const Deck& deck);
+
+}  // namespace player::look

@@ -1,0 +1,221 @@
+#include "player/section_player.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "player/look.h"
+#include "player/panels.h"
+#include "player/tabs.h"
+#include "player/templates.h"
+#include "stage/actions.h"
+#include "stage/instance.h"
+#include "stage/stage.h"
+
+namespace player {
+
+namespace act = stage::act;
+using stage::Event;
+using stage::Script;
+using stage::Target;
+
+stage::Action nextRule() {
+  return [](stage::Context& c) {
+    const double k = c.self.number(kSlideNumber, std::nan(""));
+    for (int whole = 0; whole <= kNextLast; ++whole)
+      if (k == whole) return c.stage.gotoFrame(c.self, "s" + std::to_string(whole + 1), true);
+  };
+}
+
+stage::Action previousRule() {
+  return [](stage::Context& c) {
+    const double k = c.self.number(kSlideNumber, std::nan(""));
+    if (k == 1) return c.stage.gotoFrame(c.self, std::string("start"), true);
+    for (int whole = 2; whole <= kPreviousLast; ++whole)
+      if (k == whole) return c.stage.gotoFrame(c.self, "s" + std::to_string(whole - 1), true);
+  };
+}
+
+namespace {
+
+// The four steps of a narration: a new sound into its sound field, its file
+// loading, a new channel into its channel field, then the playback's channel.
+stage::Action narration(const Narration& n) {
+  return [path = n.path, sound = "amyExternalSound_" + n.suffix, channel = "myChannel_" + n.suffix](stage::Context& c) {
+    c.stage.setField(c.self, sound, stage::ObjectRef{{}, "sound " + path});
+    c.stage.setField(c.self, channel, stage::Channel{});
+    c.stage.setField(c.self, channel, c.stage.playSound(path));
+  };
+}
+
+struct ControlSpec {
+  const char* name;
+  look::Sign sign;
+  const char* overLabel;
+  const char* outLabel;
+  look::Spot spot;
+};
+// In the order frame 1 wires them.
+constexpr ControlSpec kControls[] = {
+    {"reloadBtn", look::Sign::Replay, "re_over", "re_out", look::kReplay},
+    {"nxt_btn", look::Sign::Next, "nxtOver", "nxtOut", look::kNext},
+    {"pre_btn", look::Sign::Previous, "nxtOver", "nxtOut", look::kPrevious},
+};
+
+class Builder {
+ public:
+  Builder(format::BuildContext& context, const Deck& deck) : c_(context), deck_(deck), symbol_(context.symbol) {}
+
+  void build() {
+    placeInstances();
+    placeLabels();
+    addHandlers();
+    scriptStartScreen();
+    for (const auto& slide : deck_.slides) scriptSlide(slide);
+    art::append(symbol_.art, look::deckArt(deck_));
+    symbol_.frameCount = std::max(symbol_.frameCount, deck_.lastFrame());
+    symbol_.wraps = false;
+    if (!symbol_.frameOfLabel(deck_.replay)) c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
+  }
+
+ private:
+  // The package's own placement of a name stands; the deck places the rest.
+  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at) {
+    if (symbol_.placement(name)) return;
+    stage::Placement p;
+    p.name = name;
+    p.symbol = make();
+    p.from = 1;
+    p.to = INT_MAX;
+    p.x = at.x;
+    p.y = at.y;
+    symbol_.children.push_back(std::move(p));
+  }
+
+  // Bottom to top: slide clips, panels, tabs, the start button, the controls.
+  // Everything the code names stands on every frame, so that the handlers
+  // added once stay with their instances.
+  void placeInstances() {
+    symbol_.children.insert(symbol_.children.end(), deck_.clips.begin(), deck_.clips.end());
+    placePanels(c_, deck_.panels);
+    for (const int tab : deck_.tabs.placed)
+      place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
+            {tabColumn(tab), kLoweredY});
+    place("start", [&] { return look::startButton(c_.table); }, look::kStart);
+    for (const auto& control : kControls)
+      place(control.name, [&] { return look::control(c_.table, control.sign, control.overLabel, control.outLabel); },
+            control.spot);
+  }
+
+  void label(const std::string& name, int frame) {
+    if (symbol_.frameOfLabel(name)) c_.block.fail("the label \"" + name + "\" is placed twice (the deck places it)");
+    symbol_.labels.emplace_back(name, frame);
+  }
+
+  void placeLabels() {
+    label("start", deck_.startFrame);
+    for (const auto& slide : deck_.slides) label("s" + std::to_string(slide.number), slide.entry);
+    for (const auto& [name, k] : deck_.tabs.labelSlides) label(name, deck_.slide(k).entry);
+  }
+
+  void addHandlers() {
+    auto& handlers = symbol_.handlers;
+    handlers["start_click"] = {act::gotoAndPlay(Target::self(), std::string("s1"))};
+    handlers["reloadBtn_click"] = {act::gotoAndPlay(Target::self(), deck_.replay)};
+    handlers["nxt_btn_click"] = {nextRule()};
+    handlers["pre_btn_click"] = {previousRule()};
+    for (const auto& control : kControls) {
+      const std::string name = control.name;
+      handlers[name + "_over"] = {act::gotoAndPlay(Target::child(name), std::string(control.overLabel))};
+      handlers[name + "_out"] = {act::gotoAndPlay(Target::child(name), std::string(control.outLabel))};
+    }
+    for (const int tab : deck_.tabs.wired) handlers[tabHandler(tab)] = tabClick(deck_.tabs, tab);
+  }
+
+  Script& at(int frame) { return symbol_.scripts[frame]; }
+
+  void scriptStartScreen() {
+    Script& one = at(1);
+    one.push_back(act::hostCommand("fullscreen", "true"));
+    one.push_back(act::listen(Target::child("start"), Event::Click, "start_click"));
+    for (const auto& control : kControls) {
+      const std::string name = control.name;
+      one.push_back(act::setHandCursor(Target::child(name), true));
+      one.push_back(act::listen(Target::child(name), Event::Over, name + "_over"));
+      one.push_back(act::listen(Target::child(name), Event::Out, name + "_out"));
+      one.push_back(act::listen(Target::child(name), Event::Click, name + "_click"));
+    }
+    one.push_back(act::stop());
+    one.push_back(act::setField(Target::self(), kSlideNumber, 0.0));
+    for (const char* name : {"reloadBtn", "pre_btn", "nxt_btn"}) one.push_back(act::setVisible(Target::child(name), false));
+    for (const int tab : deck_.tabs.frameOneHides) one.push_back(act::setVisible(Target::child(tabName(tab)), false));
+    one.push_back(act::stopAllSounds());
+    at(kStartScreenEnd).push_back(act::stop());
+  }
+
+  // Only the frames that carry a statement get a script.
+  void scriptSlide(const Slide& slide) {
+    std::set<int> frames(slide.stops.begin(), slide.stops.end());
+    frames.insert(slide.entry);
+    for (const int offset : slide.soundStops) frames.insert(slide.entry + offset);
+    for (const auto& n : slide.narrations) frames.insert(slide.entry + n.offset);
+    if (slide.number == 1) frames.insert(deck_.tabs.wiringFrame);
+    for (const int frame : frames) {
+      Script script = frame == slide.entry ? entryFrame(slide) : innerFrame(slide, frame);
+      Script& into = at(frame);
+      into.insert(into.end(), std::make_move_iterator(script.begin()), std::make_move_iterator(script.end()));
+    }
+  }
+
+  bool wiresTabsOn(const Slide& slide, int frame) const {
+    return slide.number == 1 && frame == deck_.tabs.wiringFrame;
+  }
+
+  static bool stopsOn(const Slide& slide, int frame) {
+    return std::count(slide.stops.begin(), slide.stops.end(), frame) > 0;
+  }
+  static bool stopsSoundsAt(const Slide& slide, int offset) {
+    return std::count(slide.soundStops.begin(), slide.soundStops.end(), offset) > 0;
+  }
+  static void addNarrations(Script& script, const Slide& slide, int offset) {
+    for (const auto& n : slide.narrations)
+      if (n.offset == offset) script.push_back(narration(n));
+  }
+
+  Script entryFrame(const Slide& slide) const {
+    Script s;
+    if (wiresTabsOn(slide, slide.entry)) s = wiringStep(deck_.tabs);
+    for (const auto& step : slide.tabsBefore) s.push_back(tabStep(step));
+    s.push_back(act::setField(Target::self(), kSlideNumber, static_cast<double>(slide.number)));
+    for (const auto& step : slide.tabsAfter) s.push_back(tabStep(step));
+    s.push_back(act::setVisible(Target::child("reloadBtn"), slide.replay));
+    s.push_back(act::setVisible(Target::child("pre_btn"), slide.previous));
+    s.push_back(act::setVisible(Target::child("nxt_btn"), slide.next));
+    if (slide.hidesStart) s.push_back(act::setVisible(Target::child("start"), false));
+    addNarrations(s, slide, 0);
+    if (stopsSoundsAt(slide, 0)) s.push_back(act::stopAllSounds());
+    if (stopsOn(slide, slide.entry)) s.push_back(act::stop());
+    return s;
+  }
+
+  Script innerFrame(const Slide& slide, int frame) const {
+    Script s;
+    if (wiresTabsOn(slide, frame)) s = wiringStep(deck_.tabs);
+    if (stopsOn(slide, frame)) s.push_back(act::stop());
+    if (stopsSoundsAt(slide, frame - slide.entry)) s.push_back(act::stopAllSounds());
+    addNarrations(s, slide, frame - slide.entry);
+    return s;
+  }
+
+  format::BuildContext& c_;
+  const Deck& deck_;
+  stage::Symbol& symbol_;
+};
+
+}  // namespace
+
+void buildSectionPlayer(format::BuildContext& context, const Deck& deck) { Builder(context, deck).build(); }
+
+}  // namespace player

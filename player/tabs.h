@@ -1,0 +1,42 @@
+#pragma once
+// The tabs of a deck: their names, columns and heights, their labels and
+// tab lists by variant, where each tab label stands, and the statements of
+// the wiring step, the entry-frame tab step and a tab's click.
+#include <string>
+#include <vector>
+
+#include "player/deck.h"
+#include "stage/symbol.h"
+
+namespace player {
+
+inline constexpr int kMaxTab = 6;
+inline constexpr double kRaisedY = 8;
+inline constexpr double kLoweredY = 4.2;
+
+std::string tabName(int tab);  // "button_3"
+double tabColumn(int tab);     // odd tabs 323.45, even tabs 395.2
+// The label a tab leads to in its variant ("number", "activity_1" ...).
+std::string variantLabel(TabVariant variant, int tab);
+// The variant a package name implies: one section letter, NumberTabs.
+TabVariant variantOfPackage(const std::string& package);
+
+// Where each label that a wired tab leads to stands, by the rule below,
+// unless the deck placed it. A label's part is the deck (NumberTabs) or the
+// slides that show a tab of its pair (ActivityTabs); "number" and the
+// activity labels stand on the part's first slide, the additional labels on
+// the part's first later slide that next does not reach, else on its first.
+// Throws format::Error at `where` for a label that the rule cannot place.
+void placeTabLabels(Deck& deck, const format::Node& where);
+
+// The tabs that statements name, in button order.
+std::vector<int> namedTabs(const Deck& deck);
+// The tabs whose shownness entry frames set.
+std::vector<int> drivenTabs(const Deck& deck);
+
+stage::Action tabStep(const TabStep& step);
+stage::Script wiringStep(const Tabs& tabs);
+std::string tabHandler(int tab);  // "button_3_click"
+stage::Script tabClick(const Tabs& tabs, int tab);
+
+}  // namespace player

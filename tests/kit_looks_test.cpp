@@ -1,0 +1,105 @@
+// The generated look of the reveal, click-and-play and sound kinds: a clip
+// whose package places no children gets labelled buttons, targets and hints
+// that keep within the stage and do not cover one another.
+#include <gtest/gtest.h>
+
+#include "art/looks.h"
+#include "kit_support.h"
+#include "stage/instance.h"
+
+using kit_support::kitClip;
+using kit_support::run;
+
+namespace {
+
+// What a clip draws on the frame it shows, in stage coordinates: its own
+// art alone, or with its children's.
+stage::Rect drawn(const stage::Instance& clip, bool withChildren) {
+  stage::Rect out;
+  for (const auto& item : clip.symbol().art)
+    if (item.from <= clip.frame() && clip.frame() <= item.to)
+      out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
+  if (withChildren)
+    for (const auto& child : clip.children())
+      if (child->visible()) out = out.united(drawn(*child, true));
+  return out;
+}
+
+std::string bigBoard() {
+  std::string buttons;
+  for (int b = 1; b <= 15; ++b) {
+    const std::string n = std::to_string(b);
+    buttons += "{btn: button_" + n + ", to: [ans_" + n + ", bl_" + n + "a, bl_" + n + "b, bl_" + n + "c], sound: snd/" +
+               n + ".mp3}, ";
+  }
+  return "{kind: RevealButton, variant: spoken, hint: own, buttons: [" + buttons + "{btn: again, reset: a1}]}";
+}
+
+TEST(KitLooks, GeneratedChildrenKeepWithinTheStageAndApart) {
+  struct Case {
+    std::string block;
+    int ticks;  // to the frame that shows the look
+  };
+  const Case cases[] = {
+      {bigBoard(), 0},
+      {"{kind: RevealButton, variant: silent, buttons: [{btn: b1, to: [ans_1, bl_1, bl_2]}, {btn: b2, to: [ans_2, "
+       "bl_2, bl_3]}]}",
+       0},
+      {"{kind: SelfReveal, btn: button_1, rest: 15, hint: own}", 0},
+      {"{kind: ExclusiveReveal, buttons: [{btn: button_1, to: clock_1}, {btn: button_2, to: clock_2}, {btn: "
+       "button_3, to: clock_3}, {btn: button_4, to: clock_4}]}",
+       1},
+      {"{kind: ClickSoundPlay, variant: spoken, hint: own, move: flip, buttons: [{btn: btn_1, sound: snd/a.mp3}, "
+       "{btn: btn_2}]}",
+       0},
+      {"{kind: PopupCard, variant: card, holder_frame: 2}", 0},
+      {"{kind: SoundButton, variant: flag-play, buttons: [" +
+           [] {
+             std::string b;
+             for (int i = 1; i <= 16; ++i) b += "{btn: but" + std::to_string(i) + ", sound: snd/w.mp3}, ";
+             return b;
+           }() +
+           "]}",
+       0},
+      {"{kind: AudioToggle, sound: snd/d.mp3}", 0},
+      {"{kind: AnswerCue, variant: end-cue, cue: 15, sound: snd/a.mp3}", 0},
+  };
+  const stage::Rect stageBox{0, 0, art::kStageWidth, art::kStageHeight};
+  for (const auto& c : cases) {
+    auto k = run(kitClip(c.block));
+    k("tick " + std::to_string(c.ticks));
+    const auto& clip = k.clip("k.c");
+    std::vector<std::pair<std::string, stage::Rect>> boxes;
+    if (!drawn(clip, false).empty()) boxes.emplace_back("own art", drawn(clip, false));
+    for (const auto& child : clip.children()) boxes.emplace_back(child->name(), drawn(*child, true));
+    EXPECT_GE(boxes.size(), 1u) << c.block;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const auto& [name, box] = boxes[i];
+      EXPECT_FALSE(box.empty()) << name << " in " << c.block;
+      EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= stageBox.w && box.y + box.h <= stageBox.h)
+          << name << " in " << c.block;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(box.overlaps(boxes[j].second)) << name << " covers " << boxes[j].first << " in " << c.block;
+    }
+  }
+}
+
+TEST(KitLooks, ButtonsAreLabelledByTheirRole) {
+  const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
+      {"{kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_1}, {btn: r, reset: a1}]}",
+       {{"k.c.b", "Show 1"}, {"k.c.r", "Again"}, {"k.c.ans_1", "Answer 1"}}},
+      {"{kind: ClickSoundPlay, variant: spoken, btn: b, sound: snd/a.mp3, move: flip}", {{"k.c.b", "Turn"}}},
+      {"{kind: SoundButton, variant: flag-play, btn: b, sound: snd/a.mp3}", {{"k.c.b", "Listen 1"}}},
+      {"{kind: AudioToggle, sound: snd/a.mp3}", {{"k.c.button_1", "Play"}}},
+  };
+  for (const auto& [block, labels] : cases) {
+    auto k = run(kitClip(block));
+    for (const auto& [path, label] : labels) {
+      const auto& art = k.clip(path).symbol().art;
+      EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const stage::ArtItem& i) { return i.text == label; }))
+          << path << " in " << block;
+    }
+  }
+}
+
+}  // namespace

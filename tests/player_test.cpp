@@ -1,0 +1,440 @@
+// The section player: decks built from their tables and run headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "harness.h"
+#include "packages/packages.h"
+#include "player/look.h"
+#include "player/panels.h"
+#include "player/templates.h"
+#include "stage/instance.h"
+
+namespace {
+
+using testing_harness::Fixture;
+using Lines = std::vector<std::string>;
+
+// A package whose main timeline is a deck; `deck` and `extra` are written
+// at the indentation of the deck block's keys and of the class's keys.
+std::string package(const std::string& name, const std::string& deck, const std::string& extra = "") {
+  auto indent = [](const std::string& text, const std::string& by) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out += by + line + "\n";
+    return out;
+  };
+  return "package: " + name + "\nmain: main\nsymbols:\n  main:\n" + indent(extra, "    ") + "    deck:\n" +
+         indent(deck, "      ");
+}
+
+// Four NumberTabs slides: narrations at +1, one at 0 that stops nothing, a
+// silent tail slide.
+const char* kSmallDeck = R"(entries: [8, 16, 25, 33]
+last_stop: 40
+replay: s2
+tabs: {wired: [1, 2]}
+slides:
+  - {rpn: "-++", say: {at: 1, role: "first"}}
+  - {rpn: "+++", say: {at: 0, role: "over the first"}, stop_all: none}
+  - {rpn: "-++"}
+  - {rpn: "-+-", say: {at: 1, role: "last"}})";
+
+class Deck : public testing::Test {
+ protected:
+  explicit Deck(const std::string& yaml = package("u_0_less_1_se_z", kSmallDeck), std::string root = "u_0_less_1_se_z")
+      : run_(yaml, packages::registry()), root_(std::move(root)) {}
+
+  Lines operator()(const std::string& script) { return run_(script); }
+  stage::Instance& clip(const std::string& child = "") { return run_.clip(child.empty() ? root_ : root_ + "." + child); }
+  std::string path(const std::string& child) const { return root_ + "." + child; }
+  void setSlideNumber(double k) { run_.stage().setField(clip(), "slide_jamping", k); }
+  void show(const std::string& child) { run_.stage().setVisible(clip(child), true); }
+  std::vector<std::string> audible() { return run_.session().sound().audible(); }
+
+  // The label or frame the deck's main timeline jumped to, or "" for none.
+  std::string jumpIn(const Lines& trace) const {
+    for (const auto& line : trace) {
+      for (const char* verb : {" goto-play ", " miss "}) {
+        const std::string mark = verb + root_ + " ";
+        if (const auto at = line.find(mark); at != std::string::npos) return line.substr(at + mark.size());
+      }
+    }
+    return "";
+  }
+
+  Fixture run_;
+  std::string root_;
+};
+
+std::size_t countOf(const Lines& lines, const std::string& part) {
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+bool hasLine(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+
+// ---- start screen and controls ------------------------------------------
+
+TEST_F(Deck, HoldsItsStartScreenWhenShown) {
+  EXPECT_EQ(clip().frame(), 1);
+  EXPECT_FALSE(clip().playing());
+  EXPECT_EQ(clip().number("slide_jamping", -1), 0);
+  for (const char* control : {"reloadBtn", "pre_btn", "nxt_btn"}) EXPECT_FALSE(clip(control).visible()) << control;
+  EXPECT_TRUE(clip("start").visible());
+  EXPECT_TRUE(audible().empty());
+}
+
+TEST_F(Deck, NextAndPreviousCompareTheSlideNumberExactly) {
+  struct Case {
+    const char* control;
+    double slide;
+    const char* jump;  // "" for none
+  };
+  const Case cases[] = {
+      {"nxt_btn", 0, "\"s1\""},     {"nxt_btn", 1, "\"s2\""},   {"nxt_btn", 44, "\"s45\""},
+      {"nxt_btn", 45, ""},          {"nxt_btn", 1.5, ""},       {"nxt_btn", -1, ""},
+      {"nxt_btn", 44.000001, ""},   {"pre_btn", 0, ""},         {"pre_btn", 1, "\"start\""},
+      {"pre_btn", 2, "\"s1\""},     {"pre_btn", 46, "\"s45\""}, {"pre_btn", 47, ""},
+      {"pre_btn", 2.5, ""},
+  };
+  for (const auto& c : cases) {
+    show(c.control);
+    setSlideNumber(c.slide);
+    EXPECT_EQ(jumpIn((*this)(std::string("click ") + path(c.control))), c.jump)
+        << c.control << " with slide number " << c.slide;
+    (*this)("tick");
+  }
+}
+
+TEST_F(Deck, FrameOneEnteredAgainKeepsOneHandlerEach) {
+  (*this)("click " + path("start") + "\ntick");
+  const Lines back = (*this)("click " + path("pre_btn"));
+  EXPECT_EQ(jumpIn(back), "\"start\"");
+  EXPECT_TRUE(hasLine(back, "1 enter " + root_ + " 1"));
+  EXPECT_EQ(countOf(back, " listen "), 0u) << "a repeated add is not listed";
+  show("nxt_btn");
+  const Lines next = (*this)("click " + path("nxt_btn"));
+  EXPECT_EQ(countOf(next, ":nxt_btn_click"), 1u);
+  EXPECT_EQ(countOf(next, "goto-play " + root_ + " "), 1u);
+  EXPECT_EQ(clip().number("slide_jamping"), 1);
+}
+
+TEST_F(Deck, HoverPlaysTheHoveredControlsOwnRun) {
+  show("pre_btn");
+  show("reloadBtn");
+  const Lines over = (*this)("over " + path("pre_btn"));
+  EXPECT_TRUE(hasLine(over, "0 goto-play " + path("pre_btn") + " \"nxtOver\""));
+  EXPECT_EQ(countOf(over, path("nxt_btn")), 0u);
+  (*this)("tick 3");
+  EXPECT_EQ(clip("pre_btn").frame(), 3) << "the over run holds at its end";
+  EXPECT_EQ(clip("nxt_btn").frame(), 1);
+  (*this)("out " + path("pre_btn") + "\ntick 4");
+  EXPECT_EQ(clip("pre_btn").frame(), 1) << "the out run ends at rest";
+  EXPECT_FALSE(clip("pre_btn").playing());
+  EXPECT_TRUE(hasLine((*this)("over " + path("reloadBtn")), "7 goto-play " + path("reloadBtn") + " \"re_over\""));
+  EXPECT_EQ(clip().frame(), 1) << "hover never moves the deck";
+}
+
+TEST_F(Deck, ReplayLeadsToItsTarget) {
+  (*this)("click " + path("start") + "\ntick\nclick " + path("nxt_btn") + "\ntick");
+  ASSERT_TRUE(clip("reloadBtn").visible());
+  EXPECT_EQ(jumpIn((*this)("click " + path("reloadBtn"))), "\"s2\"");
+}
+
+// ---- slides and narration --------------------------------------------------
+
+TEST_F(Deck, ANarrationAtOffsetOneStartsOneTickAfterTheStop) {
+  const Lines trace = (*this)("click " + path("start") + "\ntick");
+  EXPECT_EQ(trace.at(trace.size() - 6), "0 sound-stop-all") << "the entry frame's last statement";
+  EXPECT_EQ(countOf(trace, "0 sound snd/"), 0u);
+  const std::string sound = "1 sound snd/u_0_less_1_se_z s1.mp3 ch1";
+  EXPECT_TRUE(hasLine(trace, sound));
+  // The four narration steps, in order.
+  const auto at = std::find(trace.begin(), trace.end(), sound);
+  ASSERT_GE(at - trace.begin(), 2);
+  EXPECT_EQ(*(at - 2), "1 field " + root_ + " amyExternalSound_1 <sound snd/u_0_less_1_se_z s1.mp3>");
+  EXPECT_EQ(*(at - 1), "1 field " + root_ + " myChannel_1 ch0");
+  EXPECT_EQ(*(at + 1), "1 field " + root_ + " myChannel_1 ch1");
+}
+
+TEST_F(Deck, ANarrationAtOffsetZeroReachedByAJumpPlaysOverTheSoundBefore) {
+  (*this)("click " + path("start") + "\ntick 3");
+  (*this)("click " + path("nxt_btn"));
+  EXPECT_EQ(audible(), (std::vector<std::string>{"snd/u_0_less_1_se_z s1.mp3 ch1", "snd/u_0_less_1_se_z s2.mp3 ch2"}));
+}
+
+TEST_F(Deck, TailSlidesStopNoSoundAndTheLastSlideHolds) {
+  (*this)("click " + path("start") + "\ntick 3\nclick " + path("nxt_btn") + "\ntick 9\nclick " + path("nxt_btn"));
+  const Lines tail = (*this)("tick 9");
+  EXPECT_EQ(countOf(tail, "sound-stop-all"), 0u);
+  EXPECT_EQ(audible().size(), 2u) << "slide 3 is silent and cuts nothing";
+  (*this)("click " + path("nxt_btn") + "\ntick 8");
+  EXPECT_EQ(clip().frame(), 40);
+  EXPECT_FALSE(clip("nxt_btn").visible());
+  // Something plays the deck on past its last stop: it holds there.
+  run_.stage().play(clip());
+  const Lines after = (*this)("tick 3");
+  EXPECT_EQ(clip().frame(), 40);
+  EXPECT_FALSE(clip().playing());
+  EXPECT_EQ(countOf(after, " enter " + root_ + " "), 0u);
+}
+
+// ---- tabs ------------------------------------------------------------------
+
+// The tab table of u_1_less_6_7_se_h_i, on a deck of its own.
+const char* kHiDeck = R"(template: A16
+replay: s1
+tabs: {wired: [1, 3, 4], idle: [2]}
+slides:
+  - {rpn: "--+", tabs: "+1 -3 -4", say: {at: 1, role: "the useful expressions"}}
+  - {rpn: "-++", tabs: "+1 -3 -4", say: {at: 1, role: "the dialogue"}}
+  - {rpn: "-+-", tabs: "^3 | -1 +3 +4", say: {at: 1, role: "the instruction"}}
+  - {rpn: "---", tabs: "-1 +3 +4", say: {at: 1, role: "pair work"}}
+  - {rpn: "-++", tabs: "+1 -3 -4"}
+  - {rpn: "---", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-+-", tabs: "-1 +3 +4"}
+  - {rpn: "---", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-++", tabs: "-1 +3 +4"}
+  - {rpn: "-+-", tabs: "-1 +3 +4"})";
+
+class TabDeck : public Deck {
+ protected:
+  TabDeck() : Deck(package("u_0_less_6_7_se_h_i", kHiDeck), "u_0_less_6_7_se_h_i") {}
+  double y(int tab) { return clip("button_" + std::to_string(tab)).y(); }
+  bool shown(int tab) { return clip("button_" + std::to_string(tab)).visible(); }
+};
+
+TEST_F(TabDeck, RaisesFollowTheEntryFramesAndTheClicks) {
+  (*this)("click " + path("start") + "\ntick 8\nclick " + path("nxt_btn") + "\ntick 9\nclick " + path("nxt_btn"));
+  EXPECT_EQ(clip().number("slide_jamping"), 3);
+  EXPECT_EQ(y(3), 8);
+  EXPECT_EQ(y(1), 8) << "raised by slide 1, hidden with its pair";
+  EXPECT_FALSE(shown(1));
+  const Lines click = (*this)("tick\nclick " + path("button_3"));
+  EXPECT_EQ(jumpIn(click), "\"activity_1\"");
+  EXPECT_EQ(y(3), 8);
+  EXPECT_EQ(y(1), 4.2);
+  EXPECT_EQ(y(4), 4.2);
+  EXPECT_EQ(y(2), 4.2) << "idle: placed lowered by the stage, touched by no click";
+  EXPECT_EQ(countOf(click, " move " + path("button_2")), 0u);
+  // Slide 5 shows the first pair again at the height it last had.
+  run_.stage().gotoFrame(clip(), std::string("s5"), true);
+  EXPECT_TRUE(shown(1));
+  EXPECT_EQ(y(1), 4.2);
+  // Slide 1's wiring step raises button_1 again and lowers nothing.
+  run_.stage().gotoFrame(clip(), std::string("s1"), true);
+  EXPECT_EQ(y(1), 8);
+  EXPECT_EQ(y(3), 8);
+}
+
+TEST_F(TabDeck, ATabLabelOpensThePartsFirstSlideAndAnAdditionalOneTheRunAfter) {
+  const auto& main = *clip().package()->main;
+  EXPECT_EQ(main.frameOfLabel("activity"), 8);
+  EXPECT_EQ(main.frameOfLabel("activity_1"), 25);
+  EXPECT_EQ(main.frameOfLabel("additional_1"), 33) << "slide 4 follows slide 3, which hides next";
+  EXPECT_FALSE(main.frameOfLabel("additional")) << "button_2 is not wired";
+}
+
+TEST(DeckTabs, TheClicksPlacementStandsOverTheEntryFrames) {
+  // Slide 2's entry lowers button_1; button_1 leads there and raises itself.
+  Fixture run(package("u_0_less_1_2_se_a_b", R"(entries: [8, 16]
+last_stop: 20
+replay: s1
+tabs: {wired: [1, 3], labels: {activity: 2}}
+slides:
+  - {rpn: "--+", tabs: "+1 +3"}
+  - {rpn: "-+-", tabs: "v1 ^3 +1 +3"})"),
+              packages::registry());
+  run("click u_0_less_1_2_se_a_b.start\ntick 3");
+  const Lines click = run("click u_0_less_1_2_se_a_b.button_1");
+  const auto first = std::find(click.begin(), click.end(), "3 move u_0_less_1_2_se_a_b.button_1 323.45 4.2");
+  const auto last = std::find(click.begin(), click.end(), "3 move u_0_less_1_2_se_a_b.button_1 323.45 8");
+  ASSERT_NE(first, click.end());
+  ASSERT_NE(last, click.end());
+  EXPECT_LT(first, last) << "the entry frame runs inside the jump, before the click places its tabs";
+  EXPECT_EQ(run.clip("u_0_less_1_2_se_a_b.button_1").y(), 8);
+  EXPECT_EQ(run.clip("u_0_less_1_2_se_a_b.button_3").y(), 4.2);
+}
+
+TEST(DeckTabs, ListsMayNameOthersAndLeaveOutTheTabItself) {
+  // button_6 leads to button_5's label and lists others only: it raises no
+  // tab. Slide 2 raises button_2 by its height alone.
+  Fixture run(package("u_0_less_1_se_a", R"(entries: [8, 16]
+last_stop: 20
+replay: s1
+tabs: {wired: [1, 6], leads: {6: activity_2}, labels: {activity_2: 2}, lists: {6: [4, 1, 2]}}
+slides:
+  - {rpn: "--+"}
+  - {rpn: "-+-", tabs: "^2y"})"),
+              packages::registry());
+  run("click u_0_less_1_se_a.start\ntick");
+  run.stage().setPosition(run.clip("u_0_less_1_se_a.button_2"), 500, std::nullopt);
+  Lines moves;
+  for (const auto& l : run("click u_0_less_1_se_a.button_6"))
+    if (l.find(" move ") != std::string::npos) moves.push_back(l);
+  EXPECT_EQ(moves, (Lines{"1 move u_0_less_1_se_a.button_2 500 8", "1 move u_0_less_1_se_a.button_4 395.2 4.2",
+                          "1 move u_0_less_1_se_a.button_1 323.45 4.2", "1 move u_0_less_1_se_a.button_2 395.2 4.2"}));
+  EXPECT_FALSE(run.stage().find("u_0_less_1_se_a.button_5")) << "no statement names it";
+}
+
+TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
+  Fixture run(package("u_0_less_1_se_a", R"(template: A8
+replay: s1
+tabs: {wired: [1]}
+slides:
+  - {rpn: "--+"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"})"),
+              packages::registry());
+  run("click u_0_less_1_se_a.start\ntick");
+  EXPECT_EQ(run("click u_0_less_1_se_a.button_2"), Lines{});
+  run("click u_0_less_1_se_a.button_1");
+  EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").y(), 4.2);
+  EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").x(), 395.2);
+}
+
+// ---- templates, captions, diagnostics ---------------------------------------
+
+TEST(SlideTemplates, GiveTheirEntriesAndLastStops) {
+  struct Case {
+    const char* name;
+    int slide;
+    int entry;
+    std::vector<int> lastStops;
+  };
+  const Case cases[] = {
+      {"A16", 16, 146, {153}},  {"A8", 8, 70, {80}},       {"A9", 9, 81, {89}},     {"A10", 10, 90, {97}},
+      {"A20", 16, 146, {191, 218}}, {"A20", 17, 156, {191, 218}}, {"A16b", 8, 70, {151}}, {"A16b", 9, 79, {151}},
+      {"A16b9", 9, 79, {90}},   {"A16c", 14, 125, {149}},  {"A16c", 15, 134, {149}}, {"B19", 19, 175, {184}},
+      {"B2", 2, 18, {27}},      {"B6", 6, 58, {67, 79}},   {"B7", 7, 68, {79}},     {"B8", 8, 78, {86}},
+  };
+  for (const auto& c : cases) {
+    const auto t = player::slideTemplate(c.name);
+    ASSERT_TRUE(t) << c.name;
+    EXPECT_EQ(t->entries.at(c.slide - 1), c.entry) << c.name << " slide " << c.slide;
+    EXPECT_EQ(t->lastStops, c.lastStops) << c.name;
+    EXPECT_EQ(t->entries.front(), 8);
+  }
+  EXPECT_TRUE(player::slideTemplate("Br34")->respaced());
+  EXPECT_EQ(player::slideTemplate("Ar6")->slides, 6);
+  for (const char* bad : {"Br1", "Br35", "Cr5", "A17", "Br", "Brx"}) EXPECT_FALSE(player::slideTemplate(bad)) << bad;
+}
+
+TEST(SlideTemplates, AnInnerSlideStopsJustBeforeTheNextEntry) {
+  // A20's slide 16 holds on 155, A16b's slide 8 on 78, A16c's slide 14 on 133.
+  for (const auto& [name, slide, stop] : {std::tuple{"A20", 16, 155}, {"A16b", 8, 78}, {"A16c", 14, 133}}) {
+    const auto t = player::slideTemplate(name);
+    EXPECT_EQ(t->entries.at(slide) - 1, stop) << name;
+  }
+}
+
+TEST(DeckCaption, ComesFromThePackageName) {
+  EXPECT_EQ(player::look::caption("u_1_less_6_7_se_h_i"), "Unit 1 - Lessons 6-7 - Sections h, i");
+  EXPECT_EQ(player::look::caption("u_1_less_1_se_a"), "Unit 1 - Lesson 1 - Section a");
+  EXPECT_EQ(player::look::caption("u_3_less_5_6_se_ h_i"), "Unit 3 - Lessons 5-6 - Sections h, i");
+  EXPECT_EQ(player::look::caption("u_24_less_1_se_a_b_c"), "Unit 24 - Lesson 1 - Sections a, b, c");
+  EXPECT_EQ(player::look::caption("vocabulary"), "vocabulary");
+  EXPECT_EQ(player::look::caption("u_x_less_1_se_a"), "u_x_less_1_se_a");
+}
+
+TEST(DeckPanels, FamilyFormAndGroupFollowTheNameAndTheSet) {
+  using kit::PanelFamily;
+  using kit::PanelForm;
+  using Names = std::vector<std::string>;
+  const Names usual = {"fu", "mm_6", "sk"};
+  const Names five = {"fu1", "fu2", "mm_6", "mm_7", "sk"};
+  const Names alone = {"fu3", "mm_8", "sk"};
+  const Names pair = {"fu", "m_1", "m_2", "sk"};
+  const Names six = {"fu1", "fu2", "mm_6", "mm_7", "ol_1", "ol_2"};
+  struct Case {
+    const char* name;
+    const Names* set;
+    PanelFamily family;
+    PanelForm form;
+    Names group;
+  };
+  const Case cases[] = {
+      {"fu", &usual, PanelFamily::LearningOutcomes, PanelForm::Plain, {}},
+      {"mm_6", &usual, PanelFamily::Mm06, PanelForm::Labels, {}},
+      {"sk", &usual, PanelFamily::Skiopioup, PanelForm::Plain, {}},
+      {"fu1", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2", "fu3"}},
+      {"mm_6", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_7", "mm_8"}},
+      {"mm_7", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_8"}},
+      {"fu3", &alone, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu2"}},
+      {"mm_8", &alone, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_7"}},
+      {"m_1", &pair, PanelFamily::Mm06, PanelForm::Labels, {"m_2"}},
+      {"ol_2", &six, PanelFamily::Skiopioup, PanelForm::Plain, {"ol_1"}},
+  };
+  for (const auto& c : cases) {
+    const auto kind = player::panelKind(c.name, *c.set);
+    EXPECT_EQ(kind.family, c.family) << c.name;
+    EXPECT_EQ(kind.form, c.form) << c.name;
+    EXPECT_EQ(kind.group, c.group) << c.name;
+  }
+}
+
+TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
+  const std::string two = "  - {rpn: \"--+\"}\n  - {rpn: \"-+-\"}";
+  struct Case {
+    std::string deck;
+    std::string extra;
+    const char* reason;
+  };
+  const std::string frames = "entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1]}\n";
+  const Case cases[] = {
+      {frames + "slides:\n  - {rpn: \"+-\"}\n  - {rpn: \"-+-\"}", "", "expected three of +"},
+      {"template: A9\nreplay: s1\ntabs: {wired: [1]}\nslides:\n" + two, "", "A9 has 9 slides, the table 2"},
+      {"template: Z2\nreplay: s1\ntabs: {wired: [1]}\nslides:\n" + two, "", "no slide template named \"Z2\""},
+      {"template: Br2\nreplay: s1\ntabs: {wired: [1]}\nslides:\n" + two, "", "slide 1 needs its entry frame"},
+      {"entries: [8, 16]\nreplay: s1\ntabs: {wired: [1]}\nslides:\n" + two, "", "the last slide needs its stop"},
+      {"entries: [9, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1]}\nslides:\n" + two, "", "slide 1 enters on frame 8"},
+      {frames + "slides:\n  - {rpn: \"--+\", stop: 17}\n  - {rpn: \"-+-\"}", "", "stops within its frames 8 to 15"},
+      {frames + "slides:\n  - {rpn: \"--+\", say: {at: 8, role: r}}\n  - {rpn: \"-+-\"}", "", "frame 16 lies after slide 1"},
+      {frames + "slides:\n  - {rpn: \"--+\", say: [{at: 1, role: a}, {at: 2, role: b}]}\n  - {rpn: \"-+-\"}", "",
+       "second narration needs its own field suffix"},
+      {frames + "slides:\n  - {rpn: \"--+\", say: {at: 1, role: a, n: \"2\"}}\n  - {rpn: \"-+-\", say: {at: 1, role: b}}",
+       "", "suffix \"2\" are used twice"},
+      {frames + "slides:\n  - {rpn: \"--+\", say: {at: 1, role: a, file: \"../x\"}}\n  - {rpn: \"-+-\"}", "",
+       "leaves the application folder"},
+      {frames + "slides:\n  - {rpn: \"--+\", tabs: \"+7\"}\n  - {rpn: \"-+-\"}", "", "\"7\" is not a tab"},
+      {frames + "slides:\n  - {rpn: \"--+\", tabs: \"+1 | ^1\"}\n  - {rpn: \"-+-\"}", "", "shown and hidden after the slide number"},
+      {frames + "slides:\n  - {rpn: \"--+\", tabs: \"*1\"}\n  - {rpn: \"-+-\"}", "", "unknown tab step \"*1\""},
+      {frames + "slides:\n  - {rpn: \"--+\", stop_all: later}\n  - {rpn: \"-+-\"}", "", "expected entry, none or frames"},
+      {frames + "slides:\n  - {rpn: \"--+\", sound: 1}\n  - {rpn: \"-+-\"}", "", "unknown key"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s9\ntabs: {wired: [1]}\nslides:\n" + two, "", "no label \"s9\""},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], wiring: 10}\nslides:\n" + two, "",
+       "wired on slide 1's entry frame or on the frame after it"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], leads: {1: odd}}\nslides:\n" + two, "",
+       "\"odd\" needs its slide under tabs.labels"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], lists: {2: [1]}}\nslides:\n" + two, "",
+       "tab 2 is not wired"},
+      {frames + "clips: [{name: c, symbol: Nothing, slide: 1}]\nslides:\n" + two, "", "no class named \"Nothing\""},
+      {frames + "clips: [{name: c, symbol: main, slide: 3}]\nslides:\n" + two, "", "no slide 3"},
+      {frames + "slides:\n" + two, "labels: {s2: 3}", "the label \"s2\" is placed twice"},
+      {frames + "slides:\n" + two, "handlers: {nxt_btn_click: [stop]}", "defined twice"},
+  };
+  for (const auto& c : cases) {
+    try {
+      format::readPackage(package("u_0_less_1_se_a", c.deck, c.extra), "deck.yaml", packages::registry());
+      ADD_FAILURE() << "accepted: " << c.reason;
+    } catch (const format::Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("deck.yaml:", 0), 0u) << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// orvessa-check: reads every package in an application folder's Content/ and
+// reports each that fails, with file, line and reason; with --walk it also
+// walks each package (every label visited, every clickable clip clicked).
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "packages/packages.h"
+#include "stage/log.h"
+#include "tools/walk.h"
+
+int main(int argc, char** argv) {
+  std::filesystem::path app = ".";
+  bool walk = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--walk") walk = true;
+    else if (a == "--help" || a == "-h") {
+      std::cout << "usage: orvessa-check [--walk] [APP_FOLDER]\n";
+      return 0;
+    } else app = a;
+  }
+  stage::log::setLevel(stage::log::Level::Quiet);
+  std::set<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(app / "Content"))
+    if (entry.path().extension() == packages::kExtension) files.insert(entry.path());
+  int failed = 0;
+  for (const auto& file : files) {
+    const auto read = packages::readFile(file);
+    if (!read.package) {
+      std::cout << "FAIL " << read.error << '\n';
+      ++failed;
+      continue;
+    }
+    if (!walk) continue;
+    const auto result = headless::walkPackage(app, "Content/" + file.stem().string());
+    for (const auto& problem : result.problems) std::cout << "FAIL " << problem << '\n';
+    if (!result.problems.empty()) ++failed;
+  }
+  std::cout << files.size() - static_cast<std::size_t>(failed) << " passed, " << failed << " failed\n";
+  return failed ? 1 : 0;
+}

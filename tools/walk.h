@@ -1,0 +1,20 @@
+#pragma once
+// A smoke walk over one package: open it, visit every label of its main
+// timeline by a jump, let each settle, and click every clip that takes clicks
+// there once. Whatever goes wrong on the way is reported, one line each.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct WalkResult {
+  int labels = 0;                     // labels visited
+  int clicks = 0;                     // clicks made
+  std::vector<std::string> problems;  // empty when the package walked clean
+};
+
+// `request` as a content slot makes it: "Content/<name>".
+WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request);
+
+}  // namespace headless
