@@ -15,9 +15,11 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A section of the course when the build has one, else the test package.
+# A section of the course when the build has one (else the glossary deck, else the test package).
 section_app=$fixture section=app_demo
-if [ -f "$build/app/Content/u_1_less_1_se_a.yaml" ]; then section_app=$build/app section=u_1_less_1_se_a; fi
+for name in vocabulary u_1_less_1_se_a; do
+  if [ -f "$build/app/Content/$name.yaml" ]; then section_app=$build/app section=$name; fi
+done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -44,9 +46,13 @@ wait "$pid"
 awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
   'BEGIN { printf "CPU on a still slide over 10 s: %.2f s of CPU (%.1f %%)\n", t / hz, 100 * t / hz / 10 }'
 
+# Resident memory in all, and the parts of it that are the program's heap and the GL driver.
+
 start "$section_app" "$section" 'sleep 4\n'
 sleep 3
-awk -v s="$section" '/VmRSS|VmHWM/ { printf "%s with %s open: %d MiB\n", ($1 == "VmRSS:" ? "resident memory" : "peak resident memory"), s, $2 / 1024 }' "/proc/$pid/status"
+awk -v s="$section" '/VmRSS/ { printf "resident memory with %s open: %d MiB\n", s, $2 / 1024 }' "/proc/$pid/status"
+awk '/^[0-9a-f]+-/ { name = $6 } /^Rss:/ { if (name == "[heap]") heap += $2; else if (name ~ /libLLVM|_dri\.so|libGL/) gl += $2 }
+  END { printf "  of which heap: %d MiB, GL driver: %d MiB\n", heap / 1024, gl / 1024 }' "/proc/$pid/smaps"
 wait "$pid"
 
 start "$fixture" app_demo "tick 2\n$(for _ in 1 2 3 4 5 6 7 8 9; do printf 'click app_demo.play_btn\\nend-sounds\\n'; done)"
