@@ -127,7 +127,9 @@ void EventLoop::handle(const SDL_Event& event) {
 bool EventLoop::pointerAt(Uint32 mouse, int x, int y) {
   if (script_ && mouse != kScriptMouse) return false;
   const Point at = parts_.window.pointerViewport().toScreen({static_cast<double>(x), static_cast<double>(y)});
-  parts_.stage.pointerMove(at.x, at.y);
+  // A button event where the pointer already is moves nothing.
+  if (!pointerSeen_ || at.x != parts_.stage.pointerX() || at.y != parts_.stage.pointerY())
+    parts_.stage.pointerMove(at.x, at.y);
   pointerSeen_ = true;
   owedTick_ = true;
   return true;

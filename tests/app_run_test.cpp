@@ -58,12 +58,13 @@ class AppRun : public ::testing::Test {
   // Under AddressSanitizer the program runs without the leak check: SDL's use
   // of D-Bus leaves allocations in libdbus whose stacks cannot be told apart
   // (the system libraries keep no frame pointers), so no suppression matches.
-  Outcome onDisplay(const std::string& script, const std::string& options = "") {
+  Outcome onDisplay(const std::string& script, const std::string& options = "",
+                    const std::string& package = "app_demo") {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return {};
     std::ofstream(dir / "script.txt") << script;
     return run("SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 "
                "xvfb-run -a -s '-screen 0 1024x768x24'",
-               "--app " + quoted(ORVESSA_APP_FIXTURE) + " --package app_demo --trace " + options + " --script " +
+               "--app " + quoted(ORVESSA_APP_FIXTURE) + " --package " + package + " --trace " + options + " --script " +
                    quoted((dir / "script.txt").string()));
   }
 
@@ -247,6 +248,41 @@ TEST_F(AppRun, FullScreenScalingAndTheWayOut) {
   EXPECT_EQ(picture.at(32 + 320 * 6 / 5, 265 * 6 / 5), 0x2a7de1u);
   EXPECT_EQ(picture.at(32 + 550 * 6 / 5, 275 * 6 / 5), 0xe74c3cu);
   EXPECT_EQ(picture.at(512, 620 * 6 / 5), 0x1f2a44u);
+}
+
+// A drag on the interaction kit's snap board through the window scaled by
+// 1.2 (full screen by F11): the item follows the pointer in screen units and
+// snaps onto its target when dropped over it.
+TEST_F(AppRun, DraggingThroughTheScaledWindow) {
+  const Outcome r = onDisplay("key f11\n"
+                              "tick 2\n"
+                              "move 30 140\n"
+                              "window\n"
+                              "down\n"
+                              "move 300 300\n"
+                              "move 310 280\n"
+                              "up\n",
+                              "", "app_drag");
+  if (r.exit == -1) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_EQ(r.exit, 0) << joined(r.out) << joined(r.err);
+  EXPECT_EQ(reports(r.out), std::vector<std::string>{"window full-screen 1024x768 cursor=hand"}) << joined(r.out);
+  std::vector<std::string> drag;
+  for (const auto& l : r.out)
+    if (l.find("board.d_1") != std::string::npos && l.find(" listen ") == std::string::npos &&
+        l.find(" hand ") == std::string::npos && l.find(" new ") == std::string::npos)
+      drag.push_back(l);
+  const std::vector<std::string> expected{
+      "2 press app_drag.board.d_1 app_drag.board:moveit",
+      "2 front app_drag.board.d_1",
+      "2 drag app_drag.board.d_1",
+      "2 move app_drag.board.d_1 290 190",  // grabbed 10, 10 inside the item, the board at 0, 100
+      "2 move app_drag.board.d_1 300 170",
+      "2 release app_drag.board.d_1 app_drag.board:stopit",
+      "2 drop-drag app_drag.board.d_1",
+      "2 move app_drag.board.d_1 410 170",  // onto mov_4: x, then y
+      "2 move app_drag.board.d_1 410 200",
+  };
+  EXPECT_EQ(drag, expected) << joined(r.out);
 }
 
 TEST_F(AppRun, AWrongScriptLineFailsTheRun) {
