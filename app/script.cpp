@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>

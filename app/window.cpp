@@ -51,18 +51,18 @@ void Window::command(const std::string& name, const std::string& argument) {
     stage::log::info("host command " + name + " " + argument + " ignored");
     return;
   }
-  if (!followRequests_ || leftByHand_ || fullScreen()) return;
+  if (!followRequests_ || chosenByHand_ || fullScreen()) return;
   setFullScreen(true);
 }
 
 void Window::leaveFullScreen() {
   if (!fullScreen()) return;
-  leftByHand_ = true;
+  chosenByHand_ = true;
   setFullScreen(false);
 }
 
 void Window::toggleFullScreen() {
-  leftByHand_ = true;
+  chosenByHand_ = true;
   setFullScreen(!fullScreen());
 }
 

@@ -21,8 +21,8 @@ class Window : public stage::Host {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // "fullscreen" "true": full screen, unless it is already or the pupil left
-  // full screen by hand; every other command is ignored.
+  // "fullscreen" "true": full screen, unless it is already or the window mode
+  // was chosen by hand (Escape, F11); every other command is ignored.
   void command(const std::string& name, const std::string& argument) override;
   // The keys: Escape always leaves full screen, F11 toggles it.
   void leaveFullScreen();
@@ -53,7 +53,7 @@ class Window : public stage::Host {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* handCursor_ = nullptr;
   bool followRequests_;
-  bool leftByHand_ = false;
+  bool chosenByHand_ = false;
   bool hand_ = false;
 };
 
