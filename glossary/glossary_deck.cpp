@@ -64,10 +64,10 @@ std::shared_ptr<stage::Symbol> makeBlankTab(format::SymbolTable& table) {
 void placeTabs(format::BuildContext& context, const std::string& tabText) {
   kit::Clip clip{context, context.block};
   auto& table = context.table;
-  kit::ensureChild(clip, player::tabName(1), [&] { return kit::makeButton(table, tabText, {0, 0, 68, 34}); },
-                   player::tabColumn(1), player::kLoweredY);
-  kit::ensureChild(clip, player::tabName(2), [&] { return makeBlankTab(table); }, player::tabColumn(2),
-                   player::kLoweredY);
+  const auto tab = [&] { return kit::makeButton(table, tabText, {0, 0, 68, 34}); };
+  const auto blank = [&] { return makeBlankTab(table); };
+  kit::ensureChild(clip, player::tabName(1), tab, player::tabColumn(1), player::kLoweredY);
+  kit::ensureChild(clip, player::tabName(2), blank, player::tabColumn(2), player::kLoweredY);
 }
 
 art::Items deckArt() {

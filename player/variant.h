@@ -17,15 +17,15 @@ struct PlayerVariant {
   // wires the controls first.
   bool startScreen = true;
   bool startButton = true;
-  bool fullScreen = true;             // frame 1 requests full screen
-  bool holdsFrameOne = true;          // else the start screen plays on by itself
+  bool fullScreen = true;     // frame 1 requests full screen
+  bool holdsFrameOne = true;  // else the start screen plays on by itself
   bool nextShownOnFrameOne = false;
   bool stopsSoundsOnFrameOne = true;
-  bool replay = true;                 // a replay control at all
-  bool replayHover = true;            // its hand cursor and hover runs
+  bool replay = true;       // a replay control at all
+  bool replayHover = true;  // its hand cursor and hover runs
   bool tabs = true;
-  bool deckLook = true;               // paper, captions, "Slide k of n"
-  int nextLast = kNextLast;           // the rules' last whole numbers
+  bool deckLook = true;      // paper, captions, "Slide k of n"
+  int nextLast = kNextLast;  // the rules' last whole numbers
   int previousLast = kPreviousLast;
 
   static PlayerVariant section() { return {}; }

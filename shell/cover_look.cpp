@@ -65,9 +65,8 @@ art::Items screen(const Page& page, bool centred) {
 }
 
 art::Items page(const Page& page, int from, int to, int step) {
-  art::Items items =
-      art::onFrames({art::text({kTextX, kPageHeadingY, kTextWidth, 36}, page.title, 22, colour::kControl, true, false)},
-                    from, to);
+  art::Items items = art::onFrames(
+      {art::text({kTextX, kPageHeadingY, kTextWidth, 36}, page.title, 22, colour::kControl, true, false)}, from, to);
   stage::Rect at{kTextX, kPageLinesY, kTextWidth, kLineHeight};
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const int appears = std::min(to, from + step * static_cast<int>(i + 1));

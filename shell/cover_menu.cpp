@@ -54,7 +54,8 @@ class CoverMenuBuilder {
 
  private:
   void label(const std::string& name, int frame) {
-    if (symbol_.frameOfLabel(name)) block_.fail("the label \"" + name + "\" is placed twice (the cover menu places it)");
+    if (symbol_.frameOfLabel(name))
+      block_.fail("the label \"" + name + "\" is placed twice (the cover menu places it)");
     symbol_.labels.emplace_back(name, frame);
   }
 
@@ -71,11 +72,12 @@ class CoverMenuBuilder {
     captions.allowOnly({kScreens[0], kScreens[1], kScreens[2], kScreens[3], kScreens[4], kScreens[5]});
     for (std::size_t i = 0; i < kScreens.size(); ++i) {
       const std::string caption = captions.need(kScreens[i]).text();
-      kit::ensureChild(clip, kScreens[i], [&] { return button(caption, cover::kScreenButton, art::colour::kControl); },
-                       cover::kColumnX, buttonY(i), 1, kFrames);
+      kit::ensureChild(
+          clip, kScreens[i], [&] { return button(caption, cover::kScreenButton, art::colour::kControl); },
+          cover::kColumnX, buttonY(i), 1, kFrames);
     }
-    kit::ensureChild(clip, kSkip, [&] { return button("Skip", kSkipButton, art::colour::kAccent); }, kSkipX, kSkipY, 1,
-                     kFrames);
+    kit::ensureChild(
+        clip, kSkip, [&] { return button("Skip", kSkipButton, art::colour::kAccent); }, kSkipX, kSkipY, 1, kFrames);
   }
 
   std::shared_ptr<stage::Symbol> button(const std::string& caption, stage::Rect at, std::uint32_t fill) {
@@ -99,7 +101,8 @@ class CoverMenuBuilder {
 
   void addScripts() {
     stage::Script& one = symbol_.scripts[1];
-    for (const char* screen : kScreens) one.push_back(act::listen(Target::child(screen), Event::Click, handlerOf(screen)));
+    for (const char* screen : kScreens)
+      one.push_back(act::listen(Target::child(screen), Event::Click, handlerOf(screen)));
     one.push_back(act::listen(Target::child(kSkip), Event::Click, handlerOf(kSkip)));
     one.push_back(act::stop());
     for (const char* screen : kScreens) one.push_back(act::setVisible(Target::child(screen), false));
