@@ -65,11 +65,11 @@ TEST_F(Cover, SkipLeadsToTheMenuScreenBeforeTheIntroEverFires) {
   run("tick 50");
   playSound();
   const Lines skip = run("click cover.scip");
-  // The one stop of every sound is the menu screen's own, its last statement.
-  ASSERT_EQ(countOf(skip, "sound-stop-all"), 1u);
+  // The one stop of every sound is the menu screen's own, the last statement
+  // of its frame: the skip button's handler adds none before or after.
+  EXPECT_EQ(countOf(skip, "sound-stop-all"), 1u);
   EXPECT_TRUE(skip.back().ends_with("sound-stop-all"));
-  EXPECT_LT(std::find(skip.begin(), skip.end(), "50 enter cover 3") - skip.begin(),
-            std::find(skip.begin(), skip.end(), skip.back()) - skip.begin());
+  EXPECT_EQ(countOf(skip, "enter cover 3"), 1u);
   EXPECT_EQ(frame(), 3);
   EXPECT_TRUE(onlyScreenButtonsShown());
   EXPECT_FALSE(present("s_2_1"));
