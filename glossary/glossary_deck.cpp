@@ -1,6 +1,7 @@
 #include "glossary/glossary_deck.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/looks.h"

@@ -3,6 +3,7 @@
 // and paged panels are each a heading and a few short lines of text, read
 // from the package and drawn in one style.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/looks.h"
