@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format/build.h"
+#include "player/templates.h"
 #include "stage/symbol.h"
 
 namespace player {
@@ -64,6 +65,7 @@ struct Deck {
   Tabs tabs;
   std::string replay;
   int startFrame = 1;
+  int startScreenEnd = kStartScreenEnd;  // the start screen's stop frame
   std::vector<std::string> panels;
   std::vector<stage::Placement> clips;
 
