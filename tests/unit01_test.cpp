@@ -423,6 +423,86 @@ TEST_F(LessonsFourFiveE, TheListeningButtonReadsOverTheNarration) {
   EXPECT_EQ(audible(), Lines{reading});
 }
 
+// ---- u_1_less_4_5_se_f ----------------------------------------------------
+
+// The board stands at (0, 60) on slide 2; its generated items stand at
+// (20, 30), (150, 30), (280, 30), 120 by 44, and its targets, in the order
+// the items first name them (hit_3, hit_1, hit_2), at (20, 200), (150, 200),
+// (280, 200), 120 by 70, in its own coordinates.
+class LessonsFourFiveF : public Section {
+ protected:
+  void SetUp() override { open("u_1_less_4_5_se_f", {"snd/@ s1.mp3", "snd/@ s2.mp3"}); }
+  void toBoard() {
+    click("start");
+    click("button_2");
+    ASSERT_EQ(slide(), 2);
+  }
+  // Presses at (x, y) on the stage, drags by (dx, dy) and releases there.
+  Lines drag(double x, double y, double dx, double dy) {
+    std::ostringstream script;
+    script << "move " << x << " " << y << "\ndown\nmove " << x + dx << " " << y + dy << "\nup";
+    return run(script.str());
+  }
+  std::string where(const std::string& item) {
+    const auto& c = clip("board." + item);
+    std::ostringstream out;
+    out << (c.visible() ? "" : "hidden ") << c.x() << "," << c.y();
+    return out.str();
+  }
+};
+
+TEST_F(LessonsFourFiveF, OnlyTheTabsLeadBetweenTheTwoSlides) {
+  click("start");
+  EXPECT_EQ(controls(), "---");
+  EXPECT_TRUE(click("nxt_btn").empty());
+  const Lines drag = click("button_2");
+  EXPECT_TRUE(inOrder(drag, lines({"goto-play @ \"additional\"", "enter @ 16", "field @ slide_jamping 2"})));
+  EXPECT_EQ(controls(), "---");
+  EXPECT_TRUE(inOrder(run("tick"), lines({"enter @ 17", "field @ amyExternalSound_3 <sound snd/@ s2.mp3>",
+                                          "field @ myChannel_3 ch0", "sound snd/@ s2.mp3 *"})));
+  click("button_1");
+  EXPECT_EQ(slide(), 1);
+  run("tick");
+  EXPECT_EQ(audible(), Lines{narration(1)});
+}
+
+TEST_F(LessonsFourFiveF, AnItemHitsOnlyItsOwnTargetByAnyOverlap) {
+  toBoard();
+  EXPECT_FALSE(mentions(drag(30, 100, 140, 180), "drag @.board.item_a"));  // not set up before frame 50
+  run("tick 50");
+  ASSERT_EQ(clip("board").frame(), 50);
+
+  // On hit_1 alone (item at 160..280 across, hit_3 ends at 140): back home.
+  EXPECT_TRUE(inOrder(drag(30, 100, 140, 180), lines({"drag @.board.item_a", "drop-drag @.board.item_a",
+                                                      "move @.board.item_a 20 *", "move @.board.item_a 20 30"})));
+  EXPECT_EQ(where("item_a"), "20,30");
+  // Sharing one unit's corner with hit_3: hidden, and ans_3 plays on.
+  const Lines hit = drag(30, 100, 119, 239);
+  EXPECT_TRUE(inOrder(hit, lines({"drop-drag @.board.item_a", "hide @.board.item_a", "play @.board.ans_3"})));
+  EXPECT_FALSE(mentions(hit, "ans_1"));
+  EXPECT_EQ(where("item_a"), "hidden 139,269");
+  // item_b's target is hit_1.
+  drag(160, 100, 0, 180);
+  EXPECT_EQ(where("item_b"), "hidden 150,210");
+}
+
+TEST_F(LessonsFourFiveF, EachSetupRecordsTheHomesWhereTheItemsStand) {
+  toBoard();
+  run("tick 50");
+  EXPECT_EQ(session_->stage().find(line("@.board.btn_1")), nullptr);  // it stands on frame 70 only
+  session_->stage().setPosition(clip("board.item_b"), 400, 40);
+  // button_15 plays on to the answers, where btn_1 starts the board again;
+  // its setup frame takes item_b's place as its home.
+  const Lines answers = run("click @.board.button_15\ntick 20");
+  EXPECT_TRUE(inOrder(answers, lines({"goto-play @.board \"play\"", "enter @.board 70",
+                                      "listen @.board.btn_1 click @.board:btn_1_click", "stop @.board"})));
+  const Lines again = run("click @.board.btn_1\ntick 49");
+  EXPECT_TRUE(inOrder(again, lines({"goto-play @.board \"play_1\"", "enter @.board 50", "field @.board alphabet2X 400",
+                                    "field @.board alphabet2Y 40"})));
+  drag(410, 110, 0, -60);  // a miss
+  EXPECT_EQ(where("item_b"), "400,40");
+}
+
 // ---- u_1_less_6_7_se_g ----------------------------------------------------
 
 class LessonsSixSevenG : public Section {
