@@ -138,7 +138,7 @@ class Section : public testing::Test {
 class LessonOneA : public Section {
  protected:
   const std::string answer = "snd/u_1_less_1_se_a Symbol20_60 answer.mp3";
-  const std::string reading = "snd/u_1_less_1_se_a Reading snd.mp3";
+  const std::string reading = "snd/u_1_less_1_se_a Reading text.mp3";
   void SetUp() override { open("u_1_less_1_se_a", {"snd/@ s1.mp3", "snd/@ s3.mp3", "snd/@ s4.mp3", answer, reading}); }
 };
 
