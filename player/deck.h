@@ -54,6 +54,7 @@ struct Tabs {
   std::vector<int> wired;   // in wiring order
   int wiringFrame = 8;
   std::vector<int> frameOneHides;
+  std::vector<int> hidden;  // placed hidden: shown only where a statement shows them
   std::map<int, std::string> labels;       // tab -> the label its click leads to
   std::map<int, std::vector<int>> lists;   // wired tab -> the tabs its click places
   std::map<std::string, int> labelSlides;  // tab label -> the slide it stands on

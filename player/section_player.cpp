@@ -88,7 +88,8 @@ class Builder {
   bool hovers(const ControlSpec& control) const { return !control.isReplay() || v_.replayHover; }
 
   // The package's own placement of a name stands; the deck places the rest.
-  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at) {
+  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at,
+             bool visible = true) {
     if (symbol_.placement(name)) return;
     stage::Placement p;
     p.name = name;
@@ -97,6 +98,7 @@ class Builder {
     p.to = INT_MAX;
     p.x = at.x;
     p.y = at.y;
+    p.visible = visible;
     symbol_.children.push_back(std::move(p));
   }
 
@@ -106,10 +108,11 @@ class Builder {
   void placeInstances() {
     symbol_.children.insert(symbol_.children.end(), deck_.clips.begin(), deck_.clips.end());
     placePanels(c_, deck_.panels);
+    const auto& hidden = deck_.tabs.hidden;
     if (v_.tabs)
       for (const int tab : deck_.tabs.placed)
         place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
-              {tabColumn(tab), kLoweredY});
+              {tabColumn(tab), kLoweredY}, std::find(hidden.begin(), hidden.end(), tab) == hidden.end());
     if (v_.startButton) place("start", [&] { return look::startButton(c_.table); }, look::kStart);
     for (const auto& control : kControls)
       if (has(control))
