@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,21 +95,20 @@ class Section {
   bool opened_ = false;
 };
 
-bool has(const Lines& lines, const std::string& part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+auto containing(const std::string& part) {
+  return [&part](const std::string& line) { return line.find(part) != std::string::npos; };
 }
+bool has(const Lines& lines, const std::string& part) { return std::any_of(lines.begin(), lines.end(), containing(part)); }
 std::size_t count(const Lines& lines, const std::string& part) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), containing(part)));
 }
 // True when the parts stand in the trace in this order.
 bool inOrder(const Lines& lines, const std::vector<std::string>& parts) {
-  std::size_t from = 0;
+  auto from = lines.begin();
   for (const auto& part : parts) {
-    const auto at = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
-                                 [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    if (at == lines.end()) return false;
-    from = static_cast<std::size_t>(at - lines.begin()) + 1;
+    from = std::find_if(from, lines.end(), containing(part));
+    if (from == lines.end()) return false;
+    ++from;
   }
   return true;
 }
@@ -262,7 +262,7 @@ TEST(Unit3Decks, EverySlideIsEnteredAsItsTableRowSays) {
       SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
       const int stopFrame = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
       s.probe();
-      const std::string entryTick = std::to_string(s.stage().tickCount());
+      const auto narrationTick = s.stage().tickCount() + 1;
       Lines trace = s.jump("s" + std::to_string(k));
       auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
       EXPECT_EQ(s.root().frame(), deck.entries[i]);
@@ -291,7 +291,7 @@ TEST(Unit3Decks, EverySlideIsEnteredAsItsTableRowSays) {
         EXPECT_EQ(heard, Lines{});
       } else {
         const std::string file = snd(narrationFile(deck, k, say));
-        const std::string at = std::to_string(std::stoi(entryTick) + 1) + " field " + s.rootName() + " ";
+        const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
         const std::string n = std::to_string(k);
         EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "one frame after the entry";
         EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
@@ -382,7 +382,6 @@ TEST(Unit3Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     EXPECT_EQ(placed, expected);
   }
 }
-
 
 // ---- the packages, one by one ----------------------------------------------------
 
