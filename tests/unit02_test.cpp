@@ -1,0 +1,259 @@
+// The section packages of unit 2, opened from the build's application folder
+// and run headless: one scenario per package, and a walk over all of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "harness.h"
+#include "stage/instance.h"
+#include "tools/headless.h"
+#include "tools/walk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// The packages of the unit and their slide counts.
+const std::pair<const char*, int> kPackages[] = {
+    {"u_2_less_1_2_se_a", 6},    {"u_2_less_1_2_se_b_c", 16}, {"u_2_less_3_4_se_d", 4},
+    {"u_2_less_3_4_se_e_f", 16}, {"u_2_less_5_6_se_g", 11},   {"u_2_less_5_6_se_h_i", 16},
+    {"u_2_less_7_se_j_k", 16},
+};
+
+// An application folder beside the build's: its Content, and an empty file
+// for every sound the unit's packages request (their slide narrations by the
+// player's default name, and every "snd/...mp3" the files name), so that the
+// recorded playbacks are audible and can be paused, resumed and stopped.
+struct TemporaryFolder {
+  fs::path path = fs::temp_directory_path() / ("orvessa_unit02_" + std::to_string(::getpid()));
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+const fs::path& appWithSounds() {
+  static const TemporaryFolder folder;
+  static const fs::path app = [] {
+    const fs::path& dir = folder.path;
+    fs::remove_all(dir);
+    fs::create_directories(dir / "snd");
+    fs::create_directory_symlink(fs::absolute(fs::path(ORVESSA_APP_FOLDER) / "Content"), dir / "Content");
+    const std::regex named("\"(snd/[^\"]+\\.mp3)\"");
+    for (const auto& [package, slides] : kPackages) {
+      for (int k = 1; k <= slides; ++k) std::ofstream(dir / "snd" / (std::string(package) + " s" + std::to_string(k) + ".mp3"));
+      std::ifstream file(fs::path(ORVESSA_APP_FOLDER) / "Content" / (std::string(package) + ".yaml"));
+      const std::string text((std::istreambuf_iterator<char>(file)), {});
+      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) std::ofstream(dir / (*m)[1].str());
+    }
+    return dir;
+  }();
+  return app;
+}
+
+bool hasLine(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+std::size_t countOf(const Lines& lines, const std::string& part) {
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+// The index of the first line holding `part`, or the line count.
+std::size_t indexOf(const Lines& lines, const std::string& part, std::size_t from = 0) {
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (lines[i].find(part) != std::string::npos) return i;
+  return lines.size();
+}
+// The lines without their tick (the sound output's own lines have none).
+Lines untimed(const Lines& lines) {
+  Lines out;
+  for (const auto& line : lines) out.push_back(line[0] == ' ' ? line : line.substr(line.find(' ') + 1));
+  return out;
+}
+
+// One package shown as its content slot shows it.
+class Section : public testing::Test {
+ protected:
+  void open(const std::string& package) {
+    root_ = package;
+    session_ = std::make_unique<headless::Session>(appWithSounds(), trace_);
+    ASSERT_TRUE(session_->openRequest("Content/" + package)) << trace_.str();
+    trace_.str("");
+  }
+  // Runs script lines, with "@" standing for the package's root path, and
+  // returns the trace they produced.
+  Lines operator()(const std::string& script) {
+    trace_.str("");
+    std::istringstream in(std::regex_replace(script, std::regex("@"), root_));
+    EXPECT_TRUE(session_->run(in)) << trace_.str();
+    return untimed(testing_harness::lines(trace_.str()));
+  }
+  std::string path(const std::string& child) const { return child.empty() ? root_ : root_ + "." + child; }
+  stage::Instance* find(const std::string& child) { return session_->stage().find(path(child)); }
+  stage::Instance& clip(const std::string& child = "") {
+    stage::Instance* c = find(child);
+    if (!c) throw std::runtime_error("no clip " + path(child));
+    return *c;
+  }
+  // Jumps the deck as a tab label or a clip's jump would, and lets it settle.
+  Lines jump(const std::string& label, int ticks = 12) {
+    trace_.str("");
+    session_->stage().gotoFrame(clip(), stage::FrameRef(label), true);
+    std::istringstream in("tick " + std::to_string(ticks));
+    EXPECT_TRUE(session_->run(in));
+    return untimed(testing_harness::lines(trace_.str()));
+  }
+  std::vector<std::string> audible() { return session_->sound().audible(); }
+  // Whether "snd/<file>.mp3" is audible now, on any channel.
+  bool hears(const std::string& file) {
+    const std::string playing = "snd/" + file + ".mp3 ch";
+    const auto now = audible();
+    return std::any_of(now.begin(), now.end(), [&](const std::string& p) { return p.rfind(playing, 0) == 0; });
+  }
+  double slide() { return clip().number("slide_jamping", -1); }
+  // The shown controls as "R P N": replay, previous, next.
+  std::string controls() {
+    std::string out;
+    for (const char* c : {"reloadBtn", "pre_btn", "nxt_btn"}) out += clip(c).visible() ? '+' : '-';
+    return out;
+  }
+  std::string move(const std::string& child, const char* x, const char* y) const {
+    return "move " + path(child) + " " + x + " " + y;
+  }
+
+  std::ostringstream trace_;
+  std::unique_ptr<headless::Session> session_;
+  std::string root_;
+};
+
+}  // namespace
+
+namespace {
+
+// ---- u_2_less_1_2_se_a ------------------------------------------------------
+
+class SectionA : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_1_2_se_a"); }
+  static constexpr const char* kNarration1 = "u_2_less_1_2_se_a s1";
+  static constexpr const char* kNarration3 = "u_2_less_1_2_se_a s3";
+};
+
+TEST_F(SectionA, SlideOneStopsSoundsOnItsSecondFrameAndSpeaksOnItsThird) {
+  const Lines entry = (*this)("click @.start");
+  const std::size_t raised = indexOf(entry, move("button_1", "323.45", "8"));
+  EXPECT_LT(indexOf(entry, "enter " + path("") + " 8"), raised);
+  EXPECT_LT(raised, indexOf(entry, "listen " + path("button_1") + " click"));
+  EXPECT_LT(indexOf(entry, "listen " + path("button_1")), indexOf(entry, "field " + path("") + " slide_jamping 1"));
+  EXPECT_EQ(countOf(entry, "sound-stop-all"), 0u) << "the entry frame itself stops nothing";
+  EXPECT_EQ(countOf(entry, "hide " + path("start")), 0u);
+  EXPECT_EQ((*this)("tick"), (Lines{"enter " + path("") + " 9", "sound-stop-all"}));
+  EXPECT_TRUE(hasLine((*this)("tick"), "sound snd/" + std::string(kNarration1) + ".mp3 ch1"));
+  EXPECT_TRUE(clip("start").visible()) << "no script of the package hides start";
+
+  // Entered again while its narration plays: heard one frame more, then cut,
+  // then spoken afresh; the tab's listener is not added twice.
+  const Lines again = (*this)("tick 3\nclick @.button_1");
+  EXPECT_TRUE(hasLine(again, "goto-play " + path("") + " \"number\""));
+  EXPECT_EQ(countOf(again, " listen "), 0u);
+  EXPECT_TRUE(hears(kNarration1));
+  (*this)("tick");
+  EXPECT_TRUE(audible().empty());
+  EXPECT_TRUE(hasLine((*this)("tick"), "sound snd/" + std::string(kNarration1) + ".mp3 ch2"));
+}
+
+TEST_F(SectionA, ControlsWalkSlidesOneToThreeAndReplayReturnsToSlideTwo) {
+  (*this)("click @.start\ntick 12");
+  EXPECT_EQ(controls(), "--+");
+  (*this)("click @.nxt_btn\ntick 12");
+  EXPECT_EQ(controls(), "-++");
+  EXPECT_EQ(slide(), 2);
+  EXPECT_TRUE(hasLine((*this)("click @.pre_btn"), "goto-play " + path("") + " \"s1\""));
+  (*this)("tick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 3");
+  EXPECT_EQ(slide(), 3);
+  EXPECT_EQ(controls(), "++-");
+  ASSERT_TRUE(hears(kNarration3));
+
+  const Lines replay = (*this)("click @.reloadBtn");
+  EXPECT_TRUE(hasLine(replay, "goto-play " + path("") + " \"s2\""));
+  EXPECT_TRUE(hasLine(replay, "sound-stop-all"));
+  EXPECT_FALSE(hears(kNarration3));
+  EXPECT_EQ(slide(), 2);
+  EXPECT_EQ(controls(), "-++");
+  EXPECT_EQ(countOf((*this)("tick 9"), "sound snd/" + std::string(kNarration3)), 0u) << "slide 2 speaks nothing of its own";
+}
+
+TEST_F(SectionA, TheTabRaisesItselfAndLowersTheOtherOnAnySlide) {
+  (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 12");
+  const Lines tab = (*this)("click @.button_1");
+  const std::size_t jump = indexOf(tab, "goto-play " + path("") + " \"number\"");
+  const std::size_t number = indexOf(tab, "field " + path("") + " slide_jamping 1", jump);
+  const std::size_t raised = indexOf(tab, move("button_1", "323.45", "8"), number + 1);
+  EXPECT_LT(jump, number);
+  EXPECT_LT(number, raised);
+  EXPECT_LT(raised, indexOf(tab, move("button_2", "395.2", "4.2"), raised));
+  EXPECT_LT(indexOf(tab, move("button_2", "395.2", "4.2")), tab.size());
+  EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
+  // start is still on stage and leads to slide 1 on every click
+  (*this)("tick 12\nclick @.nxt_btn\ntick 2");
+  EXPECT_TRUE(hasLine((*this)("click @.start"), "goto-play " + path("") + " \"s1\""));
+}
+
+TEST_F(SectionA, TheTemplateTailStopsNoSound) {
+  (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 3");
+  ASSERT_TRUE(hears(kNarration3));
+  for (const char* label : {"s4", "s5", "s6"}) {
+    EXPECT_EQ(countOf(jump(label), "sound-stop-all"), 0u) << label;
+    EXPECT_TRUE(hears(kNarration3)) << label;
+  }
+  EXPECT_EQ(controls(), "-+-");
+}
+
+TEST_F(SectionA, TheSoundToggleHoldsTheNarrationWhileItsHolderRunsOn) {
+  (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 5");
+  const std::string dialogue = "u_2_less_1_2_se_a DialogueSound_1 dialogue";
+  ASSERT_TRUE(hears(dialogue));
+  const Lines pause = (*this)("click @.dialogue_1.toggle.button_1");
+  ASSERT_EQ(countOf(pause, "  pause ch"), 1u);
+  const std::string channel = pause[indexOf(pause, "  pause ch")].substr(std::string("  pause ").size());
+  EXPECT_FALSE(hears(dialogue));
+  const int holder = clip("dialogue_1").frame(), held = clip("dialogue_1.sound").frame();
+  (*this)("tick 6");
+  EXPECT_EQ(clip("dialogue_1").frame(), holder + 6) << "the holder runs on";
+  EXPECT_EQ(clip("dialogue_1.sound").frame(), held);
+
+  const Lines resume = (*this)("click @.dialogue_1.toggle.button_2");
+  EXPECT_TRUE(hasLine(resume, "  resume " + channel)) << "the same playback goes on";
+  EXPECT_TRUE(hears(dialogue));
+  (*this)("tick 2");
+  EXPECT_EQ(clip("dialogue_1.sound").frame(), held + 2);
+}
+
+TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {
+  (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 100");
+  const std::string text = "u_2_less_1_2_se_a DialogueSound_2 text";
+  ASSERT_TRUE(hears(text));
+  const Lines pause = (*this)("click @.dialogue_2.toggle.button_15");
+  EXPECT_LT(indexOf(pause, "stop " + path("dialogue_2")), indexOf(pause, "stop " + path("dialogue_2.sound")));
+  EXPECT_FALSE(hears(text));
+  const int holder = clip("dialogue_2").frame(), held = clip("dialogue_2.sound").frame();
+  (*this)("tick 6");
+  EXPECT_EQ(clip("dialogue_2").frame(), holder);
+  EXPECT_EQ(clip("dialogue_2.sound").frame(), held);
+
+  const Lines resume = (*this)("click @.dialogue_2.toggle.button_16");
+  EXPECT_LT(indexOf(resume, "play " + path("dialogue_2")), indexOf(resume, "play " + path("dialogue_2.sound")));
+  EXPECT_TRUE(hears(text));
+  (*this)("tick 3");
+  EXPECT_EQ(clip("dialogue_2").frame(), holder + 3);
+  EXPECT_EQ(clip("dialogue_2.sound").frame(), held + 3);
+}
+
+}  // namespace
