@@ -71,6 +71,16 @@ std::size_t indexOf(const Lines& lines, const std::string& part, std::size_t fro
     if (lines[i].find(part) != std::string::npos) return i;
   return lines.size();
 }
+// Whether the trace holds these lines, each after the one before.
+bool inOrder(const Lines& lines, const std::vector<std::string>& wanted) {
+  auto at = lines.begin();
+  for (const auto& line : wanted) {
+    at = std::find(at, lines.end(), line);
+    if (at == lines.end()) return false;
+    ++at;
+  }
+  return true;
+}
 // The lines without their tick (the sound output's own lines have none).
 Lines untimed(const Lines& lines) {
   Lines out;
@@ -254,6 +264,172 @@ TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {
   (*this)("tick 3");
   EXPECT_EQ(clip("dialogue_2").frame(), holder + 3);
   EXPECT_EQ(clip("dialogue_2.sound").frame(), held + 3);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- u_2_less_1_2_se_b_c ----------------------------------------------------
+
+class SectionsBC : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_1_2_se_b_c"); }
+  // Slide 3, reached as the pupil can: the tab "additional", then next.
+  void toSlideThree() { (*this)("click @.start\ntick 8\nclick @.button_2\ntick 9\nclick @.nxt_btn\ntick 8"); }
+};
+
+TEST_F(SectionsBC, ReplayOnSlideOneLeadsOnToSlideFourOverTheNarration) {
+  (*this)("click @.start\ntick 2");
+  EXPECT_EQ(controls(), "+--") << "slide 1 offers no next, only replay";
+  ASSERT_TRUE(hears("u_2_less_1_2_se_b_c s1"));
+  const Lines replay = (*this)("click @.reloadBtn\ntick 9");
+  EXPECT_TRUE(hasLine(replay, "goto-play " + path("") + " \"s4\""));
+  EXPECT_EQ(countOf(replay, "sound-stop-all"), 0u);
+  EXPECT_TRUE(hears("u_2_less_1_2_se_b_c s1"));
+  EXPECT_EQ(slide(), 4);
+  EXPECT_EQ(controls(), "---");
+}
+
+TEST_F(SectionsBC, SlideThreeRaisesItsTabAndLeavesTheFirstWhereItIs) {
+  const Lines additional = (*this)("click @.start\ntick 8\nclick @.button_2");
+  EXPECT_TRUE(inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 2",
+                                   move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2"),
+                                   move("button_3", "323.45", "4.2"), move("button_4", "395.2", "4.2")}));
+  const Lines next = (*this)("tick 9\nclick @.nxt_btn");
+  EXPECT_TRUE(inOrder(next, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3",
+                             "hide " + path("button_1"), "hide " + path("button_2"), "show " + path("button_3"),
+                             "show " + path("button_4")}));
+  EXPECT_EQ(countOf(next, "move " + path("button_1")), 0u);
+  EXPECT_EQ(clip("button_1").y(), 4.2);
+  EXPECT_EQ(controls(), "-+-");
+
+  const Lines tab = (*this)("tick 8\nclick @.button_3");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + path("") + " \"activity_1\"", "field " + path("") + " slide_jamping 3",
+                            move("button_3", "323.45", "8"), move("button_1", "323.45", "4.2"),
+                            move("button_4", "395.2", "4.2"), move("button_2", "395.2", "4.2")}));
+  EXPECT_TRUE((*this)("click @.button_4").empty()) << "button_4 has no listener";
+}
+
+TEST_F(SectionsBC, TheAnimationsButtonReturnsToSlideOneAtAnyMoment) {
+  toSlideThree();
+  const Lines back = (*this)("click @.back_to_start.button_15");
+  EXPECT_TRUE(inOrder(back, {"goto-play " + path("") + " \"s1\"", move("button_1", "323.45", "8"),
+                             "field " + path("") + " slide_jamping 1", "sound-stop-all"}));
+  EXPECT_EQ(countOf(back, " listen "), 0u) << "the tab listeners are not added twice";
+  EXPECT_TRUE(hasLine((*this)("tick"), "sound snd/u_2_less_1_2_se_b_c s1.mp3 ch4"));
+
+  // once it rests on its last frame, it still does
+  toSlideThree();
+  (*this)("tick 780");
+  EXPECT_EQ(clip("back_to_start").frame(), 774);
+  EXPECT_FALSE(clip("back_to_start").playing());
+  EXPECT_TRUE(hasLine((*this)("click @.back_to_start.button_15"), "goto-play " + path("") + " \"s1\""));
+}
+
+TEST_F(SectionsBC, TheStorysButtonsWaitForItsEnd) {
+  (*this)("click @.start\ntick 8\nclick @.button_2\ntick 100");
+  const auto armed = [&](const std::string& button) {
+    const stage::Instance* b = find("story." + button);
+    return b && !b->listeners(stage::Event::Click).empty();
+  };
+  EXPECT_FALSE(armed("btn_1"));
+  (*this)("tick 41");
+  EXPECT_EQ(clip("story").frame(), 142);
+  ASSERT_TRUE(armed("btn_1"));
+  EXPECT_FALSE(armed("btn_2"));
+  const Lines end = (*this)("click @.story.btn_1");
+  EXPECT_TRUE(inOrder(end, {"goto-play " + path("story") + " \"end\"", "enter " + path("story") + " 143",
+                            "stop " + path("story")}));
+  ASSERT_TRUE(armed("btn_2"));
+  EXPECT_TRUE(hasLine((*this)("click @.story.btn_2"), "goto-play " + path("story") + " \"play\""));
+  EXPECT_TRUE(clip("story").playing());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- u_2_less_3_4_se_e_f ----------------------------------------------------
+
+class SectionsEF : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_3_4_se_e_f"); }
+};
+
+TEST_F(SectionsEF, NoSlideOffersReplayAndEachWiredTabStandsOnItsOwnSlides) {
+  for (int k = 1; k <= 16; ++k) {
+    jump("s" + std::to_string(k));
+    const bool first = k <= 2 || k == 4 || k == 5;
+    EXPECT_FALSE(clip("reloadBtn").visible()) << "slide " << k;
+    EXPECT_EQ(clip("button_1").visible(), first) << "slide " << k;
+    EXPECT_EQ(clip("button_2").visible(), k <= 5) << "slide " << k;
+    EXPECT_EQ(clip("button_3").visible(), !first) << "slide " << k;
+    EXPECT_EQ(clip("button_4").visible(), k >= 6) << "slide " << k;
+  }
+}
+
+TEST_F(SectionsEF, SlideThreeShowsTabsOfTwoPairsAndItsTabLowersTheOthers) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9");
+  const Lines third = (*this)("click @.nxt_btn");
+  EXPECT_TRUE(inOrder(third, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3",
+                              "hide " + path("button_1"), "show " + path("button_2"), "show " + path("button_3"),
+                              "hide " + path("button_4"), "hide " + path("reloadBtn"), "show " + path("pre_btn"),
+                              "hide " + path("nxt_btn"), "sound-stop-all"}));
+  EXPECT_EQ(countOf(third, "move " + path("button_1")), 0u);
+  const Lines tab = (*this)("tick 8\nclick @.button_3");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + path("") + " \"activity_1\"", move("button_3", "323.45", "8"),
+                            move("button_1", "323.45", "4.2"), move("button_4", "395.2", "4.2"),
+                            move("button_2", "395.2", "4.2")}));
+  EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
+  jump("s6");
+  EXPECT_TRUE((*this)("click @.button_4").empty()) << "button_4 has no listener";
+}
+
+TEST_F(SectionsEF, TheTemplateTailStopsNoSound) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 2");
+  ASSERT_TRUE(hears("u_2_less_3_4_se_e_f s3"));
+  for (const char* label : {"s4", "s6", "s9", "s16"}) {
+    EXPECT_EQ(countOf(jump(label), "sound-stop-all"), 0u) << label;
+    EXPECT_TRUE(hears("u_2_less_3_4_se_e_f s3")) << label;
+  }
+}
+
+// ---- u_2_less_3_4_se_d ------------------------------------------------------
+
+class SectionD : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_3_4_se_d"); }
+  static std::string word(int k) { return "u_2_less_3_4_se_d words_board btn_" + std::to_string(k) + " word"; }
+  static std::string sentence(int k) { return "u_2_less_3_4_se_d sentences_board but" + std::to_string(k) + " sentence"; }
+};
+
+TEST_F(SectionD, TheWordsBoardShowsAndSaysEachWordOverTheNarration) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 2");
+  ASSERT_TRUE(hears("u_2_less_3_4_se_d s2"));
+  EXPECT_TRUE(clip("words.blink").visible());
+  const Lines first = (*this)("click @.words.btn_1");
+  EXPECT_TRUE(inOrder(first, {"goto-play " + path("words.ans_1") + " 2", "hide " + path("words.blink"),
+                              "sound snd/" + word(1) + ".mp3 ch3"}));
+  (*this)("click @.words.btn_1\nclick @.words.btn_4");
+  EXPECT_EQ(audible(), (Lines{"snd/u_2_less_3_4_se_d s2.mp3 ch2", "snd/" + word(1) + ".mp3 ch3",
+                              "snd/" + word(1) + ".mp3 ch4", "snd/" + word(4) + ".mp3 ch5"}));
+}
+
+TEST_F(SectionD, ReplayGoesBackToTheWordsAndTheSecondTabToTheSentences) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
+  EXPECT_EQ(controls(), "++-");
+  EXPECT_TRUE(hasLine((*this)("click @.reloadBtn"), "goto-play " + path("") + " \"s2\""));
+  EXPECT_EQ(slide(), 2);
+  const Lines additional = (*this)("tick 9\nclick @.button_2\ntick 2");
+  EXPECT_TRUE(inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 4",
+                                   move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
+  EXPECT_EQ(controls(), "-+-");
+  // each sentence is heard alone, from its start
+  (*this)("click @.sentences.but1\nclick @.sentences.but2");
+  EXPECT_EQ(audible().size(), 1u);
+  EXPECT_TRUE(hears(sentence(2)));
+  EXPECT_TRUE(hasLine((*this)("click @.pre_btn"), "goto-play " + path("") + " \"s3\""));
 }
 
 }  // namespace
