@@ -433,3 +433,209 @@ TEST_F(SectionD, ReplayGoesBackToTheWordsAndTheSecondTabToTheSentences) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- u_2_less_7_se_j_k ------------------------------------------------------
+
+class SectionsJK : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_7_se_j_k"); }
+  static std::string chant(int slide) { return "u_2_less_7_se_j_k s" + std::to_string(slide); }
+};
+
+TEST_F(SectionsJK, NextAndPreviousWalkSlidesOneToEightEachStoppingEverySound) {
+  Lines all = (*this)("click @.start\ntick 8");
+  EXPECT_EQ(controls(), "--+");
+  for (int k = 2; k <= 8; ++k) {
+    const Lines next = (*this)("click @.nxt_btn\ntick 9");
+    EXPECT_TRUE(inOrder(next, {"field " + path("") + " slide_jamping " + std::to_string(k), "sound-stop-all"})) << k;
+    all.insert(all.end(), next.begin(), next.end());
+  }
+  EXPECT_EQ(controls(), "-+-") << "slide 8 hides next";
+  // slide 9 only by its tab; it stops every sound too, and offers neither control
+  const Lines ninth = (*this)("click @.button_4\ntick 2");
+  EXPECT_TRUE(inOrder(ninth, {"goto-play " + path("") + " \"additional_1\"", "field " + path("") + " slide_jamping 9",
+                              "sound-stop-all"}));
+  EXPECT_EQ(controls(), "---");
+  EXPECT_FALSE(clip("button_1").visible());
+  all.insert(all.end(), ninth.begin(), ninth.end());
+  for (int k = 8; k >= 2; --k) {
+    const Lines back = jump("s" + std::to_string(k));
+    all.insert(all.end(), back.begin(), back.end());
+  }
+  EXPECT_TRUE(hasLine((*this)("click @.pre_btn"), "goto-play " + path("") + " \"s1\""));
+  // button_2 stays as the stage placed it: nothing names it
+  for (const char* verb : {"move ", "show ", "hide ", "listen "})
+    EXPECT_EQ(countOf(all, verb + path("button_2")), 0u) << verb;
+}
+
+TEST_F(SectionsJK, SlideFiveSwapsThePairsAndSlideFourKeepsTheFirstTabsPlacement) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
+  const Lines fifth = (*this)("click @.nxt_btn");
+  EXPECT_TRUE(inOrder(fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5",
+                              "hide " + path("button_1"), "show " + path("button_3"), "show " + path("button_4")}));
+  EXPECT_EQ(countOf(fifth, "move "), 1u) << "no tab is lowered";
+  // the pupil chooses "additional_1" and then "activity_1": both lower button_1
+  const Lines tabs = (*this)("tick 9\nclick @.button_4\ntick 9\nclick @.button_3\ntick 9");
+  EXPECT_TRUE(inOrder(tabs, {move("button_4", "395.2", "8"), move("button_1", "323.45", "4.2"),
+                             move("button_3", "323.45", "4.2"), "goto-play " + path("") + " \"activity_1\"",
+                             move("button_3", "323.45", "8"), move("button_1", "323.45", "4.2"),
+                             move("button_4", "395.2", "4.2")}));
+  const Lines fourth = (*this)("click @.pre_btn");
+  EXPECT_TRUE(hasLine(fourth, "show " + path("button_1")));
+  EXPECT_EQ(countOf(fourth, "move "), 0u);
+  EXPECT_EQ(clip("button_1").y(), 4.2);
+}
+
+TEST_F(SectionsJK, TheChantsBoardPlaysAndStopsEachChantByTurns) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
+  EXPECT_TRUE(clip("chants.blink").visible());
+  const Lines second = (*this)("click @.chants.btn_2");
+  EXPECT_TRUE(inOrder(second, {"goto-play " + path("chants.ans_2") + " 2", "hide " + path("chants.blink"),
+                               "sound-stop-all", "sound snd/" + chant(3) + ".mp3 ch4"}));
+  const Lines first = (*this)("click @.chants.btn_1");
+  EXPECT_TRUE(inOrder(first, {"goto-play " + path("chants.ans_3") + " 2", "sound-stop-all",
+                              "sound snd/" + chant(2) + ".mp3 ch5"}));
+  EXPECT_EQ(audible(), (Lines{"snd/" + chant(2) + ".mp3 ch5"}));
+  // btn_2's flag is now false: its click restarts its answer and stops its own silent channel only
+  const Lines again = (*this)("click @.chants.btn_2");
+  EXPECT_TRUE(inOrder(again, {"goto-play " + path("chants.ans_2") + " 2", "sound-stop ch4"}));
+  EXPECT_EQ(countOf(again, "sound-stop-all"), 0u);
+  EXPECT_EQ(audible(), (Lines{"snd/" + chant(2) + ".mp3 ch5"}));
+  (*this)("click @.chants.btn_2");
+  EXPECT_EQ(audible(), (Lines{"snd/" + chant(3) + ".mp3 ch6"}));
+  const Lines own = (*this)("click @.chants.btn_3");
+  EXPECT_TRUE(hasLine(own, "goto-play " + path("chants.ans_1") + " 2"));
+  EXPECT_TRUE(hears("u_2_less_7_se_j_k Symbol25copy5_30 chant_1"));
+}
+
+TEST_F(SectionsJK, TheSilentBoardsArmLateAndStartTheirAnswersFromTheirOwnFrames) {
+  struct Case {
+    const char* slide;
+    const char* board;
+    int arming;
+    std::vector<std::pair<const char*, const char*>> starts;  // button, its answer's start
+  };
+  const Case cases[] = {
+      {"s5", "answers_1", 76, {{"btn_1", "ans_1 2"}, {"btn_2", "ans_2 3"}, {"btn_3", "ans_3 3"}, {"btn_4", "ans_4 2"}}},
+      {"s9", "answers_2", 90, {{"btn_15", "ans_1 3"}, {"btn_16", "ans_2 2"}, {"btn_17", "ans_3 2"}, {"btn_18", "ans_4 2"}}},
+  };
+  for (const auto& c : cases) {
+    jump(c.slide, c.arming - 2);
+    const std::string board = std::string(c.board) + ".";
+    EXPECT_TRUE((*this)("click @." + board + c.starts[0].first).empty()) << c.board << " before its arming frame";
+    (*this)("tick 2");
+    EXPECT_EQ(clip(c.board).frame(), c.arming);
+    for (const auto& [button, start] : c.starts) {
+      const Lines click = (*this)("click @." + board + button);
+      EXPECT_TRUE(hasLine(click, "goto-play " + path(board + start))) << c.board << " " << button;
+      EXPECT_EQ(countOf(click, "sound"), 0u) << c.board << " " << button;
+    }
+    // a click while its answer runs starts it again from the same frame
+    EXPECT_TRUE(hasLine((*this)("tick\nclick @." + board + c.starts[1].first), "goto-play " + path(board + c.starts[1].second)));
+  }
+}
+
+TEST_F(SectionsJK, EachWordButtonShowsItsWordAndSaysItAgainOnEveryClick) {
+  jump("s7", 4);
+  EXPECT_TRUE(clip("words").playing()) << "the word board plays on";
+  const Lines twice = (*this)("click @.words.btn_1\nclick @.words.btn_1\nclick @.words.brn_8");
+  EXPECT_EQ(countOf(twice, "goto-play " + path("words.farm") + " 2"), 2u);
+  EXPECT_EQ(countOf(twice, "sound snd/u_2_less_7_se_j_k l2_mov3_1677 farm.mp3"), 2u);
+  EXPECT_TRUE(hasLine(twice, "goto-play " + path("words.vault") + " 2"));
+  EXPECT_EQ(countOf(twice, "sound-stop"), 0u);
+  const auto now = audible();
+  EXPECT_EQ(std::count_if(now.begin(), now.end(), [](const std::string& p) { return p.find("farm.mp3") != std::string::npos; }), 2);
+  EXPECT_TRUE(hears("u_2_less_7_se_j_k s7")) << "the narration plays on under the words";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- every package of the unit ------------------------------------------------
+
+// Clips under `clip` that take pointer events now.
+void collectLive(const stage::Instance& clip, std::vector<std::string>& paths) {
+  if (!clip.visible()) return;
+  if (clip.hasPointerListeners()) paths.push_back(clip.path());
+  for (const auto& child : clip.children()) collectLive(*child, paths);
+}
+
+// Where a slide's clips stand: below the tabs and the caption, above the
+// bottom bar of panels and controls.
+constexpr stage::Rect kContentArea{0, 36, 800, 504};
+
+bool isDeckInstance(const std::string& name) {
+  static const std::regex deck("start|reloadBtn|pre_btn|nxt_btn|button_[1-6]|fu|mm_6|sk");
+  return std::regex_match(name, deck);
+}
+
+// Lines of a trace that tell of a fault: a jump to a label that is not there,
+// a clip that is not there.
+Lines faults(const std::string& trace) {
+  Lines out;
+  for (const auto& line : testing_harness::lines(trace))
+    if (line.find(" miss ") != std::string::npos || line.rfind("! ", 0) == 0) out.push_back(line);
+  return out;
+}
+
+std::string joined(const Lines& lines) {
+  std::string out;
+  for (const auto& line : lines) out += line + "\n";
+  return out;
+}
+
+TEST(Unit2Packages, EveryPackageOpensVisitsEverySlideAndUsesEveryClip) {
+  for (const auto& [package, slides] : kPackages) {
+    const std::string request = "Content/" + std::string(package);
+    const headless::WalkResult walk = headless::walkPackage(ORVESSA_APP_FOLDER, request);
+    EXPECT_TRUE(walk.problems.empty()) << joined(walk.problems);
+
+    std::ostringstream trace;
+    headless::Session session(ORVESSA_APP_FOLDER, trace);
+    if (!session.openRequest(request)) {
+      ADD_FAILURE() << request << " cannot be opened";
+      continue;
+    }
+    stage::Stage& stage = session.stage();
+    stage::Instance& root = *stage.top();
+    const auto& labels = root.symbol().labels;
+    for (int k = 1; k <= slides + 1; ++k) {
+      const std::string label = "s" + std::to_string(k);
+      const auto named = std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == label; });
+      EXPECT_EQ(named, k <= slides ? 1 : 0) << package << " " << label;
+    }
+
+    // Every slide long enough for its latest clip to arm, and every clip there
+    // pressed, released and clicked once.
+    int used = 0;
+    for (int k = 1; k <= slides; ++k) {
+      const std::string label = "s" + std::to_string(k);
+      stage.gotoFrame(root, stage::FrameRef(label), true);
+      for (int i = 0; i < 160; ++i) stage.tick();
+      for (const auto& child : root.children()) {
+        if (isDeckInstance(child->name())) continue;
+        const stage::Rect b = stage.bounds(*child);
+        EXPECT_TRUE(kContentArea.contains(b.x, b.y) && kContentArea.contains(b.x + b.w - 1, b.y + b.h - 1))
+            << package << " " << label << ": " << child->name() << " at " << b.x << ", " << b.y << ", " << b.w << " x " << b.h;
+      }
+      std::vector<std::string> live;
+      collectLive(root, live);
+      for (const auto& path : live) {
+        stage::Instance* clip = stage.find(path);
+        if (!clip || !clip->attached()) continue;
+        for (auto event : {stage::Event::Press, stage::Event::Release, stage::Event::Click}) stage.dispatch(*clip, event);
+        for (int i = 0; i < 3; ++i) stage.tick();
+        ++used;
+        stage.gotoFrame(root, stage::FrameRef(label), true);
+        for (int i = 0; i < 160; ++i) stage.tick();
+      }
+    }
+    EXPECT_TRUE(faults(trace.str()).empty()) << package << "\n" << joined(faults(trace.str()));
+    EXPECT_GT(used, slides) << package;
+  }
+}
+
+}  // namespace
