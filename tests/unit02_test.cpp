@@ -65,6 +65,10 @@ std::size_t countOf(const Lines& lines, const std::string& part) {
   return static_cast<std::size_t>(
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
+std::size_t countStarting(const Lines& lines, const std::string& prefix) {
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
 // The index of the first line holding `part`, or the line count.
 std::size_t indexOf(const Lines& lines, const std::string& part, std::size_t from = 0) {
   for (std::size_t i = from; i < lines.size(); ++i)
@@ -636,6 +640,188 @@ TEST(Unit2Packages, EveryPackageOpensVisitsEverySlideAndUsesEveryClip) {
     EXPECT_TRUE(faults(trace.str()).empty()) << package << "\n" << joined(faults(trace.str()));
     EXPECT_GT(used, slides) << package;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- u_2_less_5_6_se_g ------------------------------------------------------
+
+class SectionG : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_5_6_se_g"); }
+  static std::string answer(const char* quiz) { return "u_2_less_5_6_se_g " + std::string(quiz) + " answer"; }
+};
+
+TEST_F(SectionG, SlideThreeLetsTheNarrationPlayOnAndLeadsIntoTheSecondRun) {
+  (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 2");
+  EXPECT_EQ(controls(), "-+-") << "slide 2 ends the first run";
+  ASSERT_TRUE(hears("u_2_less_5_6_se_g s2"));
+  const Lines third = (*this)("click @.button_2\ntick 9");
+  EXPECT_TRUE(inOrder(third, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 3",
+                              move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
+  EXPECT_EQ(countOf(third, "sound"), 0u) << "slide 3 neither stops sounds nor speaks";
+  EXPECT_TRUE(hears("u_2_less_5_6_se_g s2"));
+  EXPECT_EQ(controls(), "--+");
+  const Lines fourth = (*this)("click @.nxt_btn\ntick");
+  EXPECT_TRUE(inOrder(fourth, {"field " + path("") + " slide_jamping 4", "sound-stop-all",
+                               "field " + path("") + " amyExternalSound_3 <sound snd/u_2_less_5_6_se_g s4.mp3>"}));
+  EXPECT_EQ(audible(), (Lines{"snd/u_2_less_5_6_se_g s4.mp3 ch3"}));
+  EXPECT_EQ(controls(), "--+") << "slide 4 begins the second run";
+  const Lines number = (*this)("click @.button_1");
+  EXPECT_TRUE(inOrder(number, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
+                               move("button_1", "323.45", "8"), move("button_2", "395.2", "4.2")}));
+}
+
+TEST_F(SectionG, EachLaterNarrationKeepsItsOwnFieldsAndReplayIsNeverShown) {
+  for (int k = 1; k <= 11; ++k) {
+    const Lines slide = jump("s" + std::to_string(k), 2);
+    const int suffix = k <= 2 ? k : k - 1;
+    const bool speaks = k != 3 && k <= 9;
+    EXPECT_EQ(countOf(slide, "field " + path("") + " myChannel_" + std::to_string(suffix) + " ch"), speaks ? 2u : 0u)
+        << "slide " << k;
+    EXPECT_EQ(countStarting(slide, "sound snd/"), speaks ? 1u : 0u) << "slide " << k;
+    EXPECT_FALSE(clip("reloadBtn").visible()) << "slide " << k;
+  }
+}
+
+TEST_F(SectionG, TheFirstQuizWaitsThenEveryOptionRepeatsItsMarkAndTheRightOneSpeaks) {
+  jump("s9", 28);
+  EXPECT_TRUE((*this)("click @.question_1.btn_3").empty()) << "before its frame 31";
+  (*this)("tick 3");
+  const Lines wrong = (*this)("click @.question_1.btn_1\ntick\nclick @.question_1.btn_1");
+  EXPECT_EQ(countOf(wrong, "goto-play " + path("question_1.ans_not") + " 2"), 2u);
+  EXPECT_EQ(countOf(wrong, "sound"), 0u);
+  const Lines right = (*this)("click @.question_1.btn_3\ntick\nclick @.question_1.btn_3");
+  EXPECT_EQ(countOf(right, "goto-play " + path("question_1.ans_yes") + " 2"), 2u);
+  EXPECT_EQ(countOf(right, "sound snd/" + answer("Symbol27copy6_52") + ".mp3"), 2u);
+  EXPECT_EQ(countOf(right, "sound-stop"), 0u);
+  const auto now = audible();
+  EXPECT_EQ(std::count_if(now.begin(), now.end(), [](const std::string& p) { return p.find("answer") != std::string::npos; }), 2)
+      << "the second copy plays over the first";
+}
+
+TEST_F(SectionG, TheClosingSlidesCutAnAnswerAndSpeakNothing) {
+  jump("s10", 2);
+  const Lines options = (*this)("click @.question_2.btn_2\ntick 2\nclick @.question_2.btn_1");
+  EXPECT_TRUE(inOrder(options, {"goto-play " + path("question_2.ans_yes1") + " 2",
+                                "sound snd/" + answer("Symbol27copy7_57") + ".mp3 ch1",
+                                "goto-play " + path("question_2.ans_not2") + " 2"}));
+  EXPECT_NE(clip("question_2.ans_yes1").frame(), 1) << "an earlier mark stays as its run left it";
+  ASSERT_TRUE(hears(answer("Symbol27copy7_57")));
+  const Lines last = (*this)("click @.nxt_btn\ntick 12");
+  EXPECT_TRUE(hasLine(last, "sound-stop-all"));
+  EXPECT_TRUE(audible().empty());
+  EXPECT_EQ(controls(), "-+-");
+  EXPECT_TRUE(inOrder((*this)("click @.question_3.btn_1"),
+                      {"goto-play " + path("question_3.ans_yes3") + " 2", "sound snd/" + answer("Symbol27copy8_62") + ".mp3 ch2"}));
+}
+
+// ---- u_2_less_5_6_se_h_i ----------------------------------------------------
+
+class SectionsHI : public Section {
+ protected:
+  void SetUp() override { open("u_2_less_5_6_se_h_i"); }
+  // Drags from one stage point to another and lets go there.
+  Lines drag(double fromX, double fromY, double toX, double toY) {
+    std::ostringstream script;
+    script << "move " << fromX << " " << fromY << "\ndown\nmove " << toX << " " << toY << "\nup";
+    return (*this)(script.str());
+  }
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
+};
+
+TEST_F(SectionsHI, SlideOneIsLeftOnlyByItsTabsAndTheSecondRunSwapsThePairs) {
+  (*this)("click @.start\ntick 8");
+  EXPECT_EQ(controls(), "---");
+  EXPECT_FALSE(clip("button_3").visible());
+  (*this)("click @.button_2\ntick 9");
+  EXPECT_EQ(slide(), 2);
+  EXPECT_EQ(controls(), "--+");
+  (*this)("click @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
+  const Lines fifth = (*this)("click @.nxt_btn");
+  EXPECT_TRUE(inOrder(fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5",
+                              "hide " + path("button_1"), "hide " + path("button_2"), "show " + path("button_3"),
+                              "show " + path("button_4")}));
+  EXPECT_EQ(countOf(fifth, "move "), 1u) << "no tab is lowered";
+  (*this)("tick 9\nclick @.nxt_btn\ntick 9");
+  EXPECT_EQ(controls(), "-+-") << "slide 6 ends the run";
+  EXPECT_EQ(countOf((*this)("click @.pre_btn"), "move "), 1u) << "by previous too, slide 5 raises button_3 only";
+  const Lines fourth = (*this)("tick 9\nclick @.pre_btn");
+  EXPECT_TRUE(inOrder(fourth, {"show " + path("button_1"), "show " + path("button_2"), "sound-stop-all"}));
+  EXPECT_EQ(countOf(fourth, "move "), 0u);
+  EXPECT_EQ(at("button_1"), std::make_pair(323.45, 4.2));
+  EXPECT_EQ(at("button_2"), std::make_pair(395.2, 8.0)) << "as the pupil's click on button_2 left them";
+}
+
+TEST_F(SectionsHI, SlideThreeLetsSlideTwosNarrationPlayOnAndSlideFourCutsIt) {
+  (*this)("click @.start\ntick 8\nclick @.button_2\ntick 2");
+  ASSERT_TRUE(hears("u_2_less_5_6_se_h_i s2"));
+  const Lines third = (*this)("tick 7\nclick @.nxt_btn\ntick 9");
+  EXPECT_EQ(countOf(third, "sound"), 0u);
+  EXPECT_TRUE(hears("u_2_less_5_6_se_h_i s2"));
+  const Lines fourth = (*this)("click @.nxt_btn\ntick 9");
+  EXPECT_TRUE(hasLine(fourth, "sound-stop-all"));
+  EXPECT_EQ(countStarting(fourth, "sound snd/"), 0u);
+  EXPECT_TRUE(audible().empty());
+}
+
+// Board 3 (slide 5, at 0, 60): item_a at 20, 30 in the board aims at hit_2
+// (20, 200), item_b at 150, 30 at hit_1 (150, 200); items 120 x 44, targets
+// 120 x 70, all in the board's coordinates.
+TEST_F(SectionsHI, AReleaseCountsOnlyOverTheItemsOwnTargetAndAResetShowsTheBoardAfresh) {
+  jump("s5", 4);
+  // over hit_1 alone: a miss, back home
+  drag(80, 110, 210, 290);
+  EXPECT_TRUE(clip("board_3.item_a").visible());
+  EXPECT_EQ(at("board_3.item_a"), std::make_pair(20.0, 30.0));
+  EXPECT_EQ(clip("board_3.ans_1").frame(), 1);
+  // over hit_2: hidden where it lies, and its answer plays on
+  const Lines hit = drag(80, 110, 80, 290);
+  EXPECT_TRUE(inOrder(hit, {"hide " + path("board_3.item_a"), "play " + path("board_3.ans_1")}));
+  EXPECT_FALSE(clip("board_3.item_a").visible());
+  EXPECT_EQ(countOf(hit, "ans_2"), 0u);
+  // the reset passes a frame without the items, and the setup frame shows them afresh
+  const Lines reset = (*this)("click @.board_3.button_16\ntick");
+  EXPECT_TRUE(inOrder(reset, {"goto-play " + path("board_3") + " \"re_2\"", "drop " + path("board_3.item_a"),
+                              "new " + path("board_3.item_a"), "enter " + path("board_3") + " 4",
+                              "listen " + path("board_3.item_a") + " press " + path("board_3") + ":drag"}));
+  EXPECT_TRUE(clip("board_3.item_a").visible());
+  EXPECT_EQ(at("board_3.item_a"), std::make_pair(20.0, 30.0));
+  EXPECT_EQ(clip("board_3.ans_1").frame(), 1);
+  EXPECT_EQ(clip("board_3").number("alphabet1X"), 20);
+}
+
+TEST_F(SectionsHI, TheFourItemBoardWaitsForItsSetupAndItsFirstHitClearsTheHint) {
+  (*this)("click @.start\ntick 50");
+  EXPECT_EQ(find("board_1.item_a"), nullptr) << "no item before the setup frame";
+  (*this)("tick 40");
+  EXPECT_EQ(clip("board_1").frame(), 84);
+  // a press and a miss leave the hint
+  drag(80, 110, 700, 110);
+  EXPECT_TRUE(clip("board_1.blink").visible());
+  // item_b (150, 30) on hit_3 (150, 200): its bottom edge touching the
+  // target's top by 2 and 10 across is a hit
+  const Lines touch = drag(210, 110, 320, 238);
+  EXPECT_TRUE(inOrder(touch, {"hide " + path("board_1.item_b"), "hide " + path("board_1.blink"),
+                              "play " + path("board_1.ans_3")}));
+  // item_a (20, 30) on hit_4 (20, 200) plays ans_4
+  EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_1.ans_4")));
+  // the reset shows the items again; the hint stays hidden
+  (*this)("click @.board_1.button_15\ntick 2");
+  EXPECT_TRUE(clip("board_1.item_a").visible());
+  EXPECT_TRUE(clip("board_1.item_b").visible());
+  EXPECT_FALSE(clip("board_1.blink").visible());
+}
+
+TEST_F(SectionsHI, TheSpareTargetOfBoardTwoIsNeverTested) {
+  jump("s3", 4);
+  // board 2 at 0, 60: item_a (20, 30) over hit_3 (280, 200) alone goes home
+  const Lines spare = drag(80, 110, 340, 290);
+  EXPECT_EQ(countOf(spare, "hide "), 0u);
+  EXPECT_EQ(at("board_2.item_a"), std::make_pair(20.0, 30.0));
+  EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_2.ans_1")));
 }
 
 }  // namespace
