@@ -1,14 +1,13 @@
 // The section packages of unit 2, opened from the build's application folder
 // and run headless: one scenario per package, and a walk over all of them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "harness.h"
 #include "stage/instance.h"
@@ -22,9 +21,8 @@ using Lines = std::vector<std::string>;
 
 // The packages of the unit and their slide counts.
 const std::pair<const char*, int> kPackages[] = {
-    {"u_2_less_1_2_se_a", 6},    {"u_2_less_1_2_se_b_c", 16}, {"u_2_less_3_4_se_d", 4},
-    {"u_2_less_3_4_se_e_f", 16}, {"u_2_less_5_6_se_g", 11},   {"u_2_less_5_6_se_h_i", 16},
-    {"u_2_less_7_se_j_k", 16},
+    {"u_2_less_1_2_se_a", 6},  {"u_2_less_1_2_se_b_c", 16}, {"u_2_less_3_4_se_d", 4},  {"u_2_less_3_4_se_e_f", 16},
+    {"u_2_less_5_6_se_g", 11}, {"u_2_less_5_6_se_h_i", 16}, {"u_2_less_7_se_j_k", 16},
 };
 
 // An application folder beside the build's: its Content, and an empty file
@@ -48,10 +46,12 @@ const fs::path& appWithSounds() {
     fs::create_directory_symlink(fs::absolute(fs::path(ORVESSA_APP_FOLDER) / "Content"), dir / "Content");
     const std::regex named("\"(snd/[^\"]+\\.mp3)\"");
     for (const auto& [package, slides] : kPackages) {
-      for (int k = 1; k <= slides; ++k) std::ofstream(dir / "snd" / (std::string(package) + " s" + std::to_string(k) + ".mp3"));
+      for (int k = 1; k <= slides; ++k)
+        std::ofstream(dir / "snd" / (std::string(package) + " s" + std::to_string(k) + ".mp3"));
       std::ifstream file(fs::path(ORVESSA_APP_FOLDER) / "Content" / (std::string(package) + ".yaml"));
       const std::string text((std::istreambuf_iterator<char>(file)), {});
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) std::ofstream(dir / (*m)[1].str());
+      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m)
+        std::ofstream(dir / (*m)[1].str());
     }
     return dir;
   }();
@@ -62,8 +62,8 @@ bool hasLine(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 std::size_t countOf(const Lines& lines, const std::string& part) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+  return static_cast<std::size_t>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 std::size_t countStarting(const Lines& lines, const std::string& prefix) {
   return static_cast<std::size_t>(
@@ -125,6 +125,12 @@ class Section : public testing::Test {
     return untimed(testing_harness::lines(trace_.str()));
   }
   std::vector<std::string> audible() { return session_->sound().audible(); }
+  // How many playbacks whose path holds `part` are audible now.
+  long audibleWith(const std::string& part) {
+    const auto now = audible();
+    return std::count_if(now.begin(), now.end(),
+                         [&](const std::string& p) { return p.find(part) != std::string::npos; });
+  }
   // Whether "snd/<file>.mp3" is audible now, on any channel.
   bool hears(const std::string& file) {
     const std::string playing = "snd/" + file + ".mp3 ch";
@@ -201,7 +207,8 @@ TEST_F(SectionA, ControlsWalkSlidesOneToThreeAndReplayReturnsToSlideTwo) {
   EXPECT_FALSE(hears(kNarration3));
   EXPECT_EQ(slide(), 2);
   EXPECT_EQ(controls(), "-++");
-  EXPECT_EQ(countOf((*this)("tick 9"), "sound snd/" + std::string(kNarration3)), 0u) << "slide 2 speaks nothing of its own";
+  EXPECT_EQ(countOf((*this)("tick 9"), "sound snd/" + std::string(kNarration3)), 0u)
+      << "slide 2 speaks nothing of its own";
 }
 
 TEST_F(SectionA, TheTabRaisesItselfAndLowersTheOtherOnAnySlide) {
@@ -297,13 +304,14 @@ TEST_F(SectionsBC, ReplayOnSlideOneLeadsOnToSlideFourOverTheNarration) {
 
 TEST_F(SectionsBC, SlideThreeRaisesItsTabAndLeavesTheFirstWhereItIs) {
   const Lines additional = (*this)("click @.start\ntick 8\nclick @.button_2");
-  EXPECT_TRUE(inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 2",
-                                   move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2"),
-                                   move("button_3", "323.45", "4.2"), move("button_4", "395.2", "4.2")}));
+  EXPECT_TRUE(
+      inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 2",
+                           move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2"),
+                           move("button_3", "323.45", "4.2"), move("button_4", "395.2", "4.2")}));
   const Lines next = (*this)("tick 9\nclick @.nxt_btn");
-  EXPECT_TRUE(inOrder(next, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3",
-                             "hide " + path("button_1"), "hide " + path("button_2"), "show " + path("button_3"),
-                             "show " + path("button_4")}));
+  EXPECT_TRUE(inOrder(
+      next, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3", "hide " + path("button_1"),
+             "hide " + path("button_2"), "show " + path("button_3"), "show " + path("button_4")}));
   EXPECT_EQ(countOf(next, "move " + path("button_1")), 0u);
   EXPECT_EQ(clip("button_1").y(), 4.2);
   EXPECT_EQ(controls(), "-+-");
@@ -343,8 +351,8 @@ TEST_F(SectionsBC, TheStorysButtonsWaitForItsEnd) {
   ASSERT_TRUE(armed("btn_1"));
   EXPECT_FALSE(armed("btn_2"));
   const Lines end = (*this)("click @.story.btn_1");
-  EXPECT_TRUE(inOrder(end, {"goto-play " + path("story") + " \"end\"", "enter " + path("story") + " 143",
-                            "stop " + path("story")}));
+  EXPECT_TRUE(inOrder(
+      end, {"goto-play " + path("story") + " \"end\"", "enter " + path("story") + " 143", "stop " + path("story")}));
   ASSERT_TRUE(armed("btn_2"));
   EXPECT_TRUE(hasLine((*this)("click @.story.btn_2"), "goto-play " + path("story") + " \"play\""));
   EXPECT_TRUE(clip("story").playing());
@@ -376,15 +384,15 @@ TEST_F(SectionsEF, NoSlideOffersReplayAndEachWiredTabStandsOnItsOwnSlides) {
 TEST_F(SectionsEF, SlideThreeShowsTabsOfTwoPairsAndItsTabLowersTheOthers) {
   (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9");
   const Lines third = (*this)("click @.nxt_btn");
-  EXPECT_TRUE(inOrder(third, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3",
-                              "hide " + path("button_1"), "show " + path("button_2"), "show " + path("button_3"),
-                              "hide " + path("button_4"), "hide " + path("reloadBtn"), "show " + path("pre_btn"),
-                              "hide " + path("nxt_btn"), "sound-stop-all"}));
+  EXPECT_TRUE(inOrder(
+      third, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3", "hide " + path("button_1"),
+              "show " + path("button_2"), "show " + path("button_3"), "hide " + path("button_4"),
+              "hide " + path("reloadBtn"), "show " + path("pre_btn"), "hide " + path("nxt_btn"), "sound-stop-all"}));
   EXPECT_EQ(countOf(third, "move " + path("button_1")), 0u);
   const Lines tab = (*this)("tick 8\nclick @.button_3");
-  EXPECT_TRUE(inOrder(tab, {"goto-play " + path("") + " \"activity_1\"", move("button_3", "323.45", "8"),
-                            move("button_1", "323.45", "4.2"), move("button_4", "395.2", "4.2"),
-                            move("button_2", "395.2", "4.2")}));
+  EXPECT_TRUE(inOrder(
+      tab, {"goto-play " + path("") + " \"activity_1\"", move("button_3", "323.45", "8"),
+            move("button_1", "323.45", "4.2"), move("button_4", "395.2", "4.2"), move("button_2", "395.2", "4.2")}));
   EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
   jump("s6");
   EXPECT_TRUE((*this)("click @.button_4").empty()) << "button_4 has no listener";
@@ -405,7 +413,9 @@ class SectionD : public Section {
  protected:
   void SetUp() override { open("u_2_less_3_4_se_d"); }
   static std::string word(int k) { return "u_2_less_3_4_se_d words_board btn_" + std::to_string(k) + " word"; }
-  static std::string sentence(int k) { return "u_2_less_3_4_se_d sentences_board but" + std::to_string(k) + " sentence"; }
+  static std::string sentence(int k) {
+    return "u_2_less_3_4_se_d sentences_board but" + std::to_string(k) + " sentence";
+  }
 };
 
 TEST_F(SectionD, TheWordsBoardShowsAndSaysEachWordOverTheNarration) {
@@ -426,8 +436,9 @@ TEST_F(SectionD, ReplayGoesBackToTheWordsAndTheSecondTabToTheSentences) {
   EXPECT_TRUE(hasLine((*this)("click @.reloadBtn"), "goto-play " + path("") + " \"s2\""));
   EXPECT_EQ(slide(), 2);
   const Lines additional = (*this)("tick 9\nclick @.button_2\ntick 2");
-  EXPECT_TRUE(inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 4",
-                                   move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
+  EXPECT_TRUE(
+      inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 4",
+                           move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
   EXPECT_EQ(controls(), "-+-");
   // each sentence is heard alone, from its start
   (*this)("click @.sentences.but1\nclick @.sentences.but2");
@@ -482,10 +493,10 @@ TEST_F(SectionsJK, SlideFiveSwapsThePairsAndSlideFourKeepsTheFirstTabsPlacement)
   EXPECT_EQ(countOf(fifth, "move "), 1u) << "no tab is lowered";
   // the pupil chooses "additional_1" and then "activity_1": both lower button_1
   const Lines tabs = (*this)("tick 9\nclick @.button_4\ntick 9\nclick @.button_3\ntick 9");
-  EXPECT_TRUE(inOrder(tabs, {move("button_4", "395.2", "8"), move("button_1", "323.45", "4.2"),
-                             move("button_3", "323.45", "4.2"), "goto-play " + path("") + " \"activity_1\"",
-                             move("button_3", "323.45", "8"), move("button_1", "323.45", "4.2"),
-                             move("button_4", "395.2", "4.2")}));
+  EXPECT_TRUE(inOrder(
+      tabs, {move("button_4", "395.2", "8"), move("button_1", "323.45", "4.2"), move("button_3", "323.45", "4.2"),
+             "goto-play " + path("") + " \"activity_1\"", move("button_3", "323.45", "8"),
+             move("button_1", "323.45", "4.2"), move("button_4", "395.2", "4.2")}));
   const Lines fourth = (*this)("click @.pre_btn");
   EXPECT_TRUE(hasLine(fourth, "show " + path("button_1")));
   EXPECT_EQ(countOf(fourth, "move "), 0u);
@@ -499,8 +510,8 @@ TEST_F(SectionsJK, TheChantsBoardPlaysAndStopsEachChantByTurns) {
   EXPECT_TRUE(inOrder(second, {"goto-play " + path("chants.ans_2") + " 2", "hide " + path("chants.blink"),
                                "sound-stop-all", "sound snd/" + chant(3) + ".mp3 ch4"}));
   const Lines first = (*this)("click @.chants.btn_1");
-  EXPECT_TRUE(inOrder(first, {"goto-play " + path("chants.ans_3") + " 2", "sound-stop-all",
-                              "sound snd/" + chant(2) + ".mp3 ch5"}));
+  EXPECT_TRUE(inOrder(
+      first, {"goto-play " + path("chants.ans_3") + " 2", "sound-stop-all", "sound snd/" + chant(2) + ".mp3 ch5"}));
   EXPECT_EQ(audible(), (Lines{"snd/" + chant(2) + ".mp3 ch5"}));
   // btn_2's flag is now false: its click restarts its answer and stops its own silent channel only
   const Lines again = (*this)("click @.chants.btn_2");
@@ -523,7 +534,10 @@ TEST_F(SectionsJK, TheSilentBoardsArmLateAndStartTheirAnswersFromTheirOwnFrames)
   };
   const Case cases[] = {
       {"s5", "answers_1", 76, {{"btn_1", "ans_1 2"}, {"btn_2", "ans_2 3"}, {"btn_3", "ans_3 3"}, {"btn_4", "ans_4 2"}}},
-      {"s9", "answers_2", 90, {{"btn_15", "ans_1 3"}, {"btn_16", "ans_2 2"}, {"btn_17", "ans_3 2"}, {"btn_18", "ans_4 2"}}},
+      {"s9",
+       "answers_2",
+       90,
+       {{"btn_15", "ans_1 3"}, {"btn_16", "ans_2 2"}, {"btn_17", "ans_3 2"}, {"btn_18", "ans_4 2"}}},
   };
   for (const auto& c : cases) {
     jump(c.slide, c.arming - 2);
@@ -537,7 +551,8 @@ TEST_F(SectionsJK, TheSilentBoardsArmLateAndStartTheirAnswersFromTheirOwnFrames)
       EXPECT_EQ(countOf(click, "sound"), 0u) << c.board << " " << button;
     }
     // a click while its answer runs starts it again from the same frame
-    EXPECT_TRUE(hasLine((*this)("tick\nclick @." + board + c.starts[1].first), "goto-play " + path(board + c.starts[1].second)));
+    EXPECT_TRUE(hasLine((*this)("tick\nclick @." + board + c.starts[1].first),
+                        "goto-play " + path(board + c.starts[1].second)));
   }
 }
 
@@ -549,8 +564,7 @@ TEST_F(SectionsJK, EachWordButtonShowsItsWordAndSaysItAgainOnEveryClick) {
   EXPECT_EQ(countOf(twice, "sound snd/u_2_less_7_se_j_k l2_mov3_1677 farm.mp3"), 2u);
   EXPECT_TRUE(hasLine(twice, "goto-play " + path("words.vault") + " 2"));
   EXPECT_EQ(countOf(twice, "sound-stop"), 0u);
-  const auto now = audible();
-  EXPECT_EQ(std::count_if(now.begin(), now.end(), [](const std::string& p) { return p.find("farm.mp3") != std::string::npos; }), 2);
+  EXPECT_EQ(audibleWith("farm.mp3"), 2);
   EXPECT_TRUE(hears("u_2_less_7_se_j_k s7")) << "the narration plays on under the words";
 }
 
@@ -623,14 +637,16 @@ TEST(Unit2Packages, EveryPackageOpensVisitsEverySlideAndUsesEveryClip) {
         if (isDeckInstance(child->name())) continue;
         const stage::Rect b = stage.bounds(*child);
         EXPECT_TRUE(kContentArea.contains(b.x, b.y) && kContentArea.contains(b.x + b.w - 1, b.y + b.h - 1))
-            << package << " " << label << ": " << child->name() << " at " << b.x << ", " << b.y << ", " << b.w << " x " << b.h;
+            << package << " " << label << ": " << child->name() << " at " << b.x << ", " << b.y << ", " << b.w << " x "
+            << b.h;
       }
       std::vector<std::string> live;
       collectLive(root, live);
       for (const auto& path : live) {
         stage::Instance* clip = stage.find(path);
         if (!clip || !clip->attached()) continue;
-        for (auto event : {stage::Event::Press, stage::Event::Release, stage::Event::Click}) stage.dispatch(*clip, event);
+        for (auto event : {stage::Event::Press, stage::Event::Release, stage::Event::Click})
+          stage.dispatch(*clip, event);
         for (int i = 0; i < 3; ++i) stage.tick();
         ++used;
         stage.gotoFrame(root, stage::FrameRef(label), true);
@@ -697,9 +713,7 @@ TEST_F(SectionG, TheFirstQuizWaitsThenEveryOptionRepeatsItsMarkAndTheRightOneSpe
   EXPECT_EQ(countOf(right, "goto-play " + path("question_1.ans_yes") + " 2"), 2u);
   EXPECT_EQ(countOf(right, "sound snd/" + answer("Symbol27copy6_52") + ".mp3"), 2u);
   EXPECT_EQ(countOf(right, "sound-stop"), 0u);
-  const auto now = audible();
-  EXPECT_EQ(std::count_if(now.begin(), now.end(), [](const std::string& p) { return p.find("answer") != std::string::npos; }), 2)
-      << "the second copy plays over the first";
+  EXPECT_EQ(audibleWith("answer"), 2) << "the second copy plays over the first";
 }
 
 TEST_F(SectionG, TheClosingSlidesCutAnAnswerAndSpeakNothing) {
@@ -714,8 +728,8 @@ TEST_F(SectionG, TheClosingSlidesCutAnAnswerAndSpeakNothing) {
   EXPECT_TRUE(hasLine(last, "sound-stop-all"));
   EXPECT_TRUE(audible().empty());
   EXPECT_EQ(controls(), "-+-");
-  EXPECT_TRUE(inOrder((*this)("click @.question_3.btn_1"),
-                      {"goto-play " + path("question_3.ans_yes3") + " 2", "sound snd/" + answer("Symbol27copy8_62") + ".mp3 ch2"}));
+  EXPECT_TRUE(inOrder((*this)("click @.question_3.btn_1"), {"goto-play " + path("question_3.ans_yes3") + " 2",
+                                                            "sound snd/" + answer("Symbol27copy8_62") + ".mp3 ch2"}));
 }
 
 // ---- u_2_less_5_6_se_h_i ----------------------------------------------------
@@ -741,9 +755,9 @@ TEST_F(SectionsHI, SlideOneIsLeftOnlyByItsTabsAndTheSecondRunSwapsThePairs) {
   EXPECT_EQ(controls(), "--+");
   (*this)("click @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
   const Lines fifth = (*this)("click @.nxt_btn");
-  EXPECT_TRUE(inOrder(fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5",
-                              "hide " + path("button_1"), "hide " + path("button_2"), "show " + path("button_3"),
-                              "show " + path("button_4")}));
+  EXPECT_TRUE(inOrder(
+      fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5", "hide " + path("button_1"),
+              "hide " + path("button_2"), "show " + path("button_3"), "show " + path("button_4")}));
   EXPECT_EQ(countOf(fifth, "move "), 1u) << "no tab is lowered";
   (*this)("tick 9\nclick @.nxt_btn\ntick 9");
   EXPECT_EQ(controls(), "-+-") << "slide 6 ends the run";
@@ -804,8 +818,8 @@ TEST_F(SectionsHI, TheFourItemBoardWaitsForItsSetupAndItsFirstHitClearsTheHint) 
   // item_b (150, 30) on hit_3 (150, 200): its bottom edge touching the
   // target's top by 2 and 10 across is a hit
   const Lines touch = drag(210, 110, 320, 238);
-  EXPECT_TRUE(inOrder(touch, {"hide " + path("board_1.item_b"), "hide " + path("board_1.blink"),
-                              "play " + path("board_1.ans_3")}));
+  EXPECT_TRUE(inOrder(
+      touch, {"hide " + path("board_1.item_b"), "hide " + path("board_1.blink"), "play " + path("board_1.ans_3")}));
   // item_a (20, 30) on hit_4 (20, 200) plays ans_4
   EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_1.ans_4")));
   // the reset shows the items again; the hint stays hidden
