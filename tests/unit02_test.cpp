@@ -69,12 +69,6 @@ std::size_t countStarting(const Lines& lines, const std::string& prefix) {
   return static_cast<std::size_t>(
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
-// The index of the first line holding `part`, or the line count.
-std::size_t indexOf(const Lines& lines, const std::string& part, std::size_t from = 0) {
-  for (std::size_t i = from; i < lines.size(); ++i)
-    if (lines[i].find(part) != std::string::npos) return i;
-  return lines.size();
-}
 // Whether the trace holds these lines, each after the one before.
 bool inOrder(const Lines& lines, const std::vector<std::string>& wanted) {
   auto at = lines.begin();
@@ -131,12 +125,14 @@ class Section : public testing::Test {
     return std::count_if(now.begin(), now.end(),
                          [&](const std::string& p) { return p.find(part) != std::string::npos; });
   }
-  // Whether "snd/<file>.mp3" is audible now, on any channel.
-  bool hears(const std::string& file) {
-    const std::string playing = "snd/" + file + ".mp3 ch";
-    const auto now = audible();
-    return std::any_of(now.begin(), now.end(), [&](const std::string& p) { return p.rfind(playing, 0) == 0; });
+  // The channel ("ch3") on which "snd/<file>.mp3" is audible now, or "".
+  std::string channelOf(const std::string& file) {
+    const std::string playing = "snd/" + file + ".mp3 ";
+    for (const auto& p : audible())
+      if (p.rfind(playing, 0) == 0) return p.substr(playing.size());
+    return "";
   }
+  bool hears(const std::string& file) { return !channelOf(file).empty(); }
   double slide() { return clip().number("slide_jamping", -1); }
   // The shown controls as "R P N": replay, previous, next.
   std::string controls() {
@@ -168,10 +164,10 @@ class SectionA : public Section {
 
 TEST_F(SectionA, SlideOneStopsSoundsOnItsSecondFrameAndSpeaksOnItsThird) {
   const Lines entry = (*this)("click @.start");
-  const std::size_t raised = indexOf(entry, move("button_1", "323.45", "8"));
-  EXPECT_LT(indexOf(entry, "enter " + path("") + " 8"), raised);
-  EXPECT_LT(raised, indexOf(entry, "listen " + path("button_1") + " click"));
-  EXPECT_LT(indexOf(entry, "listen " + path("button_1")), indexOf(entry, "field " + path("") + " slide_jamping 1"));
+  EXPECT_TRUE(inOrder(entry, {"enter " + path("") + " 8", move("button_1", "323.45", "8"),
+                              "listen " + path("button_1") + " click " + path("") + ":button_1_click",
+                              "field " + path("") + " slide_jamping 1", "hide " + path("reloadBtn"),
+                              "hide " + path("pre_btn"), "show " + path("nxt_btn")}));
   EXPECT_EQ(countOf(entry, "sound-stop-all"), 0u) << "the entry frame itself stops nothing";
   EXPECT_EQ(countOf(entry, "hide " + path("start")), 0u);
   EXPECT_EQ((*this)("tick"), (Lines{"enter " + path("") + " 9", "sound-stop-all"}));
@@ -182,7 +178,7 @@ TEST_F(SectionA, SlideOneStopsSoundsOnItsSecondFrameAndSpeaksOnItsThird) {
   // then spoken afresh; the tab's listener is not added twice.
   const Lines again = (*this)("tick 3\nclick @.button_1");
   EXPECT_TRUE(hasLine(again, "goto-play " + path("") + " \"number\""));
-  EXPECT_EQ(countOf(again, " listen "), 0u);
+  EXPECT_EQ(clip("button_1").listeners(stage::Event::Click).size(), 1u);
   EXPECT_TRUE(hears(kNarration1));
   (*this)("tick");
   EXPECT_TRUE(audible().empty());
@@ -214,13 +210,8 @@ TEST_F(SectionA, ControlsWalkSlidesOneToThreeAndReplayReturnsToSlideTwo) {
 TEST_F(SectionA, TheTabRaisesItselfAndLowersTheOtherOnAnySlide) {
   (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 12");
   const Lines tab = (*this)("click @.button_1");
-  const std::size_t jump = indexOf(tab, "goto-play " + path("") + " \"number\"");
-  const std::size_t number = indexOf(tab, "field " + path("") + " slide_jamping 1", jump);
-  const std::size_t raised = indexOf(tab, move("button_1", "323.45", "8"), number + 1);
-  EXPECT_LT(jump, number);
-  EXPECT_LT(number, raised);
-  EXPECT_LT(raised, indexOf(tab, move("button_2", "395.2", "4.2"), raised));
-  EXPECT_LT(indexOf(tab, move("button_2", "395.2", "4.2")), tab.size());
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
+                            move("button_1", "323.45", "8"), move("button_2", "395.2", "4.2")}));
   EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
   // start is still on stage and leads to slide 1 on every click
   (*this)("tick 12\nclick @.nxt_btn\ntick 2");
@@ -240,10 +231,9 @@ TEST_F(SectionA, TheTemplateTailStopsNoSound) {
 TEST_F(SectionA, TheSoundToggleHoldsTheNarrationWhileItsHolderRunsOn) {
   (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 5");
   const std::string dialogue = "u_2_less_1_2_se_a DialogueSound_1 dialogue";
-  ASSERT_TRUE(hears(dialogue));
-  const Lines pause = (*this)("click @.dialogue_1.toggle.button_1");
-  ASSERT_EQ(countOf(pause, "  pause ch"), 1u);
-  const std::string channel = pause[indexOf(pause, "  pause ch")].substr(std::string("  pause ").size());
+  const std::string channel = channelOf(dialogue);
+  ASSERT_FALSE(channel.empty());
+  EXPECT_TRUE(hasLine((*this)("click @.dialogue_1.toggle.button_1"), "  pause " + channel));
   EXPECT_FALSE(hears(dialogue));
   const int holder = clip("dialogue_1").frame(), held = clip("dialogue_1.sound").frame();
   (*this)("tick 6");
@@ -260,9 +250,10 @@ TEST_F(SectionA, TheSoundToggleHoldsTheNarrationWhileItsHolderRunsOn) {
 TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {
   (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 100");
   const std::string text = "u_2_less_1_2_se_a DialogueSound_2 text";
-  ASSERT_TRUE(hears(text));
+  const std::string channel = channelOf(text);
+  ASSERT_FALSE(channel.empty());
   const Lines pause = (*this)("click @.dialogue_2.toggle.button_15");
-  EXPECT_LT(indexOf(pause, "stop " + path("dialogue_2")), indexOf(pause, "stop " + path("dialogue_2.sound")));
+  EXPECT_TRUE(inOrder(pause, {"stop " + path("dialogue_2"), "stop " + path("dialogue_2.sound"), "  pause " + channel}));
   EXPECT_FALSE(hears(text));
   const int holder = clip("dialogue_2").frame(), held = clip("dialogue_2.sound").frame();
   (*this)("tick 6");
@@ -270,7 +261,8 @@ TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {
   EXPECT_EQ(clip("dialogue_2.sound").frame(), held);
 
   const Lines resume = (*this)("click @.dialogue_2.toggle.button_16");
-  EXPECT_LT(indexOf(resume, "play " + path("dialogue_2")), indexOf(resume, "play " + path("dialogue_2.sound")));
+  EXPECT_TRUE(
+      inOrder(resume, {"play " + path("dialogue_2"), "play " + path("dialogue_2.sound"), "  resume " + channel}));
   EXPECT_TRUE(hears(text));
   (*this)("tick 3");
   EXPECT_EQ(clip("dialogue_2").frame(), holder + 3);
@@ -328,7 +320,8 @@ TEST_F(SectionsBC, TheAnimationsButtonReturnsToSlideOneAtAnyMoment) {
   const Lines back = (*this)("click @.back_to_start.button_15");
   EXPECT_TRUE(inOrder(back, {"goto-play " + path("") + " \"s1\"", move("button_1", "323.45", "8"),
                              "field " + path("") + " slide_jamping 1", "sound-stop-all"}));
-  EXPECT_EQ(countOf(back, " listen "), 0u) << "the tab listeners are not added twice";
+  for (const char* tab : {"button_1", "button_2", "button_3"})
+    EXPECT_EQ(clip(tab).listeners(stage::Event::Click).size(), 1u) << tab << ": its listener is not added twice";
   EXPECT_TRUE(hasLine((*this)("tick"), "sound snd/u_2_less_1_2_se_b_c s1.mp3 ch4"));
 
   // once it rests on its last frame, it still does
