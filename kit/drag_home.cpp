@@ -224,7 +224,7 @@ void addExtraButton(Clip& clip) {
   const format::Node toNode = node->need("to");
   const stage::FrameRef to = format::readFrameRef(toNode);
   format::checkTargetLater(clip.table(), toNode, clip.symbol(), Target::self(), &to);
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 100, 36}); }, 570, 548);
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 80, 36}); }, 496, 548);
   Effect effect;
   effect.moves.push_back(act::gotoAndPlay(Target::self(), to));
   arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
