@@ -1,8 +1,8 @@
 #pragma once
-// GlossaryDeck: the section player's start screen, controls and NumberTabs
-// tab over 28 slides of the glossary's own frame layout, with no stop of
-// sounds and no narration anywhere, so that a word (or a sound another
-// package left playing) always plays to its end.
+// GlossaryDeck: the section player, as its glossary variant, over 28 slides
+// of the glossary's own frame layout with one NumberTabs tab and the panel
+// `mm_6`. It stops no sound and has no narration anywhere, so that a word
+// (or a sound another package left playing) always plays to its end.
 #include "format/build.h"
 
 namespace glossary {

@@ -44,8 +44,10 @@ Arming readSetup(const format::Node& block) { return readArming(block.need("setu
 // ---- the reset button ------------------------------------------------------
 
 namespace {
-constexpr stage::Rect kResetLook{0, 0, 100, 36};
-constexpr double kResetX = 680;
+// In the bottom bar between a deck's panels and its controls, for a board
+// that stands at the deck's origin.
+constexpr stage::Rect kResetLook{0, 0, 80, 36};
+constexpr double kResetX = 410;
 constexpr double kResetY = 548;
 
 std::shared_ptr<stage::Symbol> makeReplayClip(format::SymbolTable& table) {

@@ -97,7 +97,9 @@ Board readBoard(Clip& clip) {
 
 // ---- the generated look --------------------------------------------------------
 
-void placeChildren(Clip& clip, const Board& board, const std::vector<std::string>& words) {
+// Items and answer clips stand from `freshFrom` on (targets and the hint on
+// every frame).
+void placeChildren(Clip& clip, const Board& board, const std::vector<std::string>& words, int freshFrom) {
   auto& table = clip.table();
   std::vector<std::string> targets, answers;
   for (const auto& item : board.items) {
@@ -112,13 +114,14 @@ void placeChildren(Clip& clip, const Board& board, const std::vector<std::string
   }
   for (std::size_t k = 0; k < answers.size(); ++k) {
     const auto at = drag::answerSpot(static_cast<int>(k));
-    ensureChild(clip, answers[k], [&] { return drag::makeAnswer(table, drag::wordOf(answers[k]), at); }, at.x, at.y);
+    ensureChild(clip, answers[k], [&] { return drag::makeAnswer(table, drag::wordOf(answers[k]), at); }, at.x, at.y,
+                freshFrom);
   }
   for (std::size_t k = 0; k < board.items.size(); ++k) {
     const auto& name = board.items[k].name;
     const auto at = drag::itemSpot(static_cast<int>(k));
     const std::string word = k < words.size() ? words[k] : drag::wordOf(name);
-    ensureChild(clip, name, [&] { return drag::makeItem(table, word, at); }, at.x, at.y);
+    ensureChild(clip, name, [&] { return drag::makeItem(table, word, at); }, at.x, at.y, freshFrom);
   }
   if (const auto hint = board.hint ? ownHint(*board.hint) : std::nullopt)
     ensureChild(clip, *hint, [&] { return makeHint(table, {0, 0, 24, 24}); }, 770, 2);
@@ -221,10 +224,27 @@ void addExtraButton(Clip& clip) {
   const format::Node toNode = node->need("to");
   const stage::FrameRef to = format::readFrameRef(toNode);
   format::checkTargetLater(clip.table(), toNode, clip.symbol(), Target::self(), &to);
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 100, 36}); }, 570, 548);
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 80, 36}); }, 496, 548);
   Effect effect;
   effect.moves.push_back(act::gotoAndPlay(Target::self(), to));
   arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
+}
+
+// A reset to a label the board does not define: the label goes on the frame
+// before the setup frame, and the generated items and answer clips stand
+// from the setup frame on, so the reset passes a frame without them and the
+// setup frame shows them afresh at their homes. Returns the frame they stand
+// from (1 when the board gives the label itself).
+int placeFreshResetLabel(Clip& clip, const Arming& setup) {
+  const auto reset = clip.params.get("reset");
+  const auto to = reset ? reset->get("to") : std::nullopt;
+  const stage::FrameRef label = to ? format::readFrameRef(*to) : stage::FrameRef(1);
+  const auto* name = std::get_if<std::string>(&label);
+  if (!name || clip.symbol().frameOfLabel(*name)) return 1;
+  if (setup.frame < 2)
+    to->fail("the board has no label \"" + *name + "\": give it one, or set up after frame 1 so that it can be made");
+  clip.symbol().labels.emplace_back(*name, setup.frame - 1);
+  return setup.frame;
 }
 
 }  // namespace
@@ -236,7 +256,7 @@ void buildDragHome(Clip& clip) {
   const Arming setup = drag::readSetup(clip.params);
   std::vector<std::string> words;
   if (auto w = clip.params.get("words")) words = readNames(*w);
-  placeChildren(clip, board, words);
+  placeChildren(clip, board, words, placeFreshResetLabel(clip, setup));
   const auto reset = drag::readReset(clip);
   addSetup(clip, board, setup, reset);
   addExtraButton(clip);

@@ -231,7 +231,8 @@ class DeckReader {
 
   void readTabs() {
     const Node node = block_.need("tabs");
-    node.allowOnly({"variant", "wired", "wiring", "idle", "leads", "list", "lists", "labels", "frame1_hides"});
+    node.allowOnly(
+        {"variant", "wired", "wiring", "idle", "hidden", "shown", "leads", "list", "lists", "labels", "frame1_hides"});
     Tabs& tabs = deck_.tabs;
     tabs.variant = variantOfPackage(deck_.package);
     if (auto variant = node.get("variant")) {
@@ -240,6 +241,7 @@ class DeckReader {
       else variant->fail("expected NumberTabs or ActivityTabs");
     }
     tabs.wired = tabList(node.need("wired"));
+    if (auto shown = node.get("shown")) readShown(*shown);
     tabs.wiringFrame = deck_.slides[0].entry;
     if (auto wiring = node.get("wiring")) {
       tabs.wiringFrame = wiring->frame();
@@ -264,7 +266,58 @@ class DeckReader {
     for (const int tab : namedTabs(deck_)) placed.insert(tab);
     if (auto idle = node.get("idle"))
       for (const int tab : tabList(*idle)) placed.insert(tab);
+    if (auto hidden = node.get("hidden")) {
+      tabs.hidden = tabList(*hidden);
+      placed.insert(tabs.hidden.begin(), tabs.hidden.end());
+    }
     tabs.placed.assign(placed.begin(), placed.end());
+  }
+
+  // `shown: {1-5: [1, 2], 6-16: [3, 4]}`: the tabs each run of slides shows.
+  // Every slide of a run ends its tab step with the visibility of each tab
+  // named here, in button order; a slide whose own step shows or hides a
+  // tab keeps its step as written.
+  void readShown(const Node& node) {
+    std::set<int> driven;
+    std::vector<std::pair<std::vector<int>, std::vector<int>>> runs;  // slides, tabs
+    for (const auto& [range, list] : node.entries()) {
+      const auto tabs = tabList(list);
+      driven.insert(tabs.begin(), tabs.end());
+      runs.emplace_back(slideRange(list, range), tabs);
+    }
+    std::set<int> covered;
+    for (const auto& [slides, tabs] : runs) {
+      for (const int k : slides) {
+        if (!covered.insert(k).second) node.fail("slide " + std::to_string(k) + " stands in two runs");
+        Slide& slide = deck_.slides[k - 1];
+        if (showsOrHides(slide)) continue;
+        for (const int tab : driven)
+          slide.tabsAfter.push_back(TabShow{tab, std::count(tabs.begin(), tabs.end(), tab) > 0});
+      }
+    }
+  }
+
+  // "3" or "6-16".
+  std::vector<int> slideRange(const Node& where, const std::string& text) const {
+    const auto dash = text.find('-');
+    const auto number = [&](const std::string& part) {
+      if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 2)
+        where.fail("\"" + text + "\" is not a slide or a run of slides such as 6-16");
+      const int k = std::stoi(part);
+      if (k < 1 || k > static_cast<int>(deck_.slides.size())) where.fail("no slide " + part);
+      return k;
+    };
+    const int first = number(text.substr(0, dash));
+    const int last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+    if (last < first) where.fail("\"" + text + "\": a run goes from its first slide to its last");
+    std::vector<int> out;
+    for (int k = first; k <= last; ++k) out.push_back(k);
+    return out;
+  }
+
+  static bool showsOrHides(const Slide& slide) {
+    return std::any_of(slide.tabsAfter.begin(), slide.tabsAfter.end(),
+                       [](const TabStep& step) { return std::holds_alternative<TabShow>(step); });
   }
 
   // Each handler's tab list: its own, else the deck's, else the variant's.

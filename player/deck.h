@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format/build.h"
+#include "player/templates.h"
 #include "stage/symbol.h"
 
 namespace player {
@@ -53,6 +54,7 @@ struct Tabs {
   std::vector<int> wired;   // in wiring order
   int wiringFrame = 8;
   std::vector<int> frameOneHides;
+  std::vector<int> hidden;  // placed hidden: shown only where a statement shows them
   std::map<int, std::string> labels;       // tab -> the label its click leads to
   std::map<int, std::vector<int>> lists;   // wired tab -> the tabs its click places
   std::map<std::string, int> labelSlides;  // tab label -> the slide it stands on
@@ -64,6 +66,7 @@ struct Deck {
   Tabs tabs;
   std::string replay;
   int startFrame = 1;
+  int startScreenEnd = kStartScreenEnd;  // the start screen's stop frame
   std::vector<std::string> panels;
   std::vector<stage::Placement> clips;
 

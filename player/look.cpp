@@ -113,10 +113,12 @@ art::Items deckArt(const Deck& deck) {
     art::Items page{art::text({12, 10, 300, 22}, title, 13, colour::kInk, false, false),
                     art::text({640, 10, 150, 22}, "Slide " + std::to_string(slide.number) + " of " + count, 13,
                               colour::kInk, false, false)};
-    double y = 200;
+    // What the narration says, in a band above the controls so that no
+    // clip of the slide covers it.
+    double y = 514 - 22.0 * static_cast<double>(slide.narrations.size() - (slide.narrations.empty() ? 0 : 1));
     for (const auto& n : slide.narrations) {
-      page.push_back(art::text({80, y, 640, 60}, "Narration: " + n.role, 18));
-      y += 70;
+      page.push_back(art::text({12, y, 776, 22}, "Narration: " + n.role, 13, colour::kInk, false, false));
+      y += 22;
     }
     art::append(items, art::onFrames(page, slide.entry, slide.end));
   }

@@ -9,7 +9,7 @@
 #include "player/look.h"
 #include "player/panels.h"
 #include "player/tabs.h"
-#include "player/templates.h"
+#include "player/variant.h"
 #include "stage/actions.h"
 #include "stage/instance.h"
 #include "stage/stage.h"
@@ -21,19 +21,19 @@ using stage::Event;
 using stage::Script;
 using stage::Target;
 
-stage::Action nextRule() {
-  return [](stage::Context& c) {
+stage::Action nextRule(int last) {
+  return [last](stage::Context& c) {
     const double k = c.self.number(kSlideNumber, std::nan(""));
-    for (int whole = 0; whole <= kNextLast; ++whole)
+    for (int whole = 0; whole <= last; ++whole)
       if (k == whole) return c.stage.gotoFrame(c.self, "s" + std::to_string(whole + 1), true);
   };
 }
 
-stage::Action previousRule() {
-  return [](stage::Context& c) {
+stage::Action previousRule(int last) {
+  return [last](stage::Context& c) {
     const double k = c.self.number(kSlideNumber, std::nan(""));
     if (k == 1) return c.stage.gotoFrame(c.self, std::string("start"), true);
-    for (int whole = 2; whole <= kPreviousLast; ++whole)
+    for (int whole = 2; whole <= last; ++whole)
       if (k == whole) return c.stage.gotoFrame(c.self, "s" + std::to_string(whole - 1), true);
   };
 }
@@ -56,6 +56,7 @@ struct ControlSpec {
   const char* overLabel;
   const char* outLabel;
   look::Spot spot;
+  bool isReplay() const { return sign == look::Sign::Replay; }
 };
 // In the order frame 1 wires them.
 constexpr ControlSpec kControls[] = {
@@ -66,23 +67,29 @@ constexpr ControlSpec kControls[] = {
 
 class Builder {
  public:
-  Builder(format::BuildContext& context, const Deck& deck) : c_(context), deck_(deck), symbol_(context.symbol) {}
+  Builder(format::BuildContext& context, const Deck& deck, const PlayerVariant& variant)
+      : c_(context), deck_(deck), v_(variant), symbol_(context.symbol) {}
 
   void build() {
     placeInstances();
     placeLabels();
     addHandlers();
-    scriptStartScreen();
+    if (v_.startScreen) scriptStartScreen();
     for (const auto& slide : deck_.slides) scriptSlide(slide);
-    art::append(symbol_.art, look::deckArt(deck_));
+    if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_));
     symbol_.frameCount = std::max(symbol_.frameCount, deck_.lastFrame());
     symbol_.wraps = false;
-    if (!symbol_.frameOfLabel(deck_.replay)) c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
+    if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
+      c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
   }
 
  private:
+  bool has(const ControlSpec& control) const { return !control.isReplay() || v_.replay; }
+  bool hovers(const ControlSpec& control) const { return !control.isReplay() || v_.replayHover; }
+
   // The package's own placement of a name stands; the deck places the rest.
-  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at) {
+  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at,
+             bool visible = true) {
     if (symbol_.placement(name)) return;
     stage::Placement p;
     p.name = name;
@@ -91,6 +98,7 @@ class Builder {
     p.to = INT_MAX;
     p.x = at.x;
     p.y = at.y;
+    p.visible = visible;
     symbol_.children.push_back(std::move(p));
   }
 
@@ -100,13 +108,17 @@ class Builder {
   void placeInstances() {
     symbol_.children.insert(symbol_.children.end(), deck_.clips.begin(), deck_.clips.end());
     placePanels(c_, deck_.panels);
-    for (const int tab : deck_.tabs.placed)
-      place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
-            {tabColumn(tab), kLoweredY});
-    place("start", [&] { return look::startButton(c_.table); }, look::kStart);
+    const auto& hidden = deck_.tabs.hidden;
+    if (v_.tabs)
+      for (const int tab : deck_.tabs.placed)
+        place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
+              {tabColumn(tab), kLoweredY}, std::find(hidden.begin(), hidden.end(), tab) == hidden.end());
+    if (v_.startButton) place("start", [&] { return look::startButton(c_.table); }, look::kStart);
     for (const auto& control : kControls)
-      place(control.name, [&] { return look::control(c_.table, control.sign, control.overLabel, control.outLabel); },
-            control.spot);
+      if (has(control))
+        place(control.name,
+              [&] { return look::control(c_.table, control.sign, control.overLabel, control.outLabel); },
+              control.spot);
   }
 
   void label(const std::string& name, int frame) {
@@ -115,18 +127,19 @@ class Builder {
   }
 
   void placeLabels() {
-    label("start", deck_.startFrame);
+    if (v_.startScreen) label("start", deck_.startFrame);
     for (const auto& slide : deck_.slides) label("s" + std::to_string(slide.number), slide.entry);
     for (const auto& [name, k] : deck_.tabs.labelSlides) label(name, deck_.slide(k).entry);
   }
 
   void addHandlers() {
     auto& handlers = symbol_.handlers;
-    handlers["start_click"] = {act::gotoAndPlay(Target::self(), std::string("s1"))};
-    handlers["reloadBtn_click"] = {act::gotoAndPlay(Target::self(), deck_.replay)};
-    handlers["nxt_btn_click"] = {nextRule()};
-    handlers["pre_btn_click"] = {previousRule()};
+    if (v_.startButton) handlers["start_click"] = {act::gotoAndPlay(Target::self(), std::string("s1"))};
+    if (v_.replay) handlers["reloadBtn_click"] = {act::gotoAndPlay(Target::self(), deck_.replay)};
+    handlers["nxt_btn_click"] = {nextRule(v_.nextLast)};
+    handlers["pre_btn_click"] = {previousRule(v_.previousLast)};
     for (const auto& control : kControls) {
+      if (!has(control) || !hovers(control)) continue;
       const std::string name = control.name;
       handlers[name + "_over"] = {act::gotoAndPlay(Target::child(name), std::string(control.overLabel))};
       handlers[name + "_out"] = {act::gotoAndPlay(Target::child(name), std::string(control.outLabel))};
@@ -136,23 +149,36 @@ class Builder {
 
   Script& at(int frame) { return symbol_.scripts[frame]; }
 
+  // Each control in wiring order: the hand cursor before its three handlers.
+  Script wireControls() const {
+    Script s;
+    for (const auto& control : kControls) {
+      if (!has(control)) continue;
+      const std::string name = control.name;
+      if (hovers(control)) {
+        s.push_back(act::setHandCursor(Target::child(name), true));
+        s.push_back(act::listen(Target::child(name), Event::Over, name + "_over"));
+        s.push_back(act::listen(Target::child(name), Event::Out, name + "_out"));
+      }
+      s.push_back(act::listen(Target::child(name), Event::Click, name + "_click"));
+    }
+    return s;
+  }
+
   void scriptStartScreen() {
     Script& one = at(1);
-    one.push_back(act::hostCommand("fullscreen", "true"));
-    one.push_back(act::listen(Target::child("start"), Event::Click, "start_click"));
-    for (const auto& control : kControls) {
-      const std::string name = control.name;
-      one.push_back(act::setHandCursor(Target::child(name), true));
-      one.push_back(act::listen(Target::child(name), Event::Over, name + "_over"));
-      one.push_back(act::listen(Target::child(name), Event::Out, name + "_out"));
-      one.push_back(act::listen(Target::child(name), Event::Click, name + "_click"));
-    }
-    one.push_back(act::stop());
+    if (v_.fullScreen) one.push_back(act::hostCommand("fullscreen", "true"));
+    if (v_.startButton) one.push_back(act::listen(Target::child("start"), Event::Click, "start_click"));
+    Script controls = wireControls();
+    one.insert(one.end(), controls.begin(), controls.end());
+    if (v_.holdsFrameOne) one.push_back(act::stop());
     one.push_back(act::setField(Target::self(), kSlideNumber, 0.0));
-    for (const char* name : {"reloadBtn", "pre_btn", "nxt_btn"}) one.push_back(act::setVisible(Target::child(name), false));
+    if (v_.replay) one.push_back(act::setVisible(Target::child("reloadBtn"), false));
+    one.push_back(act::setVisible(Target::child("pre_btn"), false));
+    one.push_back(act::setVisible(Target::child("nxt_btn"), v_.nextShownOnFrameOne));
     for (const int tab : deck_.tabs.frameOneHides) one.push_back(act::setVisible(Target::child(tabName(tab)), false));
-    one.push_back(act::stopAllSounds());
-    at(kStartScreenEnd).push_back(act::stop());
+    if (v_.stopsSoundsOnFrameOne) one.push_back(act::stopAllSounds());
+    at(deck_.startScreenEnd).push_back(act::stop());
   }
 
   // Only the frames that carry a statement get a script.
@@ -161,7 +187,7 @@ class Builder {
     frames.insert(slide.entry);
     for (const int offset : slide.soundStops) frames.insert(slide.entry + offset);
     for (const auto& n : slide.narrations) frames.insert(slide.entry + n.offset);
-    if (slide.number == 1) frames.insert(deck_.tabs.wiringFrame);
+    if (v_.tabs && slide.number == 1) frames.insert(deck_.tabs.wiringFrame);
     for (const int frame : frames) {
       Script script = frame == slide.entry ? entryFrame(slide) : innerFrame(slide, frame);
       Script& into = at(frame);
@@ -170,7 +196,7 @@ class Builder {
   }
 
   bool wiresTabsOn(const Slide& slide, int frame) const {
-    return slide.number == 1 && frame == deck_.tabs.wiringFrame;
+    return v_.tabs && slide.number == 1 && frame == deck_.tabs.wiringFrame;
   }
 
   static bool stopsOn(const Slide& slide, int frame) {
@@ -185,12 +211,16 @@ class Builder {
   }
 
   Script entryFrame(const Slide& slide) const {
-    Script s;
-    if (wiresTabsOn(slide, slide.entry)) s = wiringStep(deck_.tabs);
+    // Without a start screen slide 1's entry frame is frame 1, and wires.
+    Script s = !v_.startScreen && slide.number == 1 ? wireControls() : Script{};
+    if (wiresTabsOn(slide, slide.entry)) {
+      Script wiring = wiringStep(deck_.tabs);
+      s.insert(s.end(), wiring.begin(), wiring.end());
+    }
     for (const auto& step : slide.tabsBefore) s.push_back(tabStep(step));
     s.push_back(act::setField(Target::self(), kSlideNumber, static_cast<double>(slide.number)));
     for (const auto& step : slide.tabsAfter) s.push_back(tabStep(step));
-    s.push_back(act::setVisible(Target::child("reloadBtn"), slide.replay));
+    if (v_.replay) s.push_back(act::setVisible(Target::child("reloadBtn"), slide.replay));
     s.push_back(act::setVisible(Target::child("pre_btn"), slide.previous));
     s.push_back(act::setVisible(Target::child("nxt_btn"), slide.next));
     if (slide.hidesStart) s.push_back(act::setVisible(Target::child("start"), false));
@@ -211,11 +241,18 @@ class Builder {
 
   format::BuildContext& c_;
   const Deck& deck_;
+  const PlayerVariant& v_;
   stage::Symbol& symbol_;
 };
 
 }  // namespace
 
-void buildSectionPlayer(format::BuildContext& context, const Deck& deck) { Builder(context, deck).build(); }
+void buildSectionPlayer(format::BuildContext& context, const Deck& deck, const PlayerVariant& variant) {
+  Builder(context, deck, variant).build();
+}
+
+void buildSectionPlayer(format::BuildContext& context, const Deck& deck) {
+  buildSectionPlayer(context, deck, PlayerVariant::section());
+}
 
 }  // namespace player

@@ -10,7 +10,9 @@
 // the tab steps after it, replay, previous, next, the hiding of `start`,
 // the narrations at offset 0 and the stop of every sound. Any other frame
 // of a slide runs: the wiring step, its stop, the stop of every sound, its
-// narrations. The deck's main timeline holds on its last frame.
+// narrations. The deck's main timeline holds on its last frame. The
+// glossary deck, the cover's help deck and its paged panels run the same
+// builder as variants (player/variant.h).
 #include "format/build.h"
 #include "player/deck.h"
 
@@ -24,8 +26,8 @@ inline constexpr int kPreviousLast = 46;
 void buildSectionPlayer(format::BuildContext& context, const Deck& deck);
 
 // The next and previous rules: exact comparisons of the slide number with
-// each whole number in turn.
-stage::Action nextRule();
-stage::Action previousRule();
+// each whole number in turn, up to `last`.
+stage::Action nextRule(int last = kNextLast);
+stage::Action previousRule(int last = kPreviousLast);
 
 }  // namespace player

@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds one build directory: scripts/build.sh DIR [cmake options...]
+# Configures and builds one build directory:
+#   scripts/build.sh DIR [cmake options...] [--target NAME]
 set -euo pipefail
 dir=$1
 shift
-cmake -S "$(dirname "$0")/.." -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+options=()
+target=()
+while (($#)); do
+  if [ "$1" = "--target" ]; then
+    target=(--target "$2")
+    shift 2
+  else
+    options+=("$1")
+    shift
+  fi
+done
+cmake -S "$(dirname "$0")/.." -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)" "${target[@]}"

@@ -7,7 +7,7 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, skipped"
   exit 0
 fi
-CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DORVESSA_FUZZ=ON -DORVESSA_APP=OFF -DORVESSA_BENCH=OFF
+CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DORVESSA_FUZZ=ON -DORVESSA_APP=OFF -DORVESSA_BENCH=OFF --target fuzz_package
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 find "$root/tests" "$root/units" "$root/player" "$root/shell" "$root/glossary" -name '*.yaml' -exec cp {} "$corpus/" \; 2>/dev/null || true

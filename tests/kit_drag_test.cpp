@@ -3,7 +3,7 @@
 // Without art of the package's own, a board lays out its items as 120 x 44
 // cards in a row from (20, 30) in steps of 130, its targets as 120 x 70
 // boxes from (20, 200) in the same steps (DragSnap: in name order), and its
-// answer clips from (20, 390); the reset button stands at (680, 548).
+// answer clips from (20, 390); the reset button stands at (410, 548).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -245,7 +245,7 @@ TEST(DragHome, AResetZeroesTheCountAndHiddenItemsStayHidden) {
   run("tick 2");
   run(hitItem(0) + hitItem(1));
   EXPECT_EQ(run.clip("demo.board").number("count"), 2);
-  const Lines reset = run("move 700 560\ndown\nup\ntick 2");
+  const Lines reset = run("move 450 560\ndown\nup\ntick 2");
   EXPECT_TRUE(has(reset, "2 goto-play demo.board 1"));
   EXPECT_TRUE(with(reset, "listen").empty());  // nothing doubled
   EXPECT_EQ(run.clip("demo.board").frame(), 3);
@@ -358,10 +358,10 @@ TEST(DragHome, TheBoardsOwnReplayClipHoversAndRestartsTheBoard) {
   run("tick 4");
   EXPECT_EQ(run.clip("demo.board").frame(), 5);
   EXPECT_FALSE(run.clip("demo.board").playing());
-  EXPECT_TRUE(has(run("move 700 560"), "4 goto-play demo.board.reloadBtn \"re_over\""));
+  EXPECT_TRUE(has(run("move 450 560"), "4 goto-play demo.board.reloadBtn \"re_over\""));
   EXPECT_EQ(run.clip("demo.board.reloadBtn").frame(), 2);
-  EXPECT_TRUE(has(run("move 700 500"), "4 goto-play demo.board.reloadBtn \"re_out\""));
-  const Lines click = run("move 700 560\ndown\nup");
+  EXPECT_TRUE(has(run("move 450 500"), "4 goto-play demo.board.reloadBtn \"re_out\""));
+  const Lines click = run("move 450 560\ndown\nup");
   EXPECT_TRUE(has(click, "4 goto-play demo.board \"start\""));
   EXPECT_EQ(run.clip("demo.board").frame(), 1);
   run("tick 4");
@@ -380,7 +380,7 @@ TEST(DragHome, ASecondArmingFrameArmsItsButtonOnlyThere) {
   EXPECT_EQ(run.clip("demo.board").frame(), 50);
   EXPECT_TRUE(with(run("click demo.board.btn_1"), "goto").empty());
   EXPECT_FALSE(run.clip("demo.board.button_15").handCursor());  // a hotspot
-  run("move 700 560\ndown\nup\ntick 10");
+  run("move 450 560\ndown\nup\ntick 10");
   EXPECT_EQ(run.clip("demo.board").frame(), 70);
   EXPECT_FALSE(run.clip("demo.board").playing());
   EXPECT_TRUE(has(run("click demo.board.btn_1"), "59 goto-play demo.board \"play_1\""));
@@ -506,7 +506,7 @@ TEST(DragSnap, ResetBoardSetsUpAfterItsIntroductionAndReplaysIt) {
   EXPECT_TRUE(has(setup, "13 listen demo.board.button_7 click demo.board:button_7_click"));
   EXPECT_TRUE(has(setup, "13 hand demo.board.d_2 on"));
   run(drag(30, 40, 30, 210));
-  run("move 700 560\ndown\nup");
+  run("move 450 560\ndown\nup");
   EXPECT_EQ(run.clip("demo.board").frame(), 2);
   const Lines again = run("tick 12");
   EXPECT_TRUE(with(again, "listen").empty());

@@ -96,7 +96,8 @@ TEST(KitLooks, ButtonsAreLabelledByTheirRole) {
     auto k = run(kitClip(block));
     for (const auto& [path, label] : labels) {
       const auto& art = k.clip(path).symbol().art;
-      EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const stage::ArtItem& i) { return i.text == label; }))
+      const std::string& wanted = label;
+      EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const stage::ArtItem& i) { return i.text == wanted; }))
           << path << " in " << block;
     }
   }

@@ -306,6 +306,41 @@ slides:
   EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").x(), 395.2);
 }
 
+TEST(DeckTabs, ShownRunsEndEachSlidesStepWithTheirTabsInButtonOrder) {
+  // Slide 2 writes its own step and keeps it; slide 4 lies in no run and
+  // touches no tab; button_2 stands hidden and nothing names it.
+  Fixture run(package("u_0_less_1_2_se_a_b", R"(entries: [8, 16, 25, 33]
+last_stop: 40
+replay: s1
+tabs: {wired: [1, 3, 4], shown: {1-2: [1], 3: [4, 3]}, hidden: [2]}
+slides:
+  - {rpn: "--+"}
+  - {rpn: "-++", tabs: "+1 +3"}
+  - {rpn: "-++", tabs: "^3 |"}
+  - {rpn: "-+-"})"),
+              packages::registry());
+  const std::string root = "u_0_less_1_2_se_a_b";
+  // The entry frame's tab statements and its slide number, without ticks.
+  auto steps = [&](const std::string& control) {
+    Lines out;
+    for (const auto& l : run("click " + root + "." + control)) {
+      const std::string body = l.substr(l.find(' ') + 1);
+      if (body.find(root + ".button_") != std::string::npos && body.rfind("listen", 0) != 0) out.push_back(body);
+      if (body.rfind("field " + root + " slide_jamping", 0) == 0) out.push_back("slide");
+    }
+    return out;
+  };
+  const std::string tab = root + ".button_";
+  EXPECT_FALSE(run.clip(tab + "2").visible());
+  EXPECT_EQ(steps("start"), (Lines{"move " + tab + "1 323.45 8", "slide", "show " + tab + "1", "hide " + tab + "3",
+                                   "hide " + tab + "4"}));
+  EXPECT_EQ(steps("nxt_btn"), (Lines{"slide", "show " + tab + "1", "show " + tab + "3"}));
+  EXPECT_EQ(steps("nxt_btn"), (Lines{"move " + tab + "3 323.45 8", "slide", "hide " + tab + "1", "show " + tab + "3",
+                                     "show " + tab + "4"}));
+  EXPECT_EQ(steps("nxt_btn"), Lines{"slide"});
+  EXPECT_FALSE(run.clip(tab + "2").visible());
+}
+
 // ---- templates, captions, diagnostics ---------------------------------------
 
 TEST(SlideTemplates, GiveTheirEntriesAndLastStops) {
@@ -421,6 +456,14 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
        "\"odd\" needs its slide under tabs.labels"},
       {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], lists: {2: [1]}}\nslides:\n" + two, "",
        "tab 2 is not wired"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], shown: {1-2: [1], 2: [3]}}\nslides:\n" + two,
+       "", "slide 2 stands in two runs"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], shown: {1-3: [1]}}\nslides:\n" + two, "",
+       "no slide 3"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], shown: {first: [1]}}\nslides:\n" + two, "",
+       "\"first\" is not a slide or a run of slides"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], shown: {2-1: [1]}}\nslides:\n" + two, "",
+       "a run goes from its first slide to its last"},
       {frames + "clips: [{name: c, symbol: Nothing, slide: 1}]\nslides:\n" + two, "", "no class named \"Nothing\""},
       {frames + "clips: [{name: c, symbol: main, slide: 3}]\nslides:\n" + two, "", "no slide 3"},
       {frames + "slides:\n" + two, "labels: {s2: 3}", "the label \"s2\" is placed twice"},
