@@ -36,6 +36,11 @@ void PackageFetcher::fetch(const std::string& request, std::weak_ptr<Instance> l
   jobs_.push_back(std::move(job));
 }
 
+bool PackageFetcher::pending() {
+  std::lock_guard lock(mutex_);
+  return !jobs_.empty();
+}
+
 std::vector<PackageFetcher::Done> PackageFetcher::collect(bool wait) {
   std::vector<std::shared_ptr<Job>> jobs;
   {

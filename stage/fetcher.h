@@ -40,6 +40,8 @@ class PackageFetcher {
   // The loads finished so far in the order they were requested; with `wait`,
   // first waits for every load under way.
   std::vector<Done> collect(bool wait);
+  // True while a load is under way or finished but not yet collected.
+  bool pending();
 
  private:
   struct Job;

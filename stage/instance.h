@@ -42,6 +42,10 @@ class Instance : public std::enable_shared_from_this<Instance> {
   double y() const { return y_; }
   bool handCursor() const { return symbol_->kind == SymbolKind::Button || handCursor_; }
   bool isButton() const { return symbol_->kind == SymbolKind::Button; }
+  // The look a button shows now; a renderer draws its Always items and those of this look.
+  ButtonLook look() const {
+    return look_ == Look::Down ? ButtonLook::Down : look_ == Look::Over ? ButtonLook::Over : ButtonLook::Up;
+  }
   bool isPackageRoot() const { return package_ != nullptr; }
   const std::shared_ptr<const Package>& package() const { return package_; }
   // The main timeline of the package this instance belongs to.

@@ -70,6 +70,17 @@ void Stage::tick() {
   if (pointerActive_) refreshHover();
 }
 
+namespace {
+bool playsOn(const Instance& clip) {
+  if (!clip.attached()) return false;
+  if (clip.playing() && clip.symbol().frameCount > 1) return true;
+  return std::any_of(clip.children().begin(), clip.children().end(),
+                     [](const InstancePtr& child) { return playsOn(*child); });
+}
+}  // namespace
+
+bool Stage::anyPlaying() const { return top_ && playsOn(*top_); }
+
 void Stage::advanceTree(const InstancePtr& clip) {
   if (!clip->attached_) return;
   if (clip->playing_ && clip->bornTick_ != tick_ && clip->symbol().frameCount > 1) {

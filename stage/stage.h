@@ -48,6 +48,9 @@ class Stage {
   Instance* top() const { return top_.get(); }
   Instance* find(const std::string& path) const;
   std::uint64_t tickCount() const { return tick_; }
+  // True while some timeline would move on the next tick; a host that finds
+  // none may sleep until the next input.
+  bool anyPlaying() const;
 
   void tick();
 
