@@ -40,7 +40,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool visible() const { return visible_; }
   double x() const { return x_; }
   double y() const { return y_; }
-  bool handCursor() const { return symbol_->kind == SymbolKind::Button || handCursor_; }
+  bool handCursor() const { return symbol_->kind == SymbolKind::Button || symbol_->handCursor || handCursor_; }
   bool isButton() const { return symbol_->kind == SymbolKind::Button; }
   // The look a button shows now; a renderer draws its Always items and those of this look.
   ButtonLook look() const {

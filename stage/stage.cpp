@@ -395,7 +395,7 @@ void Stage::attachPackage(Instance& holder, std::shared_ptr<const Package> packa
 // ---- pointer -------------------------------------------------------------
 
 bool Stage::takesPointer(const Instance& clip) const {
-  return clip.isButton() || clip.handCursor_ || clip.hasPointerListeners();
+  return clip.handCursor() || clip.hasPointerListeners();
 }
 
 Instance* Stage::hitTest(Instance& clip, double x, double y) const {

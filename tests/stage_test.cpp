@@ -224,6 +224,23 @@ TEST(Pointer, HotspotTakesClicksWithoutHandCursorButtonsShowIt) {
   EXPECT_EQ(run("move 310 110\ndown\nup"), (Lines{"0 click demo.spot demo:second", "0 field demo n 2"}));
 }
 
+TEST(Pointer, AClassWithTheHandCursorActsAsAButton) {
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    children:
+      - {name: card, symbol: Card}
+  Card:
+    hand_cursor: true
+    art: [{rect: [0, 0, 40, 40]}]
+)");
+  auto& card = run.clip("demo.card");
+  EXPECT_TRUE(card.handCursor());
+  EXPECT_EQ(run.stage().pointerTargetAt(20, 20), &card);
+}
+
 TEST(Pointer, PressAndReleaseOnDifferentClipsIsNoClick) {
   Fixture run(kButtons);
   EXPECT_EQ(run("move 110 110\ndown\nmove 500 500\nup"), Lines{});
