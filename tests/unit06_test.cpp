@@ -292,9 +292,11 @@ TEST(Unit6SectionE, TheTabsAnswerFromFrameNineAndEachWordHidesOnlyOnItsOwnTarget
   const Lines nine = s("tick");
   EXPECT_TRUE(inOrder(nine, {moved(s, 1, kRaised), "listen " + s.path("button_1"), "listen " + s.path("button_2"),
                              "sound " + snd("u_6_less_2_3_se_e s1")}));
+  // "additional" leads to slide 3, and previous from there to the board.
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
+  EXPECT_EQ(s.slide(), 3);
+  s("tick\nclick @.pre_btn\ntick 3");
   ASSERT_EQ(s.slide(), 2);
-  s("tick 3");
   const std::string b = "ans_1_28.";
   // chips belongs on hit_1: dropped on hit_2 it goes home.
   const double homeX = s.clip(b + "chips").x(), homeY = s.clip(b + "chips").y();
