@@ -4,8 +4,11 @@
 // makes particular, and a walk over all of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
