@@ -220,10 +220,14 @@ TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
       keep(s.jump(label));
       keep(s("tick 240"));  // the latest arming frame of the unit is 234
       std::vector<std::string> paths;
+      std::vector<std::pair<std::string, stage::Rect>> boxes;
       for (const auto& child : s.root().children()) {
         if (isDeckPart(child->name()) || !child->visible()) continue;
         placed.push_back(child->name());
         const auto box = s.stage().bounds(*child);
+        for (const auto& [other, otherBox] : boxes)
+          EXPECT_FALSE(box.overlaps(otherBox)) << child->name() << " covers " << other << " on " << label << " at " << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
+        boxes.emplace_back(child->name(), box);
         EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
             << child->name() << " at " << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
         for (const auto& clear : keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << clear.x << ", " << clear.y << " size " << clear.w << " x " << clear.h;
