@@ -198,7 +198,8 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
   for (const auto& clip : clips) {
     const std::string path = s.path(clip);
-    EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " press " + path + ".") ||
+    EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " click " + path + " ") ||
+                has(trace, " press " + path + ".") ||
                 has(trace, " field " + path + " amyExternalSound_"))
         << clip << " is never used";
   }
