@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "stage/actions.h"
 
 using testing_harness::Fixture;
 using Lines = std::vector<std::string>;
@@ -363,6 +364,32 @@ symbols:
   EXPECT_EQ(run("click demo.kit.btn"),
             (Lines{"0 click demo.kit.btn demo.kit:leave", "0 goto-play demo \"away\"", "0 drop demo.kit",
                    "0 enter demo 2", "0 stop demo", "0 sound snd/after.mp3 ch1"}));
+}
+
+TEST(Lifetime, CodeRunOnAClipThatItsOwnFirstStatementDropsFinishesSafely) {
+  namespace act = stage::act;
+  using stage::Target;
+  format::Registry registry;
+  registry.add("test_on", [](format::BuildContext& context) {
+    context.symbol.handlers["go"] = {act::on(Target::child("kid"), {act::gotoAndPlay(Target::holder(), "away"),
+                                                                  act::setField(Target::self(), "after", true)})};
+  });
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    frames: 2
+    labels: {away: 2}
+    scripts: {1: [stop, {listen: click, handler: go, on: self}], 2: [stop]}
+    children:
+      - {name: kid, symbol: Kid, frames: [1, 1]}
+    test_on: {}
+  Kid: {}
+)",
+              registry);
+  EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:go", "0 goto-play demo \"away\"", "0 drop demo.kid",
+                                      "0 enter demo 2", "0 stop demo"}));
 }
 
 TEST(Sound, TimelineSoundPausesWithItsClipAndStopAllEndsIt) {
