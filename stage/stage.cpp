@@ -425,16 +425,18 @@ void Stage::setLook(Instance* clip, int look) {
 }
 
 void Stage::refreshHover() {
-  Instance* target = pointerTargetAt(pointerX_, pointerY_);
+  Instance* found = pointerTargetAt(pointerX_, pointerY_);
+  // Held: the old clip's out handler may drop the new one.
+  const InstancePtr target = found ? found->shared_from_this() : nullptr;
   auto old = hovered_.lock();
-  if (old.get() == target) return;
-  hovered_ = target ? target->weak_from_this() : std::weak_ptr<Instance>();
+  if (old == target) return;
+  hovered_ = target;
   if (old && old->attached_) {
     setLook(old.get(), 0);
     dispatch(*old, Event::Out);
   }
   if (target && target->attached_) {
-    setLook(target, pressed_.lock().get() == target ? 2 : 1);
+    setLook(target.get(), pressed_.lock() == target ? 2 : 1);
     dispatch(*target, Event::Over);
   }
 }

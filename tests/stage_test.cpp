@@ -366,6 +366,33 @@ symbols:
                    "0 enter demo 2", "0 stop demo", "0 sound snd/after.mp3 ch1"}));
 }
 
+TEST(Lifetime, OutHandlerThatDropsTheClipUnderThePointerIsSafe) {
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    frames: 2
+    labels: {away: 2}
+    scripts:
+      1: [stop, {listen: out, handler: leave, on: a}, {listen: over, handler: seen, on: b}]
+      2: [stop]
+    handlers:
+      leave: [{goto_and_play: away}]
+      seen: [{set: {seen: true}}]
+    children:
+      - {name: a, symbol: Btn}
+      - {name: b, symbol: Btn, x: 100, frames: [1, 1]}
+  Btn:
+    kind: button
+    art: [{rect: [0, 0, 10, 10]}]
+)");
+  run("move 5 5");
+  EXPECT_EQ(run("move 105 5"), (Lines{"0 out demo.a demo:leave", "0 goto-play demo \"away\"", "0 drop demo.b",
+                                      "0 enter demo 2", "0 stop demo"}));
+  EXPECT_EQ(run.stage().hovered(), nullptr);
+}
+
 TEST(Lifetime, CodeRunOnAClipThatItsOwnFirstStatementDropsFinishesSafely) {
   namespace act = stage::act;
   using stage::Target;
