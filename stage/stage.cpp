@@ -100,11 +100,11 @@ void Stage::advanceTree(const InstancePtr& clip) {
 // ---- frames and jumps ----------------------------------------------------
 
 std::optional<int> Stage::resolveFrame(const Instance& clip, const FrameRef& frame) const {
-  if (const int* number = std::get_if<int>(&frame)) {
-    if (*number < 1 || *number > clip.symbol().frameCount) return std::nullopt;
-    return *number;
-  }
-  return clip.symbol().frameOfLabel(std::get<std::string>(frame));
+  const int* number = std::get_if<int>(&frame);
+  const auto target = number ? std::optional<int>(*number) : clip.symbol().frameOfLabel(std::get<std::string>(frame));
+  // A label may name a frame past the last one; that frame is not there either.
+  if (!target || *target < 1 || *target > clip.symbol().frameCount) return std::nullopt;
+  return target;
 }
 
 void Stage::gotoFrame(Instance& clip, const FrameRef& frame, bool play) {

@@ -74,6 +74,24 @@ TEST(Timeline, MissingLabelAndMissingChildDoNothing) {
   EXPECT_EQ(main.frame(), 1);
 }
 
+TEST(Timeline, ALabelPastTheLastFrameIsAMiss) {
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    frames: 2
+    labels: {far: 5}
+    scripts: {1: [stop]}
+    handlers:
+      to_far: [{goto_and_stop: far}]
+)");
+  auto& main = run.clip("demo");
+  run.stage().addListener(main, stage::Event::Click, main, "to_far");
+  EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:to_far", "0 miss demo \"far\""}));
+  EXPECT_EQ(main.frame(), 1);
+}
+
 TEST(Timeline, StopInsideAScriptHoldsAndTheRestRuns) {
   Fixture run(R"(
 package: demo
