@@ -15,6 +15,14 @@ constexpr int kMaxJumpDepth = 64;
 
 bool inSpan(const Placement& p, int frame) { return frame >= p.from && frame <= p.to; }
 
+// A package loaded into a clip inside itself would load itself again, and
+// again, one level deeper each tick.
+bool showsInside(const Instance& loader, const std::string& package) {
+  for (const Instance* at = &loader; at; at = at->holder())
+    if (at->isPackageRoot() && at->package()->name == package) return true;
+  return false;
+}
+
 bool effectivelyVisible(const Instance& clip) {
   for (const Instance* at = &clip; at; at = at->holder())
     if (!at->visible()) return false;
@@ -375,9 +383,10 @@ void Stage::deliverLoads() {
       traceLine("load-discarded", nullptr, done.request);
       continue;
     }
-    if (!done.package) {
+    if (!done.package || showsInside(*loader, done.package->name)) {
       traceLine("load-failed", nullptr, done.request);
-      log::error(done.error);
+      log::error(done.package ? done.request + ": package \"" + done.package->name + "\" is already shown around it"
+                              : done.error);
       continue;
     }
     traceLine("load", loader.get(), done.request);

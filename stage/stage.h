@@ -21,6 +21,8 @@
 //   clips' frame-1 scripts (children before their holder, bottom to top),
 //   and then the holder's own frame script.
 // - Operations on an instance that has been dropped do nothing.
+// - A package is not loaded inside a clip of a package of the same name: it
+//   would load itself again without end.
 #include <cstdint>
 #include <memory>
 #include <optional>
