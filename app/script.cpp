@@ -132,14 +132,11 @@ bool Script::runLine(EventLoop& loop, const std::string& line, Clock::time_point
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) pushPointer(loop, type, x, y);
     return true;
   }
-  static const std::pair<const char*, stage::Event> kEvents[] = {
-      {"press", stage::Event::Press}, {"release", stage::Event::Release}, {"over", stage::Event::Over},
-      {"out", stage::Event::Out}};
-  for (const auto& [name, event] : kEvents) {
-    if (command != name) continue;
+  // "click" is taken above: a full press, release and click.
+  if (const auto event = stage::eventByName(command)) {
     stage::Instance* clip = clipArgument();
     if (!clip) return false;
-    stage.dispatch(*clip, event);
+    stage.dispatch(*clip, *event);
     return true;
   }
   if (command == "key") {

@@ -92,14 +92,11 @@ bool Session::runLine(const std::string& line) {
     stage_->dispatch(*clip, stage::Event::Click);
     return true;
   }
-  static const std::pair<const char*, stage::Event> kEvents[] = {
-      {"press", stage::Event::Press}, {"release", stage::Event::Release}, {"over", stage::Event::Over},
-      {"out", stage::Event::Out}};
-  for (const auto& [name, event] : kEvents) {
-    if (command != name) continue;
+  // "click" is taken above: a full press, release and click.
+  if (const auto event = stage::eventByName(command)) {
     stage::Instance* clip = clipArgument();
     if (!clip) return false;
-    stage_->dispatch(*clip, event);
+    stage_->dispatch(*clip, *event);
     return true;
   }
   if (command == "move") {
