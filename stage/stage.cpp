@@ -427,9 +427,9 @@ Instance* Stage::pointerTargetAt(double x, double y) const {
   return nullptr;
 }
 
-void Stage::setLook(Instance* clip, int look) {
+void Stage::setLook(Instance* clip, ButtonLook look) {
   if (!clip || !clip->isButton()) return;
-  clip->look_ = static_cast<Instance::Look>(look);
+  clip->look_ = look;
   changed_ = true;
 }
 
@@ -441,11 +441,11 @@ void Stage::refreshHover() {
   if (old == target) return;
   hovered_ = target;
   if (old && old->attached_) {
-    setLook(old.get(), 0);
+    setLook(old.get(), ButtonLook::Up);
     dispatch(*old, Event::Out);
   }
   if (target && target->attached_) {
-    setLook(target.get(), pressed_.lock() == target ? 2 : 1);
+    setLook(target.get(), pressed_.lock() == target ? ButtonLook::Down : ButtonLook::Over);
     dispatch(*target, Event::Over);
   }
 }
@@ -467,7 +467,7 @@ void Stage::pointerDown() {
   Instance* target = hovered();
   pressed_ = target ? target->weak_from_this() : std::weak_ptr<Instance>();
   if (target) {
-    setLook(target, 2);
+    setLook(target, ButtonLook::Down);
     dispatch(*target, Event::Press);
   }
 }
@@ -481,7 +481,7 @@ void Stage::pointerUp() {
   // Decided before the release handlers run: they may move, hide or drop the
   // clip. A clip that its release handler hid still takes the click it earned.
   const bool isClick = pressed == target;
-  setLook(target.get(), 1);
+  setLook(target.get(), ButtonLook::Over);
   dispatch(*target, Event::Release);
   if (isClick) deliver(*target, Event::Click);
 }

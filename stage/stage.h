@@ -121,7 +121,7 @@ class Stage {
   void deliverLoads();
   void attachPackage(Instance& holder, std::shared_ptr<const Package> package);
   Instance* hitTest(Instance& clip, double x, double y) const;
-  void setLook(Instance* clip, int look);
+  void setLook(Instance* clip, ButtonLook look);
   // Runs the clip's listeners for the event, whatever its visibility.
   void deliver(Instance& target, Event event);
   void refreshHover();
