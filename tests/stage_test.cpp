@@ -75,21 +75,23 @@ TEST(Timeline, MissingLabelAndMissingChildDoNothing) {
 }
 
 TEST(Timeline, ALabelPastTheLastFrameIsAMiss) {
-  Fixture run(R"(
-package: demo
-main: main
-symbols:
-  main:
-    frames: 2
-    labels: {far: 5}
-    scripts: {1: [stop]}
-    handlers:
-      to_far: [{goto_and_stop: far}]
-)");
+  // Package files are refused with such a label; a builder's class is not read from one.
+  namespace act = stage::act;
+  using stage::Target;
+  format::Registry registry;
+  registry.add("test_far", [](format::BuildContext& context) {
+    auto far = context.table.declare(context.table.fresh("Far"));
+    far->frameCount = 2;
+    far->labels = {{"far", 5}};
+    far->scripts[1] = {act::stop()};
+    context.symbol.children.push_back({"far", far});
+    context.symbol.handlers["to_far"] = {act::gotoAndStop(Target::child("far"), std::string("far"))};
+  });
+  Fixture run("package: demo\nmain: main\nsymbols:\n  main: {test_far: {}}\n", registry);
   auto& main = run.clip("demo");
   run.stage().addListener(main, stage::Event::Click, main, "to_far");
-  EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:to_far", "0 miss demo \"far\""}));
-  EXPECT_EQ(main.frame(), 1);
+  EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:to_far", "0 miss demo.far \"far\""}));
+  EXPECT_EQ(run.clip("demo.far").frame(), 1);
 }
 
 TEST(Timeline, StopInsideAScriptHoldsAndTheRestRuns) {
