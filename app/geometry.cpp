@@ -45,7 +45,8 @@ void quad(Points& out, Point a, Point b, Point c, Point d) {
 }  // namespace
 
 Points roundedRect(const stage::Rect& box, double radius, int segments) {
-  const double r = std::clamp(radius, 0.0, std::min(box.w, box.h) / 2);
+  // A box of no (or negative) width has square corners; the bounds of clamp stay in order.
+  const double r = std::clamp(radius, 0.0, std::max(0.0, std::min(box.w, box.h) / 2));
   const double pi = std::numbers::pi;
   const double l = box.x + r, t = box.y + r, rr = box.x + box.w - r, b = box.y + box.h - r;
   Points out;

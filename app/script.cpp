@@ -132,7 +132,7 @@ bool Script::runLine(EventLoop& loop, const std::string& line, Clock::time_point
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) pushPointer(loop, type, x, y);
     return true;
   }
-  // "click" is press, release and click above; the other events go alone.
+  // "click" is taken above: a full press, release and click.
   if (const auto event = stage::eventByName(command)) {
     stage::Instance* clip = clipArgument();
     if (!clip) return false;

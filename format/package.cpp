@@ -15,6 +15,17 @@ std::optional<std::pair<std::string, Node>> blockOf(const Node& node, const Regi
   }
   return found;
 }
+
+// Once the frames are all known: a label names one of them.
+void checkLabels(const Node& node, const stage::Symbol& symbol) {
+  for (const auto& [label, frame] : symbol.labels) {
+    if (frame <= symbol.frameCount) continue;
+    const auto labels = node.get("labels");
+    const Node where = labels && labels->has(label) ? labels->need(label) : node;
+    where.fail("label \"" + label + "\" is on frame " + std::to_string(frame) + " of a class of " +
+               std::to_string(symbol.frameCount) + " frames");
+  }
+}
 }  // namespace
 
 stage::Package readPackage(const std::string& text, const std::string& fileName, const Registry& registry) {
@@ -39,6 +50,7 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
     }
   }
   for (const auto& [name, node] : classes) readCode(node, *table.find(name), table);
+  for (const auto& [name, node] : classes) checkLabels(node, *table.find(name));
   table.runChecks();
   if (auto name = table.classInsideItself()) {
     for (const auto& [className, node] : classes)

@@ -51,13 +51,13 @@ std::string readPath(const Node& node) {
 
 // ---- art -----------------------------------------------------------------
 
-namespace {
-
 stage::Rect readBox(const Node& node) {
   const auto v = node.items();
   if (v.size() != 4) node.fail("expected [x, y, width, height]");
   return {v[0].number(), v[1].number(), v[2].number(), v[3].number()};
 }
+
+namespace {
 
 std::pair<int, int> readSpan(const Node& node) {
   if (node.isNumber()) return {node.frame(), node.frame()};

@@ -23,6 +23,8 @@ void readTimeline(const Node& node, stage::Symbol& symbol, SymbolTable& table);
 void readCode(const Node& node, stage::Symbol& symbol, SymbolTable& table);
 
 std::vector<stage::ArtItem> readArt(const Node& list);
+// `[x, y, width, height]`.
+stage::Rect readBox(const Node& node);
 std::uint32_t readColour(const Node& node);
 stage::Value readValue(const Node& node);
 stage::Target readTarget(const Node& node);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "format/raw.h"
 #include "kit/jump_parts.h"
 #include "kit/kinds.h"
 #include "kit/panel_look.h"
@@ -110,9 +111,9 @@ std::vector<std::string> readGroup(const format::Node& block) {
 }
 
 stage::Rect readCard(const format::Node& node) {
-  const auto v = node.items();
-  if (v.size() != 4 || v[2].number() <= 0 || v[3].number() <= 0) node.fail("expected [x, y, width, height]");
-  return {v[0].number(), v[1].number(), v[2].number(), v[3].number()};
+  const stage::Rect card = format::readBox(node);
+  if (card.empty()) node.fail("expected [x, y, width, height]");
+  return card;
 }
 
 // A generated class has no block of its own to read; this empty one stands in.

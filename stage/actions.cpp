@@ -88,6 +88,7 @@ Action hostCommand(std::string name, std::string argument) {
 
 Action on(Target target, Script body) {
   return onTarget(std::move(target), [body = std::move(body)](Context& c, Instance& clip) {
+    auto keep = clip.shared_from_this();  // a statement of the body may drop it
     Context there{c.stage, clip, c.target};
     for (const auto& action : body) action(there);
   });

@@ -43,9 +43,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool handCursor() const { return symbol_->kind == SymbolKind::Button || symbol_->handCursor || handCursor_; }
   bool isButton() const { return symbol_->kind == SymbolKind::Button; }
   // The look a button shows now; a renderer draws its Always items and those of this look.
-  ButtonLook look() const {
-    return look_ == Look::Down ? ButtonLook::Down : look_ == Look::Over ? ButtonLook::Over : ButtonLook::Up;
-  }
+  ButtonLook look() const { return look_; }
   bool isPackageRoot() const { return package_ != nullptr; }
   const std::shared_ptr<const Package>& package() const { return package_; }
   // The main timeline of the package this instance belongs to.
@@ -87,7 +85,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
   std::uint64_t bornTick_ = 0;
   Channel timelineSound_;
   bool timelineSoundPaused_ = false;
-  enum class Look { Up, Over, Down } look_ = Look::Up;
+  ButtonLook look_ = ButtonLook::Up;
 };
 
 }  // namespace stage

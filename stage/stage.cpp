@@ -15,6 +15,14 @@ constexpr int kMaxJumpDepth = 64;
 
 bool inSpan(const Placement& p, int frame) { return frame >= p.from && frame <= p.to; }
 
+// A package loaded into a clip inside itself would load itself again, and
+// again, one level deeper each tick.
+bool showsInside(const Instance& loader, const std::string& package) {
+  for (const Instance* at = &loader; at; at = at->holder())
+    if (at->isPackageRoot() && at->package()->name == package) return true;
+  return false;
+}
+
 bool effectivelyVisible(const Instance& clip) {
   for (const Instance* at = &clip; at; at = at->holder())
     if (!at->visible()) return false;
@@ -100,11 +108,11 @@ void Stage::advanceTree(const InstancePtr& clip) {
 // ---- frames and jumps ----------------------------------------------------
 
 std::optional<int> Stage::resolveFrame(const Instance& clip, const FrameRef& frame) const {
-  if (const int* number = std::get_if<int>(&frame)) {
-    if (*number < 1 || *number > clip.symbol().frameCount) return std::nullopt;
-    return *number;
-  }
-  return clip.symbol().frameOfLabel(std::get<std::string>(frame));
+  const int* number = std::get_if<int>(&frame);
+  const auto target = number ? std::optional<int>(*number) : clip.symbol().frameOfLabel(std::get<std::string>(frame));
+  // A label may name a frame past the last one; that frame is not there either.
+  if (!target || *target < 1 || *target > clip.symbol().frameCount) return std::nullopt;
+  return target;
 }
 
 void Stage::gotoFrame(Instance& clip, const FrameRef& frame, bool play) {
@@ -375,9 +383,10 @@ void Stage::deliverLoads() {
       traceLine("load-discarded", nullptr, done.request);
       continue;
     }
-    if (!done.package) {
+    if (!done.package || showsInside(*loader, done.package->name)) {
       traceLine("load-failed", nullptr, done.request);
-      log::error(done.error);
+      log::error(done.package ? done.request + ": package \"" + done.package->name + "\" is already shown around it"
+                              : done.error);
       continue;
     }
     traceLine("load", loader.get(), done.request);
@@ -418,23 +427,25 @@ Instance* Stage::pointerTargetAt(double x, double y) const {
   return nullptr;
 }
 
-void Stage::setLook(Instance* clip, int look) {
+void Stage::setLook(Instance* clip, ButtonLook look) {
   if (!clip || !clip->isButton()) return;
-  clip->look_ = static_cast<Instance::Look>(look);
+  clip->look_ = look;
   changed_ = true;
 }
 
 void Stage::refreshHover() {
-  Instance* target = pointerTargetAt(pointerX_, pointerY_);
+  Instance* found = pointerTargetAt(pointerX_, pointerY_);
+  // Held: the old clip's out handler may drop the new one.
+  const InstancePtr target = found ? found->shared_from_this() : nullptr;
   auto old = hovered_.lock();
-  if (old.get() == target) return;
-  hovered_ = target ? target->weak_from_this() : std::weak_ptr<Instance>();
+  if (old == target) return;
+  hovered_ = target;
   if (old && old->attached_) {
-    setLook(old.get(), 0);
+    setLook(old.get(), ButtonLook::Up);
     dispatch(*old, Event::Out);
   }
   if (target && target->attached_) {
-    setLook(target, pressed_.lock().get() == target ? 2 : 1);
+    setLook(target.get(), pressed_.lock() == target ? ButtonLook::Down : ButtonLook::Over);
     dispatch(*target, Event::Over);
   }
 }
@@ -456,7 +467,7 @@ void Stage::pointerDown() {
   Instance* target = hovered();
   pressed_ = target ? target->weak_from_this() : std::weak_ptr<Instance>();
   if (target) {
-    setLook(target, 2);
+    setLook(target, ButtonLook::Down);
     dispatch(*target, Event::Press);
   }
 }
@@ -470,7 +481,7 @@ void Stage::pointerUp() {
   // Decided before the release handlers run: they may move, hide or drop the
   // clip. A clip that its release handler hid still takes the click it earned.
   const bool isClick = pressed == target;
-  setLook(target.get(), 1);
+  setLook(target.get(), ButtonLook::Over);
   dispatch(*target, Event::Release);
   if (isClick) deliver(*target, Event::Click);
 }

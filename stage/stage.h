@@ -21,6 +21,8 @@
 //   clips' frame-1 scripts (children before their holder, bottom to top),
 //   and then the holder's own frame script.
 // - Operations on an instance that has been dropped do nothing.
+// - A package is not loaded inside a clip of a package of the same name: it
+//   would load itself again without end.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -119,7 +121,7 @@ class Stage {
   void deliverLoads();
   void attachPackage(Instance& holder, std::shared_ptr<const Package> package);
   Instance* hitTest(Instance& clip, double x, double y) const;
-  void setLook(Instance* clip, int look);
+  void setLook(Instance* clip, ButtonLook look);
   // Runs the clip's listeners for the event, whatever its visibility.
   void deliver(Instance& target, Event event);
   void refreshHover();

@@ -119,6 +119,10 @@ TEST(AppOutlines, RoundedBoxesEllipsesAndTheirStrokes) {
   for (std::size_t i = 0; i < triangles.size(); i += 3) band += triangleArea(triangles[i], triangles[i + 1], triangles[i + 2]);
   EXPECT_NEAR(band, 5000 - 96 * 46, 1e-9);
   expectCovers(outer, app::fan(outer));
+  // A box of negative width keeps its outline to its corners.
+  for (const Point& p : app::roundedRect({0, 0, -4, 10}, 3, 4)) {
+    EXPECT_TRUE(p.x >= -4 && p.x <= 0 && p.y >= 0 && p.y <= 10) << p.x << ", " << p.y;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ const std::string kNoMain = "package: demo\nmain: elsewhere\nsymbols:\n  main: {
 const std::string kBadYaml = "package: demo\nmain: [unclosed\n";
 const std::string kInsideItself = wrap("    children: [{name: a, symbol: Box}]\n  Box:\n    children: [{name: b, symbol: main}]\n");
 const std::string kTwice = wrap("    frames: 2\n    frames: 3\n");
+const std::string kLabelPastEnd = wrap("    frames: 2\n    labels: {far: 5}\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPackage,
@@ -73,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"no_main", kNoMain.c_str(), 2, "main", "no class named"},
                     BadCase{"bad_yaml", kBadYaml.c_str(), 3, "", "end of sequence flow not found"},
                     BadCase{"inside_itself", kInsideItself.c_str(), 7, "symbols.Box", "placed inside itself"},
+                    BadCase{"label_past_the_end", kLabelPastEnd.c_str(), 6, "symbols.main.labels.far",
+                            "label \"far\" is on frame 5 of a class of 2 frames"},
                     BadCase{"duplicate_key", kTwice.c_str(), 6, "symbols.main", "key \"frames\" appears twice"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -291,6 +291,28 @@ TEST_F(SlotLife, MissingOrMalformedPackageLeavesOnlyItsSlotEmptyAndSaysWhy) {
   }
 }
 
+TEST_F(SlotLife, APackageWithASlotForItselfIsNotShownInsideItself) {
+  app.write("Content/loop.yaml", R"(
+package: loop
+main: main
+symbols:
+  main:
+    children:
+      - {name: slot, symbol: Slot}
+  Slot:
+    slot: {package: loop}
+)");
+  Fixture run(holder("{package: loop}"), packages::registry(), app.path());
+  testing::internal::CaptureStderr();
+  run("tick");
+  EXPECT_EQ(run("tick"), (Lines{"2 load-failed Content/loop"}));
+  run("tick 5");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("Content/loop: package \"loop\" is already shown around it"), std::string::npos) << log;
+  EXPECT_NE(run.stage().find("holder.slot.loader.loop.slot.loader"), nullptr);
+  EXPECT_TRUE(run.clip("holder.slot.loader.loop.slot.loader").children().empty());
+}
+
 TEST_F(SlotLife, TheSlotOnASlideLoadsOnceAndLeavesItsTimelineAlone) {
   Fixture run(holder("{package: u_3_less_5_6_se_ h_i, on_slide: true}"), packages::registry(), app.path());
   EXPECT_EQ(run.startTrace(),

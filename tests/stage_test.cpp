@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "stage/actions.h"
 
 using testing_harness::Fixture;
 using Lines = std::vector<std::string>;
@@ -71,6 +72,26 @@ TEST(Timeline, MissingLabelAndMissingChildDoNothing) {
   EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:to_missing", "0 miss demo \"nowhere\"",
                                       "0 field demo after true"}));
   EXPECT_EQ(main.frame(), 1);
+}
+
+TEST(Timeline, ALabelPastTheLastFrameIsAMiss) {
+  // Package files are refused with such a label; a builder's class is not read from one.
+  namespace act = stage::act;
+  using stage::Target;
+  format::Registry registry;
+  registry.add("test_far", [](format::BuildContext& context) {
+    auto far = context.table.declare(context.table.fresh("Far"));
+    far->frameCount = 2;
+    far->labels = {{"far", 5}};
+    far->scripts[1] = {act::stop()};
+    context.symbol.children.push_back({"far", far});
+    context.symbol.handlers["to_far"] = {act::gotoAndStop(Target::child("far"), std::string("far"))};
+  });
+  Fixture run("package: demo\nmain: main\nsymbols:\n  main: {test_far: {}}\n", registry);
+  auto& main = run.clip("demo");
+  run.stage().addListener(main, stage::Event::Click, main, "to_far");
+  EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:to_far", "0 miss demo.far \"far\""}));
+  EXPECT_EQ(run.clip("demo.far").frame(), 1);
 }
 
 TEST(Timeline, StopInsideAScriptHoldsAndTheRestRuns) {
@@ -363,6 +384,59 @@ symbols:
   EXPECT_EQ(run("click demo.kit.btn"),
             (Lines{"0 click demo.kit.btn demo.kit:leave", "0 goto-play demo \"away\"", "0 drop demo.kit",
                    "0 enter demo 2", "0 stop demo", "0 sound snd/after.mp3 ch1"}));
+}
+
+TEST(Lifetime, OutHandlerThatDropsTheClipUnderThePointerIsSafe) {
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    frames: 2
+    labels: {away: 2}
+    scripts:
+      1: [stop, {listen: out, handler: leave, on: a}, {listen: over, handler: seen, on: b}]
+      2: [stop]
+    handlers:
+      leave: [{goto_and_play: away}]
+      seen: [{set: {seen: true}}]
+    children:
+      - {name: a, symbol: Btn}
+      - {name: b, symbol: Btn, x: 100, frames: [1, 1]}
+  Btn:
+    kind: button
+    art: [{rect: [0, 0, 10, 10]}]
+)");
+  run("move 5 5");
+  EXPECT_EQ(run("move 105 5"), (Lines{"0 out demo.a demo:leave", "0 goto-play demo \"away\"", "0 drop demo.b",
+                                      "0 enter demo 2", "0 stop demo"}));
+  EXPECT_EQ(run.stage().hovered(), nullptr);
+}
+
+TEST(Lifetime, CodeRunOnAClipThatItsOwnFirstStatementDropsFinishesSafely) {
+  namespace act = stage::act;
+  using stage::Target;
+  format::Registry registry;
+  registry.add("test_on", [](format::BuildContext& context) {
+    context.symbol.handlers["go"] = {act::on(Target::child("kid"), {act::gotoAndPlay(Target::holder(), "away"),
+                                                                  act::setField(Target::self(), "after", true)})};
+  });
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    frames: 2
+    labels: {away: 2}
+    scripts: {1: [stop, {listen: click, handler: go, on: self}], 2: [stop]}
+    children:
+      - {name: kid, symbol: Kid, frames: [1, 1]}
+    test_on: {}
+  Kid: {}
+)",
+              registry);
+  EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:go", "0 goto-play demo \"away\"", "0 drop demo.kid",
+                                      "0 enter demo 2", "0 stop demo"}));
 }
 
 TEST(Sound, TimelineSoundPausesWithItsClipAndStopAllEndsIt) {

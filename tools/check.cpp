@@ -22,8 +22,14 @@ int main(int argc, char** argv) {
   }
   stage::log::setLevel(stage::log::Level::Quiet);
   std::set<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(app / "Content"))
-    if (entry.path().extension() == packages::kExtension) files.insert(entry.path());
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(app / "Content", error), end; !error && entry != end;
+       entry.increment(error))
+    if (entry->path().extension() == packages::kExtension) files.insert(entry->path());
+  if (error) {
+    std::cerr << "orvessa-check: cannot read " << (app / "Content").string() << ": " << error.message() << '\n';
+    return 2;
+  }
   int failed = 0;
   for (const auto& file : files) {
     const auto read = packages::readFile(file);

@@ -92,7 +92,7 @@ bool Session::runLine(const std::string& line) {
     stage_->dispatch(*clip, stage::Event::Click);
     return true;
   }
-  // "click" is press, release and click above; the other events go alone.
+  // "click" is taken above: a full press, release and click.
   if (const auto event = stage::eventByName(command)) {
     stage::Instance* clip = clipArgument();
     if (!clip) return false;
