@@ -1,0 +1,265 @@
+// The nine section packages of unit 5, opened as the course menu requests
+// them from the build's application folder and run headless: each deck
+// against its slide table, each package through the cases its section
+// makes particular, and a walk over all of them.
+#include <gtest/gtest.h>
+
+#include "units_support.h"
+#include "tools/walk.h"
+
+namespace {
+
+using namespace units;
+
+// One row of a slide table: replay, previous, next; the tabs that the entry
+// frame leaves shown among those the deck drives; the stops of every sound
+// ("e" on the entry frame, "e9" there and nine frames later, "" none); the
+// narration's file ("" none, "*" for "<package> s<k>"), its field suffix
+// ("" for the slide number), its offset from the entry frame, and the stop
+// frame where it is not the frame before the next entry.
+struct Row {
+  const char* rpn;
+  const char* tabs;
+  const char* stops;
+  const char* say;
+  const char* n = "";
+  int at = 1;
+  int stop = 0;
+};
+
+struct Deck {
+  const char* name;
+  std::vector<int> entries;
+  int lastStop;
+  std::vector<int> driven;         // the tabs whose visibility the entry frames set
+  std::vector<const char*> clips;  // the content clips the slides hold
+  int armedBy;                     // ticks after which every clip has armed its buttons
+  std::vector<Row> rows;
+};
+
+const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
+const std::vector<int> kBr8 = {8, 18, 28, 36, 45, 54, 64, 73};
+const std::vector<int> kBr14 = {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142};
+const char* const kG = "u_5_less_5_7_se_g s";
+
+const std::vector<Deck>& decks() {
+  static const std::vector<Deck> all = {
+      {"u_5_less_1_2_se_a", {8, 18, 28, 38, 47, 58, 70, 80, 89, 98}, 106, {}, {}, 0,
+       {{"--+", "", "e", "*", "001"}, {"-++", "", "e", ""}, {"+++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-+-", "", "e", ""}}},
+      {"u_5_less_1_2_se_b", kBr14, 162, {}, {"days"}, 5,
+       {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", "*"}, {"---", "", "e", "*"},
+        {"-++", "", "e9", "u_5_less_1_2_se_a s4"}, {"-++", "", "", "u_5_less_1_2_se_a s5", "", 0},
+        {"-++", "", "e", "u_5_less_1_2_se_a s6"}, {"-++", "", "e", "u_5_less_1_2_se_a s7"},
+        {"-++", "", "e", "u_5_less_1_2_se_a s8"}, {"-++", "", "e", "u_5_less_1_2_se_a s9", "", 1, 96},
+        {"-++", "", "e", ""}, {"-++", "", "e", ""}, {"-++", "", "", ""}, {"-++", "", "", ""}, {"-+-", "", "", ""}}},
+      {"u_5_less_3_4_se_c_d", {8, 16, 25, 35, 44, 53, 63, 72, 81, 90, 98, 106, 116, 127, 138, 146}, 152, {1, 2, 3, 4},
+       {"months", "closing_c", "closing_d"}, 1700,
+       {{"--+", "1 2", "e", "*", "001"}, {"-++", "1 2", "e", "*"}, {"--+", "1 2", "e", ""}, {"-++", "1 2", "e", "*"},
+        {"-++", "3 4", "e", "*"}, {"-++", "3 4", "e", "u_5_less_3_4_se_c_d s1"}, {"-+-", "3 4", "e", ""},
+        {"-+-", "3 4", "e", "*"}, {"--+", "3 4", "e", "*"}, {"-+-", "3 4", "e", ""}, {"-++", "3 4", "e", ""},
+        {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""},
+        {"-+-", "3 4", "", ""}}},
+      {"u_5_less_3_4_se_e", kBr14, 162, {}, {"all", "all_2", "all_3", "all_4", "all_5", "all_6"}, 200,
+       {{"---", "", "e", "*", "001"}, {"--+", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", ""}, {"-++", "", "e", ""},
+        {"-++", "", "e", "", "", 1, 96}, {"-++", "", "e", ""}, {"-++", "", "e", ""}, {"-+-", "", "e", ""},
+        {"-++", "", "", ""}, {"-+-", "", "", ""}}},
+      {"u_5_less_5_7_se_f", {8, 18}, 27, {}, {"calendar"}, 60, {{"---", "", "e", "*", "001"}, {"-+-", "", "e9", ""}}},
+      {"u_5_less_5_7_se_g", {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142, 153, 162}, 170, {},
+       {"calendar"}, 5,
+       {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", ""}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-+-", "", "e", ""}, {"--+", "", "e", "*"}, {"-++", "", "e", ""},
+        {"-++", "", "e", "*", "8", 1, 96}, {"-++", "", "e", ""}, {"-++", "", "e", "*", "10"}, {"-++", "", "e", ""},
+        {"-++", "", "e", "*", "12"}, {"-++", "", "e", ""}, {"-++", "", "e", "*", "14"}, {"-+-", "", "e", ""}}},
+      {"u_5_less_5_7_se_h", kBr8, 83, {}, {}, 0,
+       {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", "u_5_less_5_7_se_h s2 today's day"},
+        {"+++", "", "e", "u_5_less_5_7_se_g s3"}, {"-++", "", "e", "u_5_less_5_7_se_g s4"},
+        {"-++", "", "e", "u_5_less_5_7_se_g s5"}, {"-++", "", "e", ""}, {"-++", "", "e", "u_5_less_5_7_se_g s7"},
+        {"-+-", "", "e", ""}}},
+      {"u_5_less_8_9_se_i", kBr8, 83, {}, {}, 0,
+       {{"--+", "", "e", "*", "001"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-+-", "", "e", "*"}}},
+      {"u_5_less_8_9_se_j_k", kA16, 153, {1, 3, 4}, {"rhyme_film", "clap_film"}, 720,
+       {{"--+", "1", "e", "*", "001"}, {"-++", "1", "e", ""}, {"-++", "3", "e", "*"}, {"-+-", "3", "e", "*"},
+        {"-+-", "1", "e", ""}, {"-++", "1", "e", ""}, {"-++", "1", "e", "u_5_less_5_7_se_g s7"}, {"-++", "1", "e", ""},
+        {"-++", "1", "e", "u_5_less_5_7_se_g s9", "8"}, {"-+-", "1", "e", ""},
+        {"-++", "3 4", "e", "u_5_less_5_7_se_g s11", "10"}, {"-++", "3 4", "e", ""},
+        {"-++", "3 4", "e", "u_5_less_5_7_se_g s13", "12"}, {"-++", "3 4", "e", ""},
+        {"-++", "3 4", "e", "u_5_less_5_7_se_g s15", "14"}, {"-+-", "3 4", "e", ""}}},
+  };
+  return all;
+}
+
+std::string narrationFile(const Deck& deck, int k, const std::string& say) {
+  return say == "*" ? std::string(deck.name) + " s" + std::to_string(k) : say;
+}
+
+const std::filesystem::path& appFolder() {
+  static const std::filesystem::path folder = [] {
+    std::vector<std::string> packages, files;
+    for (const auto& deck : decks()) {
+      packages.push_back(deck.name);
+      for (std::size_t i = 0; i < deck.rows.size(); ++i)
+        if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
+    }
+    return soundFolder("unit05_app", packages, files);
+  }();
+  return folder;
+}
+
+Section open(const std::string& name) { return Section(appFolder(), name); }
+
+std::string shownTabs(Section& s, const Deck& deck) {
+  std::string out;
+  for (const int k : deck.driven)
+    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
+  return out;
+}
+
+// Each slide entered by a jump to its label: its number, controls and tabs,
+// where every sound is stopped (a probe sound playing before tells), its
+// narration with its fields, and the frame it stops on.
+TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
+  for (const auto& deck : decks()) {
+    Section s = open(deck.name);
+    ASSERT_TRUE(s.opened()) << deck.name;
+    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
+    s("click @.start\ntick 3");
+    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      const Row& row = deck.rows[i];
+      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
+      const int stopFrame = row.stop ? row.stop : i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
+      s.probe();
+      const auto narrationTick = s.stage().tickCount() + row.at;
+      Lines trace = s.jump("s" + std::to_string(k));
+      auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
+      EXPECT_EQ(s.root().frame(), deck.entries[i]);
+      EXPECT_EQ(s.slide(), k);
+      EXPECT_EQ(s.rpn(), row.rpn);
+      EXPECT_EQ(shownTabs(s, deck), row.tabs);
+      const std::string stops = row.stops;
+      EXPECT_EQ(!s.hears(kProbe), !stops.empty()) << "the entry frame's stop of every sound";
+      if (stops == "e9") {
+        s.probe();
+        keep(s("tick 8"));
+        EXPECT_TRUE(s.hears(kProbe));
+        keep(s("tick"));
+        EXPECT_FALSE(s.hears(kProbe)) << "the second stop, nine frames after the entry";
+      }
+      keep(s("tick " + std::to_string(stopFrame - s.root().frame() + 2)));
+      if (stops.empty()) {
+        EXPECT_TRUE(s.hears(kProbe)) << "no frame of the slide stops a sound";
+      }
+      EXPECT_EQ(s.root().frame(), stopFrame);
+      EXPECT_FALSE(s.root().playing());
+      const std::string say = row.say;
+      const std::string fields = " field " + s.rootName() + " amyExternalSound_";
+      if (say.empty()) {
+        EXPECT_EQ(count(trace, fields), 0u);
+      } else {
+        const std::string file = snd(narrationFile(deck, k, say));
+        const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
+        const std::string n = *row.n ? row.n : std::to_string(k);
+        EXPECT_EQ(count(trace, fields), 1u);
+        EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "at its offset";
+        EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
+        const Lines heard = started(trace);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "sound " + file), 1);
+      }
+    }
+  }
+}
+
+// ---- the walk over the unit -----------------------------------------------------
+
+const char* const kDeckParts[] = {"start", "reloadBtn", "pre_btn", "nxt_btn", "button_1", "button_2",
+                                  "button_3", "button_4", "fu", "mm_6", "sk"};
+bool isDeckPart(const std::string& name) {
+  return std::find(std::begin(kDeckParts), std::end(kDeckParts), name) != std::end(kDeckParts);
+}
+
+void clickable(const stage::Instance& clip, std::vector<std::string>& out) {
+  if (!clip.visible()) return;
+  if (!clip.listeners(stage::Event::Click).empty()) out.push_back(clip.path());
+  for (const auto& child : clip.children()) clickable(*child, out);
+}
+
+// What a clip on a slide may not cover: the deck's texts on this frame (the
+// caption, the slide count, what the narration says) and every control, tab,
+// panel and the start button that stands shown.
+std::vector<stage::Rect> keptClear(Section& s) {
+  std::vector<stage::Rect> out;
+  const auto& root = s.root();
+  for (const auto& item : root.symbol().art)
+    if (item.shape == stage::Shape::Text && root.frame() >= item.from && root.frame() <= item.to) out.push_back(item.box);
+  for (const char* part : kDeckParts)
+    if (const auto* clip = s.stage().find(s.path(part)); clip && clip->visible()) out.push_back(s.stage().bounds(*clip));
+  return out;
+}
+
+// Every package opens as the menu requests it, holds its labels "s1" to
+// "sN" on its entry frames, walks clean (every label, every click), and each
+// of its clips stands on a slide clear of the controls and texts, and is
+// used: a click on it, or a sound of its own.
+TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
+  for (const auto& deck : decks()) {
+    SCOPED_TRACE(deck.name);
+    const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name);
+    EXPECT_EQ(walk.problems, Lines{});
+    EXPECT_GT(walk.labels, static_cast<int>(deck.entries.size()));
+
+    Section s = open(deck.name);
+    ASSERT_TRUE(s.opened());
+    const auto& symbol = s.root().symbol();
+    for (std::size_t i = 0; i < deck.entries.size(); ++i)
+      EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), deck.entries[i]) << "s" << i + 1;
+    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(deck.entries.size() + 1)));
+
+    std::vector<std::string> placed;
+    Lines trace;
+    auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
+    const std::string settle = "tick " + std::to_string(deck.armedBy + 2);
+    for (std::size_t i = 0; i < deck.entries.size(); ++i) {
+      const std::string label = "s" + std::to_string(i + 1);
+      keep(s.jump(label));
+      keep(s("tick"));
+      std::vector<std::string> paths;
+      for (const auto& child : s.root().children()) {
+        if (isDeckPart(child->name()) || !child->visible()) continue;
+        placed.push_back(child->name());
+        const auto box = s.stage().bounds(*child);
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
+            << child->name() << " " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+        for (const auto& clear : keptClear(s))
+          EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << clear.x << "," << clear.y
+                                            << " " << clear.w << "x" << clear.h;
+      }
+      keep(s(settle));
+      for (const auto& child : s.root().children())
+        if (!isDeckPart(child->name())) clickable(*child, paths);
+      for (const auto& path : paths) {
+        keep(s("click " + path + "\ntick 50"));
+        keep(s.jump(label));
+        keep(s(settle));
+      }
+    }
+    EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
+    EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
+    for (const char* clip : deck.clips) {
+      const std::string path = s.path(clip);
+      EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " field " + path + " amyExternalSound_") ||
+                  has(trace, " field " + path + ".") )
+          << clip << " is never used";
+    }
+    std::sort(placed.begin(), placed.end());
+    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
+    std::vector<std::string> expected(deck.clips.begin(), deck.clips.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(placed, expected);
+  }
+}
+
+}  // namespace
