@@ -262,4 +262,223 @@ TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   }
 }
 
+// ---- the packages, one by one ----------------------------------------------------
+
+std::string moved(Section& s, int tab, const char* y) {
+  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
+}
+std::size_t clicksOf(Section& s, const std::string& clip) { return s.clip(clip).listeners(stage::Event::Click).size(); }
+
+TEST(Unit5SectionA, ReplayLeadsBackToTheSilentSlideAndTheTailHolds) {
+  Section s = open("u_5_less_1_2_se_a");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 3);
+  ASSERT_TRUE(s.hears(snd("u_5_less_1_2_se_a s3")));
+  s("click @.reloadBtn\ntick 3");
+  EXPECT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.rpn(), "-++");
+  EXPECT_EQ(s.audible(), Lines{}) << "slide 2 cuts the instruction and speaks nothing";
+  const Lines again = s("click @.nxt_btn\ntick");
+  EXPECT_TRUE(has(again, " sound " + snd("u_5_less_1_2_se_a s3")));
+  EXPECT_EQ(s.root().frame(), 29);
+  // Slide 10 ends the run; previous speaks slide 9's sentence again on frame 90.
+  s.jump("s10");
+  EXPECT_EQ(s.rpn(), "-+-");
+  s("tick 3\nclick @.pre_btn\ntick");
+  EXPECT_EQ(s.root().frame(), 90);
+  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_1_2_se_a s9")));
+  // The tail: frame 107 stops every sound and leaves slide number and controls.
+  const Lines tail = s.jump(107);
+  EXPECT_TRUE(has(tail, "sound-stop-all"));
+  s("tick 12");
+  EXPECT_EQ(s.root().frame(), 116);
+  EXPECT_FALSE(s.root().playing());
+  EXPECT_EQ(s.slide(), 9);
+  EXPECT_EQ(s.rpn(), "-++");
+}
+
+TEST(Unit5SectionA, TheSecondTabRaisesItselfAndSlideOneRaisesTheFirstWithoutDoublingListeners) {
+  Section s = open("u_5_less_1_2_se_a");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  const Lines tab = s("click @.button_2");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional\"", moved(s, 2, "8"), moved(s, 1, "4.2")}));
+  s("click @.button_2");
+  EXPECT_EQ(s.tabY(2), 8);
+  EXPECT_EQ(s.tabY(1), 4.2);
+  s.jump("s2");  // "additional" stands on slide 1: leave it to enter it again
+  s.jump("s1");
+  EXPECT_EQ(s.tabY(1), 8);
+  EXPECT_EQ(s.tabY(2), 8) << "slide 1 leaves button_2 where it was";
+  EXPECT_EQ(clicksOf(s, "button_1"), 1u);
+  EXPECT_EQ(clicksOf(s, "button_2"), 1u);
+}
+
+TEST(Unit5SectionB, SlideFourCutsItsSentenceOnItsStopFrameAndSlideFiveSpeaksOverWhatPlays) {
+  Section s = open("u_5_less_1_2_se_b");
+  s("click @.start\ntick 3");
+  s.jump("s4");
+  s("tick 9");
+  EXPECT_EQ(s.root().frame(), 47);
+  EXPECT_EQ(s.audible(), Lines{}) << "frame 47 stops the sentence";
+  s.jump("s4");
+  s("tick 3\nclick @.nxt_btn");
+  EXPECT_EQ(s.root().frame(), 48);
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s4")));
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s5")));
+  // Previous from slide 6 leaves slide 6's sentence under slide 5's.
+  s.jump("s6");
+  s("tick 3\nclick @.pre_btn");
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s6")));
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s5")));
+  // Previous on slide 4 enters slide 3 alone, which speaks its instruction again.
+  s.jump("s4");
+  s("tick 3\nclick @.pre_btn\ntick");
+  EXPECT_EQ(s.rpn(), "---");
+  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_1_2_se_b s3")));
+  // Slides 12 to 14 stop no sound.
+  s.probe();
+  for (const char* label : {"s12", "s13", "s14"}) s.jump(label);
+  EXPECT_TRUE(s.hears(kProbe));
+}
+
+// Drags the item by its middle so that its box comes to stand at (x, y).
+Lines dragTo(Section& s, const std::string& item, double x, double y) {
+  const auto box = s.stage().bounds(s.clip(item));
+  std::ostringstream script;
+  script << "move " << box.x + box.w / 2 << " " << box.y + box.h / 2 << "\ndown\nmove " << x + box.w / 2 << " "
+         << y + box.h / 2 << "\nup\ntick";
+  return s(script.str());
+}
+
+TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
+  Section s = open("u_5_less_1_2_se_b");
+  s("click @.start\ntick 3");
+  s.jump("s3");
+  s("tick 3");
+  ASSERT_EQ(s.clip("days").frame(), 2);
+  const auto home = s.stage().bounds(s.clip("days.item_c"));
+  const auto hit4 = s.stage().bounds(s.clip("days.hit_4"));
+  dragTo(s, "days.item_c", hit4.x + 10, hit4.y + 10);
+  EXPECT_TRUE(s.clip("days.item_c").visible()) << "another item's target is a miss";
+  EXPECT_EQ(s.stage().bounds(s.clip("days.item_c")).x, home.x);
+  EXPECT_EQ(s.stage().bounds(s.clip("days.item_c")).y, home.y);
+  const auto hit3 = s.stage().bounds(s.clip("days.hit_3"));
+  const Lines hit = dragTo(s, "days.item_c", hit3.x - home.w + 3, hit3.y - home.h + 3);
+  EXPECT_FALSE(s.clip("days.item_c").visible());
+  EXPECT_TRUE(inOrder(hit, {"hide " + s.path("days.item_c"), "play " + s.path("days.ans_3"),
+                            "play " + s.path("days.ans_3_2"), "play " + s.path("days.ans_3_3")}));
+  EXPECT_EQ(started(hit), Lines{}) << "the board plays no sound";
+  // The hidden item takes no press; the others still drag.
+  const Lines none = s("press " + s.path("days.item_c"));
+  EXPECT_FALSE(has(none, ":drag1"));
+  EXPECT_TRUE(has(s("press " + s.path("days.item_d") + "\nrelease " + s.path("days.item_d")), ":drag1"));
+  // The reset runs the setup on frame 2 again: homes of the items at home stay.
+  s("click @.days.button_1\ntick 3");
+  EXPECT_EQ(s.clip("days").frame(), 2);
+  EXPECT_EQ(s.clip("days").number("alphabet4X", -1), s.clip("days.item_d").x());
+  EXPECT_EQ(clicksOf(s, "days.button_1"), 1u);
+}
+
+TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
+  Section s = open("u_5_less_3_4_se_c_d");
+  s("click @.start\ntick 3");
+  for (int k = 0; k < 3; ++k) s("click @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 4);
+  EXPECT_EQ(s.tabY(1), 8);
+  EXPECT_EQ(s.tabY(2), 8) << "slide 4 raises button_2 beside the raised button_1";
+  s("click @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  EXPECT_EQ(s.slide(), 6);
+  EXPECT_EQ(s.tabY(3), 4.2) << "next before frame 52 leaves button_3 lowered";
+  EXPECT_TRUE(s.clip("button_4").visible());
+  EXPECT_EQ(clicksOf(s, "button_4"), 0u);
+  s.jump("s5");
+  s("tick 9");
+  EXPECT_EQ(s.root().frame(), 52);
+  EXPECT_EQ(s.tabY(3), 8);
+  // Slide 3's closing cue stops every sound on its frame 18 and speaks on 19.
+  s.jump("s3");
+  s("tick 16");
+  s.probe();
+  s("tick");
+  EXPECT_FALSE(s.hears(kProbe));
+  s("tick");
+  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_3_4_se_c_d text_lastcopy2_40 instruction")));
+  EXPECT_EQ(s.clip("closing_c").frame(), 19);
+  EXPECT_FALSE(s.clip("closing_c").playing());
+}
+
+TEST(Unit5SectionE, CardsAndQuizzesAnswerOnlyOnceArmed) {
+  Section s = open("u_5_less_3_4_se_e");
+  s("click @.start\ntick 3");
+  EXPECT_EQ(s.rpn(), "---");
+  s("click @.button_2\ntick 3");
+  ASSERT_EQ(s.slide(), 2) << "\"additional\" opens slide 2";
+  // The two-button card: button_1 waits for btn_1's run to frame 140.
+  EXPECT_EQ(clicksOf(s, "all.card.button_1"), 0u);
+  s("click @.all.card.btn_1\ntick 150");
+  EXPECT_EQ(s.clip("all.card").frame(), 140);
+  const Lines ask = s("click @.all.card.button_1\ntick");
+  EXPECT_EQ(s.clip("all.card").frame(), s.clip("all.card").symbol().frameOfLabel("end"));
+  EXPECT_EQ(started(ask), Lines{"sound " + snd("u_5_less_3_4_se_e Symbol2copy3_57 question")});
+  // The quiz: options wait for the intro and the run to frame 30.
+  EXPECT_EQ(clicksOf(s, "all.quiz.btn_1"), 0u);
+  s("click @.all.quiz.button_2\ntick 20");
+  const Lines wrong = s("click @.all.quiz.btn_2\ntick");
+  EXPECT_TRUE(has(wrong, "play " + s.path("all.quiz.incorrect_2")));
+  EXPECT_EQ(started(wrong), Lines{});
+  const Lines right = s("click @.all.quiz.btn_1\ntick\nclick @.all.quiz.btn_1\ntick");
+  EXPECT_EQ(count(right, " sound " + snd("u_5_less_3_4_se_e q1_77 answer")), 2u);
+  EXPECT_TRUE(has(right, "play " + s.path("all.quiz.correct")));
+  // Entering a slide of the run stops every sound.
+  s("click @.nxt_btn");
+  EXPECT_EQ(s.audible(), Lines{});
+}
+
+TEST(Unit5SectionF, TheResetPlaysOnFromA1AndLeavesPressedButtonsHidden) {
+  Section s = open("u_5_less_5_7_se_f");
+  s("click @.start\ntick 60");
+  ASSERT_EQ(s.clip("calendar").frame(), 56);
+  for (const char* b : {"btn_1", "btn_2", "btn_3"}) {
+    const Lines click = s("click @.calendar." + std::string(b) + "\ntick");
+    EXPECT_FALSE(s.clip("calendar." + std::string(b)).visible());
+    EXPECT_EQ(started(click).size(), 1u);
+  }
+  EXPECT_FALSE(s.clip("calendar.blink").visible());
+  s("click @.calendar.button_15\ntick 60");
+  EXPECT_EQ(s.clip("calendar").frame(), 56);
+  EXPECT_FALSE(s.clip("calendar.btn_1").visible());
+  EXPECT_FALSE(s.clip("calendar.blink").visible());
+  EXPECT_EQ(clicksOf(s, "calendar.btn_4"), 1u);
+  EXPECT_EQ(started(s("click @.calendar.btn_4\ntick")),
+            Lines{"sound " + snd("u_5_less_5_7_se_f Symbol1copy5_22 statement 4")});
+}
+
+TEST(Unit5SectionsJK, TabsPlaceAsTheirListsSayAndThePlayButtonStopsEverySound) {
+  Section s = open("u_5_less_8_9_se_j_k");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_TRUE(s.clip("button_3").visible());
+  const Lines three = s("click @.button_3");
+  EXPECT_EQ(s.slide(), 11);
+  EXPECT_TRUE(inOrder(three, {moved(s, 3, "8"), moved(s, 1, "4.2"), moved(s, 2, "4.2"), moved(s, 4, "4.2")}));
+  s.jump("s7");
+  const Lines one = s("click @.button_1");
+  EXPECT_EQ(s.slide(), 1);
+  EXPECT_TRUE(inOrder(one, {moved(s, 1, "8"), moved(s, 3, "4.2"), moved(s, 4, "4.2")}));
+  EXPECT_FALSE(has(one, "move " + s.path("button_2")));
+  // Previous walks from slide 11 back through the runs no next reaches.
+  s.jump("s11");
+  for (int k = 0; k < 6; ++k) s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 5);
+  s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 4);
+  // Slide 4's clap film waits, and its play button stops every sound.
+  s("tick 3");
+  EXPECT_EQ(s.clip("clap_film").frame(), 1);
+  s.probe();
+  s("click @.clap_film.button_1\ntick 2");
+  EXPECT_FALSE(s.hears(kProbe));
+  s("tick 3");
+  EXPECT_TRUE(s.hears(snd("u_5_less_8_9_se_j_k Symbol6copy3_67 rhyme with claps")));
+}
+
 }  // namespace
