@@ -407,6 +407,24 @@ TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
   EXPECT_FALSE(s.clip("closing_c").playing());
 }
 
+// The long animation of slide 2: play runs it to frame 1659; the replay
+// armed on frame 1657 sends it back to frame 1, where it waits for play.
+TEST(Unit5SectionsCD, TheAnimationPlaysToItsEndAndItsReplayWaitsForPlay) {
+  Section s = open("u_5_less_3_4_se_c_d");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.clip("months").frame(), 1);
+  EXPECT_FALSE(s.clip("months").playing());
+  s("click @.months.button_1\ntick 1700");
+  EXPECT_EQ(s.clip("months").frame(), 1659);
+  EXPECT_FALSE(s.clip("months").playing());
+  s("click @.months.button_3\ntick 3");
+  EXPECT_EQ(s.clip("months").frame(), 1);
+  EXPECT_FALSE(s.clip("months").playing());
+  s("click @.months.button_1\ntick 3");
+  EXPECT_TRUE(s.clip("months").playing()) << "play starts it again";
+}
+
 TEST(Unit5SectionE, CardsAndQuizzesAnswerOnlyOnceArmed) {
   Section s = open("u_5_less_3_4_se_e");
   s("click @.start\ntick 3");
@@ -479,6 +497,29 @@ TEST(Unit5SectionsJK, TabsPlaceAsTheirListsSayAndThePlayButtonStopsEverySound) {
   EXPECT_FALSE(s.hears(kProbe));
   s("tick 3");
   EXPECT_TRUE(s.hears(snd("u_5_less_8_9_se_j_k Symbol6copy3_67 rhyme with claps")));
+  s("tick 710");
+  EXPECT_EQ(s.clip("clap_film").frame(), 706);
+  s("click @.clap_film.button_15\ntick 3");
+  EXPECT_EQ(s.clip("clap_film").frame(), 1) << "the replay waits for play again";
+  EXPECT_FALSE(s.clip("clap_film").playing());
+}
+
+// Slide 2's film plays from the moment it is shown, speaks after the entry's
+// stop of every sound, and its replay at the end plays it again with its sound.
+TEST(Unit5SectionsJK, TheRhymeFilmPlaysWhenShownAndReplaysWithItsSound) {
+  Section s = open("u_5_less_8_9_se_j_k");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 2);
+  const std::string rhyme = snd("u_5_less_8_9_se_j_k Symbol6_23 rhyme");
+  EXPECT_TRUE(s.hearsOnly(rhyme));
+  s("tick 710");
+  EXPECT_EQ(s.clip("rhyme_film").frame(), 702);
+  EXPECT_FALSE(s.clip("rhyme_film").playing());
+  s("end-sounds");
+  const Lines replay = s("click @.rhyme_film.button_15\ntick 3");
+  EXPECT_TRUE(s.clip("rhyme_film").playing());
+  EXPECT_FALSE(has(replay, "sound-stop-all"));
+  EXPECT_TRUE(s.hears(rhyme));
 }
 
 }  // namespace
