@@ -4,8 +4,14 @@
 // makes particular, and a walk over all of them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "units_support.h"
-#include "tools/walk.h"
 
 namespace {
 
@@ -96,20 +102,36 @@ std::string narrationFile(const Deck& deck, int k, const std::string& say) {
   return say == "*" ? std::string(deck.name) + " s" + std::to_string(k) : say;
 }
 
+// The build's Content beside a snd/ folder that holds (as empty files) every
+// sound the tables and the unit's package files name, and the probe: a sound
+// requested under any other name stays silent, so what is heard tells that
+// each name is used byte for byte.
 const std::filesystem::path& appFolder() {
   static const std::filesystem::path folder = [] {
-    std::vector<std::string> packages, files;
+    namespace fs = std::filesystem;
+    const fs::path app(ORVESSA_APP_FOLDER);
+    const fs::path dir = app.parent_path() / "unit05_app";
+    std::error_code ignored;  // another test process may have made it already
+    fs::create_directories(dir / "snd", ignored);
+    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
+    std::vector<std::string> files = {kProbe};
+    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
     for (const auto& deck : decks()) {
-      packages.push_back(deck.name);
       for (std::size_t i = 0; i < deck.rows.size(); ++i)
         if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
+      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
+      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
     }
-    return soundFolder("unit05_app", packages, files);
+    for (const auto& file : files) std::ofstream(dir / file).flush();
+    return dir;
   }();
   return folder;
 }
 
-Section open(const std::string& name) { return Section(appFolder(), name); }
+Section open(const std::string& name) { return Section(appFolder(), name, name); }
+// True when this sound alone is audible.
+bool hearsOnly(Section& s, const std::string& path) { return s.audible().size() == 1 && s.hears(path); }
 
 std::string shownTabs(Section& s, const Deck& deck) {
   std::string out;
@@ -175,90 +197,13 @@ TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
 
 // ---- the walk over the unit -----------------------------------------------------
 
-const char* const kDeckParts[] = {"start", "reloadBtn", "pre_btn", "nxt_btn", "button_1", "button_2",
-                                  "button_3", "button_4", "fu", "mm_6", "sk"};
-bool isDeckPart(const std::string& name) {
-  return std::find(std::begin(kDeckParts), std::end(kDeckParts), name) != std::end(kDeckParts);
-}
-
-void clickable(const stage::Instance& clip, std::vector<std::string>& out) {
-  if (!clip.visible()) return;
-  if (!clip.listeners(stage::Event::Click).empty()) out.push_back(clip.path());
-  for (const auto& child : clip.children()) clickable(*child, out);
-}
-
-// What a clip on a slide may not cover: the deck's texts on this frame (the
-// caption, the slide count, what the narration says) and every control, tab,
-// panel and the start button that stands shown.
-std::vector<stage::Rect> keptClear(Section& s) {
-  std::vector<stage::Rect> out;
-  const auto& root = s.root();
-  for (const auto& item : root.symbol().art)
-    if (item.shape == stage::Shape::Text && root.frame() >= item.from && root.frame() <= item.to) out.push_back(item.box);
-  for (const char* part : kDeckParts)
-    if (const auto* clip = s.stage().find(s.path(part)); clip && clip->visible()) out.push_back(s.stage().bounds(*clip));
-  return out;
-}
-
-// Every package opens as the menu requests it, holds its labels "s1" to
-// "sN" on its entry frames, walks clean (every label, every click), and each
-// of its clips stands on a slide clear of the controls and texts, and is
-// used: a click on it, or a sound of its own.
 TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks()) {
     SCOPED_TRACE(deck.name);
-    const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name);
-    EXPECT_EQ(walk.problems, Lines{});
-    EXPECT_GT(walk.labels, static_cast<int>(deck.entries.size()));
-
     Section s = open(deck.name);
     ASSERT_TRUE(s.opened());
-    const auto& symbol = s.root().symbol();
-    for (std::size_t i = 0; i < deck.entries.size(); ++i)
-      EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), deck.entries[i]) << "s" << i + 1;
-    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(deck.entries.size() + 1)));
-
-    std::vector<std::string> placed;
-    Lines trace;
-    auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-    const std::string settle = "tick " + std::to_string(deck.armedBy + 2);
-    for (std::size_t i = 0; i < deck.entries.size(); ++i) {
-      const std::string label = "s" + std::to_string(i + 1);
-      keep(s.jump(label));
-      keep(s("tick"));
-      std::vector<std::string> paths;
-      for (const auto& child : s.root().children()) {
-        if (isDeckPart(child->name()) || !child->visible()) continue;
-        placed.push_back(child->name());
-        const auto box = s.stage().bounds(*child);
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
-            << child->name() << " " << box.x << "," << box.y << " " << box.w << "x" << box.h;
-        for (const auto& clear : keptClear(s))
-          EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << clear.x << "," << clear.y
-                                            << " " << clear.w << "x" << clear.h;
-      }
-      keep(s(settle));
-      for (const auto& child : s.root().children())
-        if (!isDeckPart(child->name())) clickable(*child, paths);
-      for (const auto& path : paths) {
-        keep(s("click " + path + "\ntick 50"));
-        keep(s.jump(label));
-        keep(s(settle));
-      }
-    }
-    EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
-    EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
-    for (const char* clip : deck.clips) {
-      const std::string path = s.path(clip);
-      EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " field " + path + " amyExternalSound_") ||
-                  has(trace, " field " + path + ".") )
-          << clip << " is never used";
-    }
-    std::sort(placed.begin(), placed.end());
-    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
-    std::vector<std::string> expected(deck.clips.begin(), deck.clips.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(placed, expected);
+    expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()},
+                    deck.armedBy + 2);
   }
 }
 
@@ -286,9 +231,10 @@ TEST(Unit5SectionA, ReplayLeadsBackToTheSilentSlideAndTheTailHolds) {
   EXPECT_EQ(s.rpn(), "-+-");
   s("tick 3\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.root().frame(), 90);
-  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_1_2_se_a s9")));
+  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_a s9")));
   // The tail: frame 107 stops every sound and leaves slide number and controls.
-  const Lines tail = s.jump(107);
+  s.stage().gotoFrame(s.root(), 107, true);
+  const Lines tail = s.take();
   EXPECT_TRUE(has(tail, "sound-stop-all"));
   s("tick 12");
   EXPECT_EQ(s.root().frame(), 116);
@@ -334,7 +280,7 @@ TEST(Unit5SectionB, SlideFourCutsItsSentenceOnItsStopFrameAndSlideFiveSpeaksOver
   s.jump("s4");
   s("tick 3\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_1_2_se_b s3")));
+  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_b s3")));
   // Slides 12 to 14 stop no sound.
   s.probe();
   for (const char* label : {"s12", "s13", "s14"}) s.jump(label);
@@ -402,7 +348,7 @@ TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
   s("tick");
   EXPECT_FALSE(s.hears(kProbe));
   s("tick");
-  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_3_4_se_c_d text_lastcopy2_40 instruction")));
+  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_3_4_se_c_d text_lastcopy2_40 instruction")));
   EXPECT_EQ(s.clip("closing_c").frame(), 19);
   EXPECT_FALSE(s.clip("closing_c").playing());
 }
@@ -511,7 +457,7 @@ TEST(Unit5SectionsJK, TheRhymeFilmPlaysWhenShownAndReplaysWithItsSound) {
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 2);
   const std::string rhyme = snd("u_5_less_8_9_se_j_k Symbol6_23 rhyme");
-  EXPECT_TRUE(s.hearsOnly(rhyme));
+  EXPECT_TRUE(hearsOnly(s, rhyme));
   s("tick 710");
   EXPECT_EQ(s.clip("rhyme_film").frame(), 702);
   EXPECT_FALSE(s.clip("rhyme_film").playing());
