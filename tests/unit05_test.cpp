@@ -341,6 +341,10 @@ TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
   s("tick 9");
   EXPECT_EQ(s.root().frame(), 52);
   EXPECT_EQ(s.tabY(3), 8);
+  // button_3 plays from "activity_1", then lowers the others in its own order.
+  const Lines tab = s("click @.button_3");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, "8"), moved(s, 1, "4.2"),
+                            moved(s, 4, "4.2"), moved(s, 2, "4.2")}));
   // Slide 3's closing cue stops every sound on its frame 18 and speaks on 19.
   s.jump("s3");
   s("tick 16");
