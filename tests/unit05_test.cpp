@@ -276,8 +276,10 @@ TEST(Unit5SectionB, SlideFourCutsItsSentenceOnItsStopFrameAndSlideFiveSpeaksOver
   s("tick 3\nclick @.pre_btn");
   EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s6")));
   EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s5")));
-  // Previous on slide 4 enters slide 3 alone, which speaks its instruction again.
-  s.jump("s4");
+  // "additional" opens slide 4; previous there enters slide 3 alone, which
+  // speaks its instruction again.
+  s("click @.button_2");
+  EXPECT_EQ(s.slide(), 4);
   s("tick 3\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.rpn(), "---");
   EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_b s3")));
