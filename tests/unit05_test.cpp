@@ -1,0 +1,477 @@
+// The nine section packages of unit 5, opened as the course menu requests
+// them from the build's application folder and run headless: each deck
+// against its slide table, each package through the cases its section
+// makes particular, and a walk over all of them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "units_support.h"
+
+namespace {
+
+using namespace units;
+
+// One row of a slide table: replay, previous, next; the tabs that the entry
+// frame leaves shown among those the deck drives; the stops of every sound
+// ("e" on the entry frame, "e9" there and nine frames later, "" none); the
+// narration's file ("" none, "*" for "<package> s<k>"), its field suffix
+// ("" for the slide number), its offset from the entry frame, and the stop
+// frame where it is not the frame before the next entry.
+struct Row {
+  const char* rpn;
+  const char* tabs;
+  const char* stops;
+  const char* say;
+  const char* n = "";
+  int at = 1;
+  int stop = 0;
+};
+
+struct Deck {
+  const char* name;
+  std::vector<int> entries;
+  int lastStop;
+  std::vector<int> driven;         // the tabs whose visibility the entry frames set
+  std::vector<const char*> clips;  // the content clips the slides hold
+  int armedBy;                     // ticks after which every clip has armed its buttons
+  std::vector<Row> rows;
+};
+
+const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
+const std::vector<int> kBr8 = {8, 18, 28, 36, 45, 54, 64, 73};
+const std::vector<int> kBr14 = {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142};
+const char* const kG = "u_5_less_5_7_se_g s";
+
+const std::vector<Deck>& decks() {
+  static const std::vector<Deck> all = {
+      {"u_5_less_1_2_se_a", {8, 18, 28, 38, 47, 58, 70, 80, 89, 98}, 106, {}, {}, 0,
+       {{"--+", "", "e", "*", "001"}, {"-++", "", "e", ""}, {"+++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-+-", "", "e", ""}}},
+      {"u_5_less_1_2_se_b", kBr14, 162, {}, {"days"}, 5,
+       {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", "*"}, {"---", "", "e", "*"},
+        {"-++", "", "e9", "u_5_less_1_2_se_a s4"}, {"-++", "", "", "u_5_less_1_2_se_a s5", "", 0},
+        {"-++", "", "e", "u_5_less_1_2_se_a s6"}, {"-++", "", "e", "u_5_less_1_2_se_a s7"},
+        {"-++", "", "e", "u_5_less_1_2_se_a s8"}, {"-++", "", "e", "u_5_less_1_2_se_a s9", "", 1, 96},
+        {"-++", "", "e", ""}, {"-++", "", "e", ""}, {"-++", "", "", ""}, {"-++", "", "", ""}, {"-+-", "", "", ""}}},
+      {"u_5_less_3_4_se_c_d", {8, 16, 25, 35, 44, 53, 63, 72, 81, 90, 98, 106, 116, 127, 138, 146}, 152, {1, 2, 3, 4},
+       {"months", "closing_c", "closing_d"}, 1700,
+       {{"--+", "1 2", "e", "*", "001"}, {"-++", "1 2", "e", "*"}, {"--+", "1 2", "e", ""}, {"-++", "1 2", "e", "*"},
+        {"-++", "3 4", "e", "*"}, {"-++", "3 4", "e", "u_5_less_3_4_se_c_d s1"}, {"-+-", "3 4", "e", ""},
+        {"-+-", "3 4", "e", "*"}, {"--+", "3 4", "e", "*"}, {"-+-", "3 4", "e", ""}, {"-++", "3 4", "e", ""},
+        {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""},
+        {"-+-", "3 4", "", ""}}},
+      {"u_5_less_3_4_se_e", kBr14, 162, {}, {"all", "all_2", "all_3", "all_4", "all_5", "all_6"}, 200,
+       {{"---", "", "e", "*", "001"}, {"--+", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", ""}, {"-++", "", "e", ""},
+        {"-++", "", "e", "", "", 1, 96}, {"-++", "", "e", ""}, {"-++", "", "e", ""}, {"-+-", "", "e", ""},
+        {"-++", "", "", ""}, {"-+-", "", "", ""}}},
+      {"u_5_less_5_7_se_f", {8, 18}, 27, {}, {"calendar"}, 60, {{"---", "", "e", "*", "001"}, {"-+-", "", "e9", ""}}},
+      {"u_5_less_5_7_se_g", {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142, 153, 162}, 170, {},
+       {"calendar"}, 5,
+       {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", ""}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-+-", "", "e", ""}, {"--+", "", "e", "*"}, {"-++", "", "e", ""},
+        {"-++", "", "e", "*", "8", 1, 96}, {"-++", "", "e", ""}, {"-++", "", "e", "*", "10"}, {"-++", "", "e", ""},
+        {"-++", "", "e", "*", "12"}, {"-++", "", "e", ""}, {"-++", "", "e", "*", "14"}, {"-+-", "", "e", ""}}},
+      {"u_5_less_5_7_se_h", kBr8, 83, {}, {}, 0,
+       {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", "u_5_less_5_7_se_h s2 today's day"},
+        {"+++", "", "e", "u_5_less_5_7_se_g s3"}, {"-++", "", "e", "u_5_less_5_7_se_g s4"},
+        {"-++", "", "e", "u_5_less_5_7_se_g s5"}, {"-++", "", "e", ""}, {"-++", "", "e", "u_5_less_5_7_se_g s7"},
+        {"-+-", "", "e", ""}}},
+      {"u_5_less_8_9_se_i", kBr8, 83, {}, {}, 0,
+       {{"--+", "", "e", "*", "001"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-+-", "", "e", "*"}}},
+      {"u_5_less_8_9_se_j_k", kA16, 153, {1, 3, 4}, {"rhyme_film", "clap_film"}, 720,
+       {{"--+", "1", "e", "*", "001"}, {"-++", "1", "e", ""}, {"-++", "3", "e", "*"}, {"-+-", "3", "e", "*"},
+        {"-+-", "1", "e", ""}, {"-++", "1", "e", ""}, {"-++", "1", "e", "u_5_less_5_7_se_g s7"}, {"-++", "1", "e", ""},
+        {"-++", "1", "e", "u_5_less_5_7_se_g s9", "8"}, {"-+-", "1", "e", ""},
+        {"-++", "3 4", "e", "u_5_less_5_7_se_g s11", "10"}, {"-++", "3 4", "e", ""},
+        {"-++", "3 4", "e", "u_5_less_5_7_se_g s13", "12"}, {"-++", "3 4", "e", ""},
+        {"-++", "3 4", "e", "u_5_less_5_7_se_g s15", "14"}, {"-+-", "3 4", "e", ""}}},
+  };
+  return all;
+}
+
+std::string narrationFile(const Deck& deck, int k, const std::string& say) {
+  return say == "*" ? std::string(deck.name) + " s" + std::to_string(k) : say;
+}
+
+// The build's Content beside a snd/ folder that holds (as empty files) every
+// sound the tables and the unit's package files name, and the probe: a sound
+// requested under any other name stays silent, so what is heard tells that
+// each name is used byte for byte.
+const std::filesystem::path& appFolder() {
+  static const std::filesystem::path folder = [] {
+    namespace fs = std::filesystem;
+    const fs::path app(ORVESSA_APP_FOLDER);
+    const fs::path dir = app.parent_path() / "unit05_app";
+    std::error_code ignored;  // another test process may have made it already
+    fs::create_directories(dir / "snd", ignored);
+    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
+    std::vector<std::string> files = {kProbe};
+    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
+    for (const auto& deck : decks()) {
+      for (std::size_t i = 0; i < deck.rows.size(); ++i)
+        if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
+      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
+      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
+    }
+    for (const auto& file : files) std::ofstream(dir / file).flush();
+    return dir;
+  }();
+  return folder;
+}
+
+Section open(const std::string& name) { return Section(appFolder(), name, name); }
+// True when this sound alone is audible.
+bool hearsOnly(Section& s, const std::string& path) { return s.audible().size() == 1 && s.hears(path); }
+
+std::string shownTabs(Section& s, const Deck& deck) {
+  std::string out;
+  for (const int k : deck.driven)
+    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
+  return out;
+}
+
+// Each slide entered by a jump to its label: its number, controls and tabs,
+// where every sound is stopped (a probe sound playing before tells), its
+// narration with its fields, and the frame it stops on.
+TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
+  for (const auto& deck : decks()) {
+    Section s = open(deck.name);
+    ASSERT_TRUE(s.opened()) << deck.name;
+    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
+    s("click @.start\ntick 3");
+    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      const Row& row = deck.rows[i];
+      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
+      const int stopFrame = row.stop ? row.stop : i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
+      s.probe();
+      const auto narrationTick = s.stage().tickCount() + row.at;
+      Lines trace = s.jump("s" + std::to_string(k));
+      auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
+      EXPECT_EQ(s.root().frame(), deck.entries[i]);
+      EXPECT_EQ(s.slide(), k);
+      EXPECT_EQ(s.rpn(), row.rpn);
+      EXPECT_EQ(shownTabs(s, deck), row.tabs);
+      const std::string stops = row.stops;
+      EXPECT_EQ(!s.hears(kProbe), !stops.empty()) << "the entry frame's stop of every sound";
+      if (stops == "e9") {
+        s.probe();
+        keep(s("tick 8"));
+        EXPECT_TRUE(s.hears(kProbe));
+        keep(s("tick"));
+        EXPECT_FALSE(s.hears(kProbe)) << "the second stop, nine frames after the entry";
+      }
+      keep(s("tick " + std::to_string(stopFrame - s.root().frame() + 2)));
+      if (stops.empty()) {
+        EXPECT_TRUE(s.hears(kProbe)) << "no frame of the slide stops a sound";
+      }
+      EXPECT_EQ(s.root().frame(), stopFrame);
+      EXPECT_FALSE(s.root().playing());
+      const std::string say = row.say;
+      const std::string fields = " field " + s.rootName() + " amyExternalSound_";
+      if (say.empty()) {
+        EXPECT_EQ(count(trace, fields), 0u);
+      } else {
+        const std::string file = snd(narrationFile(deck, k, say));
+        const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
+        const std::string n = *row.n ? row.n : std::to_string(k);
+        EXPECT_EQ(count(trace, fields), 1u);
+        EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "at its offset";
+        EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
+        const Lines heard = started(trace);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "sound " + file), 1);
+      }
+    }
+  }
+}
+
+// ---- the walk over the unit -----------------------------------------------------
+
+TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
+  for (const auto& deck : decks()) {
+    SCOPED_TRACE(deck.name);
+    Section s = open(deck.name);
+    ASSERT_TRUE(s.opened());
+    expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()},
+                    deck.armedBy + 2);
+  }
+}
+
+// ---- the packages, one by one ----------------------------------------------------
+
+std::string moved(Section& s, int tab, const char* y) {
+  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
+}
+std::size_t clicksOf(Section& s, const std::string& clip) { return s.clip(clip).listeners(stage::Event::Click).size(); }
+
+TEST(Unit5SectionA, ReplayLeadsBackToTheSilentSlideAndTheTailHolds) {
+  Section s = open("u_5_less_1_2_se_a");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 3);
+  ASSERT_TRUE(s.hears(snd("u_5_less_1_2_se_a s3")));
+  s("click @.reloadBtn\ntick 3");
+  EXPECT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.rpn(), "-++");
+  EXPECT_EQ(s.audible(), Lines{}) << "slide 2 cuts the instruction and speaks nothing";
+  const Lines again = s("click @.nxt_btn\ntick");
+  EXPECT_TRUE(has(again, " sound " + snd("u_5_less_1_2_se_a s3")));
+  EXPECT_EQ(s.root().frame(), 29);
+  // Slide 10 ends the run; previous speaks slide 9's sentence again on frame 90.
+  s.jump("s10");
+  EXPECT_EQ(s.rpn(), "-+-");
+  s("tick 3\nclick @.pre_btn\ntick");
+  EXPECT_EQ(s.root().frame(), 90);
+  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_a s9")));
+  // The tail: frame 107 stops every sound and leaves slide number and controls.
+  s.stage().gotoFrame(s.root(), 107, true);
+  const Lines tail = s.take();
+  EXPECT_TRUE(has(tail, "sound-stop-all"));
+  s("tick 12");
+  EXPECT_EQ(s.root().frame(), 116);
+  EXPECT_FALSE(s.root().playing());
+  EXPECT_EQ(s.slide(), 9);
+  EXPECT_EQ(s.rpn(), "-++");
+}
+
+TEST(Unit5SectionA, TheSecondTabRaisesItselfAndSlideOneRaisesTheFirstWithoutDoublingListeners) {
+  Section s = open("u_5_less_1_2_se_a");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  const Lines tab = s("click @.button_2");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional\"", moved(s, 2, "8"), moved(s, 1, "4.2")}));
+  s("click @.button_2");
+  EXPECT_EQ(s.tabY(2), 8);
+  EXPECT_EQ(s.tabY(1), 4.2);
+  s.jump("s2");  // "additional" stands on slide 1: leave it to enter it again
+  s.jump("s1");
+  EXPECT_EQ(s.tabY(1), 8);
+  EXPECT_EQ(s.tabY(2), 8) << "slide 1 leaves button_2 where it was";
+  EXPECT_EQ(clicksOf(s, "button_1"), 1u);
+  EXPECT_EQ(clicksOf(s, "button_2"), 1u);
+}
+
+TEST(Unit5SectionB, SlideFourCutsItsSentenceOnItsStopFrameAndSlideFiveSpeaksOverWhatPlays) {
+  Section s = open("u_5_less_1_2_se_b");
+  s("click @.start\ntick 3");
+  s.jump("s4");
+  s("tick 9");
+  EXPECT_EQ(s.root().frame(), 47);
+  EXPECT_EQ(s.audible(), Lines{}) << "frame 47 stops the sentence";
+  s.jump("s4");
+  s("tick 3\nclick @.nxt_btn");
+  EXPECT_EQ(s.root().frame(), 48);
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s4")));
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s5")));
+  // Previous from slide 6 leaves slide 6's sentence under slide 5's.
+  s.jump("s6");
+  s("tick 3\nclick @.pre_btn");
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s6")));
+  EXPECT_TRUE(s.hears(snd("u_5_less_1_2_se_a s5")));
+  // "additional" opens slide 4; previous there enters slide 3 alone, which
+  // speaks its instruction again.
+  s("click @.button_2");
+  EXPECT_EQ(s.slide(), 4);
+  s("tick 3\nclick @.pre_btn\ntick");
+  EXPECT_EQ(s.rpn(), "---");
+  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_b s3")));
+  // Slides 12 to 14 stop no sound.
+  s.probe();
+  for (const char* label : {"s12", "s13", "s14"}) s.jump(label);
+  EXPECT_TRUE(s.hears(kProbe));
+}
+
+// Drags the item by its middle so that its box comes to stand at (x, y).
+Lines dragTo(Section& s, const std::string& item, double x, double y) {
+  const auto box = s.stage().bounds(s.clip(item));
+  std::ostringstream script;
+  script << "move " << box.x + box.w / 2 << " " << box.y + box.h / 2 << "\ndown\nmove " << x + box.w / 2 << " "
+         << y + box.h / 2 << "\nup\ntick";
+  return s(script.str());
+}
+
+TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
+  Section s = open("u_5_less_1_2_se_b");
+  s("click @.start\ntick 3");
+  s.jump("s3");
+  s("tick 3");
+  ASSERT_EQ(s.clip("days").frame(), 2);
+  const auto home = s.stage().bounds(s.clip("days.item_c"));
+  const auto hit4 = s.stage().bounds(s.clip("days.hit_4"));
+  dragTo(s, "days.item_c", hit4.x + 10, hit4.y + 10);
+  EXPECT_TRUE(s.clip("days.item_c").visible()) << "another item's target is a miss";
+  EXPECT_EQ(s.stage().bounds(s.clip("days.item_c")).x, home.x);
+  EXPECT_EQ(s.stage().bounds(s.clip("days.item_c")).y, home.y);
+  const auto hit3 = s.stage().bounds(s.clip("days.hit_3"));
+  const Lines hit = dragTo(s, "days.item_c", hit3.x - home.w + 3, hit3.y - home.h + 3);
+  EXPECT_FALSE(s.clip("days.item_c").visible());
+  EXPECT_TRUE(inOrder(hit, {"hide " + s.path("days.item_c"), "play " + s.path("days.ans_3"),
+                            "play " + s.path("days.ans_3_2"), "play " + s.path("days.ans_3_3")}));
+  EXPECT_EQ(started(hit), Lines{}) << "the board plays no sound";
+  // The hidden item takes no press; the others still drag.
+  const Lines none = s("press " + s.path("days.item_c"));
+  EXPECT_FALSE(has(none, ":drag1"));
+  EXPECT_TRUE(has(s("press " + s.path("days.item_d") + "\nrelease " + s.path("days.item_d")), ":drag1"));
+  // The reset runs the setup on frame 2 again: homes of the items at home stay.
+  s("click @.days.button_1\ntick 3");
+  EXPECT_EQ(s.clip("days").frame(), 2);
+  EXPECT_EQ(s.clip("days").number("alphabet4X", -1), s.clip("days.item_d").x());
+  EXPECT_EQ(clicksOf(s, "days.button_1"), 1u);
+}
+
+TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
+  Section s = open("u_5_less_3_4_se_c_d");
+  s("click @.start\ntick 3");
+  for (int k = 0; k < 3; ++k) s("click @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 4);
+  EXPECT_EQ(s.tabY(1), 8);
+  EXPECT_EQ(s.tabY(2), 8) << "slide 4 raises button_2 beside the raised button_1";
+  s("click @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  EXPECT_EQ(s.slide(), 6);
+  EXPECT_EQ(s.tabY(3), 4.2) << "next before frame 52 leaves button_3 lowered";
+  EXPECT_TRUE(s.clip("button_4").visible());
+  EXPECT_EQ(clicksOf(s, "button_4"), 0u);
+  s.jump("s5");
+  s("tick 9");
+  EXPECT_EQ(s.root().frame(), 52);
+  EXPECT_EQ(s.tabY(3), 8);
+  // button_3 plays from "activity_1", then lowers the others in its own order.
+  const Lines tab = s("click @.button_3");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, "8"), moved(s, 1, "4.2"),
+                            moved(s, 4, "4.2"), moved(s, 2, "4.2")}));
+  // Slide 3's closing cue stops every sound on its frame 18 and speaks on 19.
+  s.jump("s3");
+  s("tick 16");
+  s.probe();
+  s("tick");
+  EXPECT_FALSE(s.hears(kProbe));
+  s("tick");
+  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_3_4_se_c_d text_lastcopy2_40 instruction")));
+  EXPECT_EQ(s.clip("closing_c").frame(), 19);
+  EXPECT_FALSE(s.clip("closing_c").playing());
+}
+
+// The long animation of slide 2: play runs it to frame 1659; the replay
+// armed on frame 1657 sends it back to frame 1, where it waits for play.
+TEST(Unit5SectionsCD, TheAnimationPlaysToItsEndAndItsReplayWaitsForPlay) {
+  Section s = open("u_5_less_3_4_se_c_d");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.clip("months").frame(), 1);
+  EXPECT_FALSE(s.clip("months").playing());
+  s("click @.months.button_1\ntick 1700");
+  EXPECT_EQ(s.clip("months").frame(), 1659);
+  EXPECT_FALSE(s.clip("months").playing());
+  s("click @.months.button_3\ntick 3");
+  EXPECT_EQ(s.clip("months").frame(), 1);
+  EXPECT_FALSE(s.clip("months").playing());
+  s("click @.months.button_1\ntick 3");
+  EXPECT_TRUE(s.clip("months").playing()) << "play starts it again";
+}
+
+TEST(Unit5SectionE, CardsAndQuizzesAnswerOnlyOnceArmed) {
+  Section s = open("u_5_less_3_4_se_e");
+  s("click @.start\ntick 3");
+  EXPECT_EQ(s.rpn(), "---");
+  s("click @.button_2\ntick 3");
+  ASSERT_EQ(s.slide(), 2) << "\"additional\" opens slide 2";
+  // The two-button card: button_1 waits for btn_1's run to frame 140.
+  EXPECT_EQ(clicksOf(s, "all.card.button_1"), 0u);
+  s("click @.all.card.btn_1\ntick 150");
+  EXPECT_EQ(s.clip("all.card").frame(), 140);
+  const Lines ask = s("click @.all.card.button_1\ntick");
+  EXPECT_EQ(s.clip("all.card").frame(), s.clip("all.card").symbol().frameOfLabel("end"));
+  EXPECT_EQ(started(ask), Lines{"sound " + snd("u_5_less_3_4_se_e Symbol2copy3_57 question")});
+  // The quiz: options wait for the intro and the run to frame 30.
+  EXPECT_EQ(clicksOf(s, "all.quiz.btn_1"), 0u);
+  s("click @.all.quiz.button_2\ntick 20");
+  const Lines wrong = s("click @.all.quiz.btn_2\ntick");
+  EXPECT_TRUE(has(wrong, "play " + s.path("all.quiz.incorrect_2")));
+  EXPECT_EQ(started(wrong), Lines{});
+  const Lines right = s("click @.all.quiz.btn_1\ntick\nclick @.all.quiz.btn_1\ntick");
+  EXPECT_EQ(count(right, " sound " + snd("u_5_less_3_4_se_e q1_77 answer")), 2u);
+  EXPECT_TRUE(has(right, "play " + s.path("all.quiz.correct")));
+  // Entering a slide of the run stops every sound.
+  s("click @.nxt_btn");
+  EXPECT_EQ(s.audible(), Lines{});
+}
+
+TEST(Unit5SectionF, TheResetPlaysOnFromA1AndLeavesPressedButtonsHidden) {
+  Section s = open("u_5_less_5_7_se_f");
+  s("click @.start\ntick 60");
+  ASSERT_EQ(s.clip("calendar").frame(), 56);
+  for (const char* b : {"btn_1", "btn_2", "btn_3"}) {
+    const Lines click = s("click @.calendar." + std::string(b) + "\ntick");
+    EXPECT_FALSE(s.clip("calendar." + std::string(b)).visible());
+    EXPECT_EQ(started(click).size(), 1u);
+  }
+  EXPECT_FALSE(s.clip("calendar.blink").visible());
+  s("click @.calendar.button_15\ntick 60");
+  EXPECT_EQ(s.clip("calendar").frame(), 56);
+  EXPECT_FALSE(s.clip("calendar.btn_1").visible());
+  EXPECT_FALSE(s.clip("calendar.blink").visible());
+  EXPECT_EQ(clicksOf(s, "calendar.btn_4"), 1u);
+  EXPECT_EQ(started(s("click @.calendar.btn_4\ntick")),
+            Lines{"sound " + snd("u_5_less_5_7_se_f Symbol1copy5_22 statement 4")});
+}
+
+TEST(Unit5SectionsJK, TabsPlaceAsTheirListsSayAndThePlayButtonStopsEverySound) {
+  Section s = open("u_5_less_8_9_se_j_k");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_TRUE(s.clip("button_3").visible());
+  const Lines three = s("click @.button_3");
+  EXPECT_EQ(s.slide(), 11);
+  EXPECT_TRUE(inOrder(three, {moved(s, 3, "8"), moved(s, 1, "4.2"), moved(s, 2, "4.2"), moved(s, 4, "4.2")}));
+  s.jump("s7");
+  const Lines one = s("click @.button_1");
+  EXPECT_EQ(s.slide(), 1);
+  EXPECT_TRUE(inOrder(one, {moved(s, 1, "8"), moved(s, 3, "4.2"), moved(s, 4, "4.2")}));
+  EXPECT_FALSE(has(one, "move " + s.path("button_2")));
+  // Previous walks from slide 11 back through the runs no next reaches.
+  s.jump("s11");
+  for (int k = 0; k < 6; ++k) s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 5);
+  s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 4);
+  // Slide 4's clap film waits, and its play button stops every sound.
+  s("tick 3");
+  EXPECT_EQ(s.clip("clap_film").frame(), 1);
+  s.probe();
+  s("click @.clap_film.button_1\ntick 2");
+  EXPECT_FALSE(s.hears(kProbe));
+  s("tick 3");
+  EXPECT_TRUE(s.hears(snd("u_5_less_8_9_se_j_k Symbol6copy3_67 rhyme with claps")));
+  s("tick 710");
+  EXPECT_EQ(s.clip("clap_film").frame(), 706);
+  s("click @.clap_film.button_15\ntick 3");
+  EXPECT_EQ(s.clip("clap_film").frame(), 1) << "the replay waits for play again";
+  EXPECT_FALSE(s.clip("clap_film").playing());
+}
+
+// Slide 2's film plays from the moment it is shown, speaks after the entry's
+// stop of every sound, and its replay at the end plays it again with its sound.
+TEST(Unit5SectionsJK, TheRhymeFilmPlaysWhenShownAndReplaysWithItsSound) {
+  Section s = open("u_5_less_8_9_se_j_k");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 2);
+  const std::string rhyme = snd("u_5_less_8_9_se_j_k Symbol6_23 rhyme");
+  EXPECT_TRUE(hearsOnly(s, rhyme));
+  s("tick 710");
+  EXPECT_EQ(s.clip("rhyme_film").frame(), 702);
+  EXPECT_FALSE(s.clip("rhyme_film").playing());
+  s("end-sounds");
+  const Lines replay = s("click @.rhyme_film.button_15\ntick 3");
+  EXPECT_TRUE(s.clip("rhyme_film").playing());
+  EXPECT_FALSE(has(replay, "sound-stop-all"));
+  EXPECT_TRUE(s.hears(rhyme));
+}
+
+}  // namespace
