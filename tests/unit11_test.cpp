@@ -350,6 +350,14 @@ TEST(Unit11SectionsCD, TheTabsOfSectionDLowerButtonOneWhichThenShowsLowered) {
 
 // ---- u_11_less_4_5_se_e ------------------------------------------------------------
 
+// True when the trace holds the clip's own stop.
+bool stops(const Lines& trace, const std::string& path) {
+  const std::string stop = " stop " + path;
+  return std::any_of(trace.begin(), trace.end(), [&](const std::string& l) {
+    return l.size() >= stop.size() && l.compare(l.size() - stop.size(), stop.size(), stop) == 0;
+  });
+}
+
 std::string sentence(const std::string& clip) { return snd("u_11_less_4_5_se_e " + clip + " answer"); }
 
 TEST(Unit11SectionE, ARevealShowsItsAnswerHidesItsButtonAndSpeaksOverWhatSounds) {
@@ -376,9 +384,11 @@ TEST(Unit11SectionE, ARevealShowsItsAnswerHidesItsButtonAndSpeaksOverWhatSounds)
 TEST(Unit11SectionE, AnItemHitsOnlyItsOwnTargetAndOtherwiseGoesHome) {
   Section s("u_11_less_4_5_se_e");
   s("click @.start\ntick 3");
-  s.jump("s5");
-  s("tick 2");
   const std::string board = "Symbol17_46";
+  Lines setup = s.jump("s5");
+  const Lines settle = s("tick 2");
+  setup.insert(setup.end(), settle.begin(), settle.end());
+  EXPECT_TRUE(stops(setup, s.path(board))) << "its setup frame stops";
   const auto& b = s.clip(board);
   const std::pair<double, double> home = {b.number("alphabet1X"), b.number("alphabet1Y")};
   EXPECT_EQ(std::make_pair(s.clip(board + ".item_a").x(), s.clip(board + ".item_a").y()), home);
@@ -409,8 +419,10 @@ TEST(Unit11SectionE, TheSecondBoardPlaysOnAndPairsAsTheFirst) {
   s.jump("s6");
   s("tick 3");
   EXPECT_EQ(s.rpn(), "--+") << "slide 6 hides previous";
-  s("tick 12\nclick @.nxt_btn\ntick 2");
   const std::string board = "Symbol20_84";
+  const Lines setup = s("tick 12\nclick @.nxt_btn\ntick 2");
+  EXPECT_TRUE(has(setup, "listen " + s.path(board + ".item_a")));
+  EXPECT_FALSE(stops(setup, s.path(board))) << "its setup frame does not stop";
   EXPECT_EQ(s.slide(), 7);
   EXPECT_TRUE(inOrder(s.drag(board + ".item_c", board + ".hit_1"),
                       {"hide " + s.path(board + ".item_c"), "play " + s.path(board + ".ans_1")}));
