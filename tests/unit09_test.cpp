@@ -89,6 +89,16 @@ const std::vector<Deck>& decks() {
         {"-++", "3 4", kEntry, 1, "7"}, {"-++", "3 4", kEntry, -1}, {"-++", "3 4", {1}, 2, "8"},
         {"-+-", "3 4", {1}, 2, "9"}, {"-++", "3 4", {2}, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1},
         {"-++", "3 4", kNone, -1}, {"-+-", "3 4", kNone, -1}}},
+      {"u_9_less_5_6_se_h",
+       {8, 19, 29, 39, 49, 59, 69, 79, 89, 99, 108, 116, 124, 132, 140, 149, 157},
+       163,
+       {},
+       {},
+       {{"---", "", {1}, 2}, {"--+", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
+        {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
+        {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1, "", "u_9_less_5_6_se_h s 10"}, {"-++", "", kEntry, 1},
+        {"-++", "", kEntry, 1, "011"}, {"-++", "", kEntry, 1, "12"}, {"-++", "", kEntry, 1, "13"},
+        {"-++", "", kEntry, 1, "14"}, {"-++", "", kEntry, 1, "15"}, {"-+-", "", kEntry, 1, "16"}}},
   };
   return all;
 }
@@ -119,7 +129,8 @@ const std::filesystem::path& appFolder() {
     std::vector<std::string> files = {kProbe};
     const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
     for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) files.push_back(narration(deck.name, static_cast<int>(k)));
+      for (std::size_t k = 1; k <= deck.rows.size(); ++k)
+        files.push_back(narration(deck, deck.rows[k - 1], static_cast<int>(k)));
       std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
       const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
       for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
@@ -372,6 +383,25 @@ TEST(Unit9SectionsDE, TheTabsRaiseAndLowerAsTheirListsSayAndSlideTwoLeavesTheirH
   EXPECT_TRUE(inOrder(s("click @.button_3"), {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, kRaised),
                                               moved(s, 1, kLowered), moved(s, 4, kLowered)}));
   EXPECT_EQ(s.slide(), 2);
+}
+
+// ---- u_9_less_5_6_se_h ----------------------------------------------------------
+
+TEST(Unit9SectionH, OnlyTheTabsLeaveSlideOneAndAdditionalOpensTheInterview) {
+  Section s("u_9_less_5_6_se_h");
+  s("click @.start\ntick 12");
+  EXPECT_EQ(s.rpn(), "---");
+  EXPECT_TRUE(s.clip("start").visible()) << "never hidden";
+  s("click @.button_2\ntick 3");
+  EXPECT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.rpn(), "--+");
+  s("tick 12\nclick @.nxt_btn\ntick 12\nclick @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 2);
+  EXPECT_TRUE(s.hearsOnly(narration("u_9_less_5_6_se_h", 2))) << "spoken afresh, the line before cut";
+  s.jump("s16");
+  s("tick 3\nclick @.nxt_btn\ntick 3");
+  EXPECT_EQ(s.slide(), 17);
+  EXPECT_EQ(s.rpn(), "-+-");
 }
 
 }  // namespace
