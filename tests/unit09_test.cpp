@@ -99,6 +99,15 @@ const std::vector<Deck>& decks() {
         {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1, "", "u_9_less_5_6_se_h s 10"}, {"-++", "", kEntry, 1},
         {"-++", "", kEntry, 1, "011"}, {"-++", "", kEntry, 1, "12"}, {"-++", "", kEntry, 1, "13"},
         {"-++", "", kEntry, 1, "14"}, {"-++", "", kEntry, 1, "15"}, {"-+-", "", kEntry, 1, "16"}}},
+      {"u_9_less_5_6_se_f_g",
+       {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144},
+       151,
+       {1, 2, 3, 4},
+       {"aas_28", "addi_1_38"},
+       {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1},
+        {"-+-", "1 2", kEntry, 1}, {"--+", "1 2", kEntry, 1}, {"-+-", "3 4", kEntry, 1}, {"-+-", "3 4", kEntry, -1},
+        {"--+", "3 4", kEntry, -1}, {"-+-", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1}, {"-++", "3 4", {2}, -1},
+        {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-+-", "3 4", kNone, -1}}},
   };
   return all;
 }
@@ -383,6 +392,78 @@ TEST(Unit9SectionsDE, TheTabsRaiseAndLowerAsTheirListsSayAndSlideTwoLeavesTheirH
   EXPECT_TRUE(inOrder(s("click @.button_3"), {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, kRaised),
                                               moved(s, 1, kLowered), moved(s, 4, kLowered)}));
   EXPECT_EQ(s.slide(), 2);
+}
+
+// ---- u_9_less_5_6_se_f_g -------------------------------------------------------
+
+std::string fgFile(const std::string& role) { return snd("u_9_less_5_6_se_f_g " + role); }
+
+TEST(Unit9SectionsFG, SlidesSixAndSevenRaiseTheirTabAndLeaveTheOthersWhereTheyStand) {
+  Section s("u_9_less_5_6_se_f_g");
+  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.clip("start").visible());
+  s.jump("s6");
+  EXPECT_EQ(s.tabY(1), 8);
+  EXPECT_EQ(s.tabY(2), 8) << "entered without a tab click, both stand raised";
+  s("tick 12\nclick @.nxt_btn");
+  EXPECT_EQ(s.slide(), 7);
+  EXPECT_FALSE(s.clip("button_1").visible());
+  EXPECT_TRUE(s.clip("button_4").visible());
+  EXPECT_EQ(s.tabY(3), 8);
+  s("tick 12\nclick @.pre_btn");
+  EXPECT_EQ(s.slide(), 6);
+  EXPECT_TRUE(s.clip("button_2").visible() && !s.clip("button_3").visible());
+  s.jump("s7");
+  const Lines tab = s("click @.button_3");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, kRaised),
+                            moved(s, 1, kLowered), moved(s, 4, kLowered), moved(s, 2, kLowered)}));
+  EXPECT_FALSE(s.wired("button_4"));
+}
+
+TEST(Unit9SectionsFG, EachAnswerOfTheChainCutsEverySoundSpeaksAndMovesTheQuestionOn) {
+  Section s("u_9_less_5_6_se_f_g");
+  s("click @.start\ntick 3");
+  s.jump("s6");
+  s("tick 3");
+  const std::string chain = "addi_1_38";
+  ASSERT_EQ(s.clip(chain).frame(), 1);
+  const Lines first = s("click @." + chain + ".button_1");
+  EXPECT_EQ(started(first), Lines{}) << "question 1 is silent and the button speaks nothing";
+  EXPECT_TRUE(has(first, "goto-play " + s.path(chain + ".nurse") + " 2"));
+  s("tick 17");
+  EXPECT_TRUE(s.hears(narration("u_9_less_5_6_se_f_g", 6)));
+  s("tick");  // nurse frame 20
+  EXPECT_EQ(s.audible(), Lines{});
+  s("tick");
+  EXPECT_TRUE(s.hearsOnly(fgFile("ansnurse_62 answer")));
+  s("tick 88");  // nurse frame 109
+  EXPECT_EQ(s.clip(chain).frame(), 1);
+  const Lines on = s("tick");
+  EXPECT_TRUE(has(on, "goto-play " + s.path(chain) + " \"p1\""));
+  EXPECT_EQ(s.clip(chain).frame(), 2);
+  EXPECT_TRUE(has(on, "sound " + fgFile("addi_1_38 question 2"))) << "question 2 is spoken on its frame";
+
+  // A second click while the answer runs starts it again; the question moves on only at its end.
+  s("click @." + chain + ".button_2\ntick 50");
+  const Lines again = s("click @." + chain + ".button_2\ntick 14");
+  EXPECT_TRUE(inOrder(again, {"goto-play " + s.path(chain + ".photographer") + " 2", "sound-stop-all",
+                              "sound " + fgFile("ansphotographs_66 answer")}));
+  EXPECT_EQ(s.clip(chain).frame(), 2);
+  s("tick 89");
+  EXPECT_EQ(s.clip(chain).frame(), 3);
+}
+
+TEST(Unit9SectionsFG, AQuestionButtonReplaysItsTextAndSpeaksOverWhatPlays) {
+  Section s("u_9_less_5_6_se_f_g");
+  s("click @.start\ntick 3");
+  s.jump("s4");
+  s("tick 3");
+  s("click @.aas_28.button_2\ntick 5");
+  const Lines again = s("click @.aas_28.button_2");
+  EXPECT_TRUE(inOrder(again, {"goto-play " + s.path("aas_28.q_2") + " 2", "sound " + fgFile("aas_28 button_2 question")}));
+  EXPECT_EQ(count(s.audible(), fgFile("aas_28 button_2 question")), 2u);
+  EXPECT_TRUE(s.clip("aas_28.button_2").visible());
+  EXPECT_FALSE(s.wired("aas_28.button_9"));
 }
 
 // ---- u_9_less_5_6_se_h ----------------------------------------------------------
