@@ -108,6 +108,29 @@ const std::vector<Deck>& decks() {
         {"-+-", "1 2", kEntry, 1}, {"--+", "1 2", kEntry, 1}, {"-+-", "3 4", kEntry, 1}, {"-+-", "3 4", kEntry, -1},
         {"--+", "3 4", kEntry, -1}, {"-+-", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1}, {"-++", "3 4", {2}, -1},
         {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-+-", "3 4", kNone, -1}}},
+      {"u_9_less_7_8_se_i",
+       {8, 19, 29, 39, 49, 59, 69, 79, 89, 99, 108, 116, 124, 132, 140, 149, 158, 166, 175, 184, 192, 201},
+       210,
+       {},
+       {"addi_1_94"},
+       {{"--+", "", {1}, 2}, {"-+-", "", kEntry, 1}, {"--+", "", kEntry, 1}, {"-++", "", kEntry, 1},
+        {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, 1, "6"}, {"-++", "", kEntry, -1},
+        {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "7"}, {"-++", "", kEntry, 1, "8"}, {"-++", "", kEntry, 1, "9"},
+        {"-++", "", kEntry, 1, "10"}, {"-++", "", kEntry, 1, "11"}, {"-++", "", kEntry, 1, "12"},
+        {"-++", "", kNone, 0, "03"}, {"-++", "", kEntry, 1, "13"}, {"-++", "", kEntry, 1, "14"},
+        {"-++", "", kEntry, 1, "15"}, {"-+-", "", kEntry, 1, "16"}, {"-++", "", {1}, -1}, {"-+-", "", {3}, -1}}},
+      {"u_9_less_7_8_se_j_k",
+       {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 136, 144, 152, 160, 169, 178, 187},
+       195,
+       {1, 2, 3, 4},
+       {"Symbol23_30"},
+       {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, -1}, {"-+-", "1 2", kEntry, -1},
+        {"--+", "1 2", kEntry, 1, "", "u_9_less_7_8_se_j_k s1"}, {"-++", "1 2", kEntry, -1}, {"-++", "1 2", kEntry, 1},
+        {"-++", "1 2", kEntry, -1}, {"-++", "1 2", kEntry, -1}, {"-++", "1 2", {1}, -1}, {"-++", "1 2", {1}, -1},
+        {"-++", "1 2", {2}, 3, "10"}, {"-++", "1 2", {1}, -1}, {"-++", "1 2", kEntry, -1}, {"-++", "1 2", kEntry, -1},
+        {"-++", "1 2", {1}, -1}, {"-++", "1 2", kEntry, -1}, {"-++", "1 2", kEntry, -1},
+        {"-+-", "3 4", kEntry, 1, "010"}, {"--+", "3 4", kEntry, 1, "11", "u_9_less_7_8_se_j_k s7"},
+        {"-+-", "3 4", kEntry, -1}}},
   };
   return all;
 }
@@ -203,12 +226,14 @@ TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
 
 // ---- the walk over the unit -----------------------------------------------------
 
+// Long enough a settle for the latest clip to arm: the sound buttons of
+// section i arm on their frame 52.
 TEST(Unit9Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks()) {
     SCOPED_TRACE(deck.name);
     Section s(deck.name);
     ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 20);
+    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 60);
   }
 }
 
@@ -483,6 +508,86 @@ TEST(Unit9SectionH, OnlyTheTabsLeaveSlideOneAndAdditionalOpensTheInterview) {
   s("tick 3\nclick @.nxt_btn\ntick 3");
   EXPECT_EQ(s.slide(), 17);
   EXPECT_EQ(s.rpn(), "-+-");
+}
+
+// ---- u_9_less_7_8_se_i ----------------------------------------------------------
+
+std::string iFile(const std::string& role) { return snd("u_9_less_7_8_se_i " + role); }
+
+TEST(Unit9SectionI, SlideSixteenSpeaksOverTheNarrationThatStillPlays) {
+  Section s("u_9_less_7_8_se_i");
+  s("click @.start\ntick 3");
+  s.jump("s15");
+  s("tick 3\nclick @.nxt_btn");
+  EXPECT_EQ(s.slide(), 16);
+  EXPECT_TRUE(s.hears(narration("u_9_less_7_8_se_i", 15)) && s.hears(narration("u_9_less_7_8_se_i", 16)));
+  s("tick 3\nclick @.nxt_btn\ntick 3\nclick @.pre_btn");
+  EXPECT_TRUE(s.hears(narration("u_9_less_7_8_se_i", 17)) && s.hears(narration("u_9_less_7_8_se_i", 16)));
+}
+
+TEST(Unit9SectionI, SlideOneEnteredAgainRaisesItsTabAndWiresNothingTwice) {
+  Section s("u_9_less_7_8_se_i");
+  s("click @.start\ntick 3\nclick @.button_2");
+  EXPECT_EQ(s.slide(), 3) << "\"additional\" opens the run that next does not reach";
+  s("click @.button_1\ntick 3\nclick @.nxt_btn\ntick 3");
+  const double lowered = s.tabY(2);
+  const Lines back = s("click @.pre_btn");
+  EXPECT_TRUE(has(back, moved(s, 1, kRaised)));
+  EXPECT_EQ(s.tabY(2), lowered);
+  EXPECT_EQ(s.clip("button_1").listeners(stage::Event::Click).size(), 1u);
+  EXPECT_TRUE(s.hears(narration("u_9_less_7_8_se_i", 2))) << "slide 2's narration sounds on for a frame";
+  s("tick");
+  EXPECT_EQ(s.audible(), Lines{});
+  s("tick");
+  EXPECT_TRUE(s.hearsOnly(narration("u_9_less_7_8_se_i", 1)));
+  EXPECT_TRUE(s.clip("start").visible());
+}
+
+TEST(Unit9SectionI, TheQuestionButtonsAreDeadUntilFrameFiftyTwoThenEachClickSpeaksAgain) {
+  Section s("u_9_less_7_8_se_i");
+  s("click @.start\ntick 3");
+  s.jump("s19");
+  s("tick 3");
+  const std::string name = iFile("addi_1_94 button_3 what's your name");
+  EXPECT_EQ(started(s("click @.addi_1_94.button_3")), Lines{});
+  s("tick 60");
+  ASSERT_EQ(s.clip("addi_1_94").frame(), 52);
+  s("click @.addi_1_94.button_3\ntick 3\nclick @.addi_1_94.button_3\nclick @.addi_1_94.button_4");
+  EXPECT_EQ(count(s.audible(), name), 2u);
+  EXPECT_TRUE(s.hears(iFile("addi_1_94 button_4 are you in class 5")));
+  s("click @.nxt_btn");
+  EXPECT_EQ(s.audible(), Lines{}) << "slide 20's entry cuts them";
+}
+
+// ---- u_9_less_7_8_se_j_k --------------------------------------------------------
+
+TEST(Unit9SectionsJK, SlideNineteenSwapsThePairsAndRaisesButtonThreeAlone) {
+  Section s("u_9_less_7_8_se_j_k");
+  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.clip("start").visible());
+  s("click @.button_2\ntick 3");
+  EXPECT_EQ(s.slide(), 5);
+  s.jump("s18");
+  s("tick 3");
+  const double four = s.tabY(4);
+  const Lines next = s("click @.nxt_btn");
+  EXPECT_EQ(s.slide(), 19);
+  EXPECT_TRUE(inOrder(next, {moved(s, 3, kRaised), "field " + s.rootName() + " slide_jamping 19"}));
+  EXPECT_EQ(s.tabY(4), four);
+  EXPECT_TRUE(!s.clip("button_1").visible() && !s.clip("button_2").visible());
+  EXPECT_TRUE(s.clip("button_3").visible() && s.clip("button_4").visible());
+  EXPECT_TRUE(inOrder(s("click @.button_4\ntick 3"),
+                      {"goto-play " + s.rootName() + " \"additional_1\"", moved(s, 4, kRaised)}));
+  EXPECT_EQ(s.slide(), 20);
+}
+
+TEST(Unit9SectionsJK, TheCueSpeaksOverSlideTwelvesNarration) {
+  Section s("u_9_less_7_8_se_j_k");
+  s("click @.start\ntick 3");
+  s.jump("s12");
+  s("tick 45");
+  EXPECT_TRUE(s.hears(narration("u_9_less_7_8_se_j_k", 12)));
+  EXPECT_TRUE(s.hears(snd("u_9_less_7_8_se_j_k Symbol23_30 exercise book")));
 }
 
 }  // namespace
