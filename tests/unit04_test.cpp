@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "unit04_support.h"
+#include "units_support.h"
 
 namespace {
 
-using namespace unit04_support;
+using namespace units;
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
