@@ -6,10 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,10 +15,14 @@
 namespace {
 
 using units::count;
+using units::expectTabClick;
 using units::has;
 using units::inOrder;
+using units::kLowered;
 using units::kProbe;
+using units::kRaised;
 using units::Lines;
+using units::moved;
 using units::snd;
 using units::started;
 
@@ -112,23 +113,13 @@ std::string narrationFile(const Deck& deck, int k, const std::string& say) {
 // each name is used byte for byte.
 const std::filesystem::path& appFolder() {
   static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit06_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
+    std::vector<std::string> packages, sounds;
     for (const auto& deck : decks()) {
+      packages.push_back(deck.name);
       for (std::size_t i = 0; i < deck.rows.size(); ++i)
-        if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
+        if (*deck.rows[i].say) sounds.push_back(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say));
     }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
+    return units::appFolderWithSounds("unit06_app", packages, sounds);
   }();
   return folder;
 }
@@ -211,18 +202,6 @@ TEST(Unit6Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- the packages, one by one ----------------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, then the click's own
-// placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\""};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
-}
 // True when a click ran a handler.
 bool clicked(const Lines& trace) { return has(trace, " click "); }
 std::vector<std::string> lowered(Section& s, std::initializer_list<int> tabs) {
@@ -396,7 +375,7 @@ TEST(Unit6SectionsGH, TheTabsLeadBetweenTheRunsAndButtonFourIsDead) {
   EXPECT_EQ(count(third, " move "), 1u);
   s.jump("s4");
   EXPECT_FALSE(clicked(s("click @.button_4")));
-  expectTabClick(s, s("click @.button_3"), "activity_1", raisedThen(s, 3, {1, 4, 2}));
+  expectTabClick(s, s("click @.button_3"), "activity_1", raisedThen(s, 3, {1, 4, 2}), false);  // its entry stops nothing
   s.jump("s2");
   expectTabClick(s, s("click @.button_1"), "activity", raisedThen(s, 1, {2, 3, 4}));
   EXPECT_EQ(s.slide(), 1);

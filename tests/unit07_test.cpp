@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,10 +17,14 @@
 namespace {
 
 using units::count;
+using units::expectTabClick;
 using units::has;
 using units::inOrder;
+using units::kLowered;
 using units::kProbe;
+using units::kRaised;
 using units::Lines;
+using units::moved;
 using units::snd;
 using units::started;
 
@@ -136,22 +138,12 @@ std::string shownTabs(Section& s, const Deck& deck) {
 // the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
   static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit07_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
+    std::vector<std::string> packages, sounds;
     for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) files.push_back(narration(deck.name, static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
+      packages.push_back(deck.name);
+      for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
     }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
+    return units::appFolderWithSounds("unit07_app", packages, sounds);
   }();
   return folder;
 }
@@ -216,19 +208,6 @@ TEST(Unit7Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- the packages, one by one ----------------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, the entry frame there (its stop
-// of every sound the only one), then the click's own placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\"", "sound-stop-all"};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label;
-  EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
-}
 
 bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 

@@ -168,11 +168,14 @@ inline std::string moved(Section& s, int tab, const char* y) {
   return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
 }
 // A tab click's trace: the jump to its label, the entry frame there (its stop
-// of every sound the only one), then the click's own placements in order.
-inline void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\"", "sound-stop-all"};
+// of every sound the only one, where `entryStops`), then the click's own
+// placements in order.
+inline void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves,
+                           bool entryStops = true) {
+  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\""};
+  if (entryStops) order.push_back("sound-stop-all");
   order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label;
+  EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
 
