@@ -196,7 +196,7 @@ TEST(Unit6Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     SCOPED_TRACE(deck.name);
     Section s(deck.name);
     ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, deck.clips, deck.settle);
+    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, deck.clips, {deck.settle});
   }
 }
 

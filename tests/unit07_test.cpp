@@ -202,7 +202,7 @@ TEST(Unit7Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     SCOPED_TRACE(deck.name);
     Section s(deck.name);
     ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 20);
+    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, {.settle = 20});
   }
 }
 

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -15,11 +13,32 @@
 #include <vector>
 
 #include "stage/instance.h"
-#include "tools/headless.h"
-#include "tools/walk.h"
-#include "unit08_support.h"
+#include "units_support.h"
 
 namespace {
+
+using units::containing;
+using units::count;
+using units::expectTabClick;
+using units::has;
+using units::inOrder;
+using units::kLowered;
+using units::kProbe;
+using units::kRaised;
+using units::Lines;
+using units::moved;
+using units::snd;
+using units::started;
+
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
+const std::filesystem::path& appFolder();
+
+// One package of the unit as its slot requests it.
+class Section : public units::Section {
+ public:
+  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
+};
 
 // ---- the slide tables ---------------------------------------------------------
 
@@ -126,22 +145,12 @@ std::string shownTabs(Section& s, const Deck& deck) {
 // the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
   static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit08_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
+    std::vector<std::string> packages, sounds;
     for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) files.push_back(narration(deck.name, static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
+      packages.push_back(deck.name);
+      for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
     }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
+    return units::appFolderWithSounds("unit08_app", packages, sounds);
   }();
   return folder;
 }
@@ -201,53 +210,11 @@ TEST(Unit8Decks, EverySlideRunsAsItsTableRowSays) {
 TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks()) {
     SCOPED_TRACE(deck.name);
-    const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name);
-    EXPECT_EQ(walk.problems, Lines{});
-    EXPECT_GT(walk.labels, static_cast<int>(deck.entries.size()));
-
     Section s(deck.name);
     ASSERT_TRUE(s.opened());
-    const auto& symbol = s.root().symbol();
-    for (std::size_t i = 0; i < deck.entries.size(); ++i)
-      EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), deck.entries[i]) << "s" << i + 1;
-    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(deck.entries.size() + 1)));
-
-    std::vector<std::string> placed;
-    Lines trace;
-    auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-    for (std::size_t i = 0; i < deck.entries.size(); ++i) {
-      const std::string label = "s" + std::to_string(i + 1);
-      keep(s.jump(label));
-      keep(s("tick 240"));  // the latest arming frame of the unit is 234
-      std::vector<std::string> paths;
-      std::vector<std::pair<std::string, stage::Rect>> boxes;
-      for (const auto& child : s.root().children()) {
-        if (isDeckPart(child->name()) || !child->visible()) continue;
-        placed.push_back(child->name());
-        const auto box = s.stage().bounds(*child);
-        for (const auto& [other, otherBox] : boxes)
-          EXPECT_FALSE(box.overlaps(otherBox)) << child->name() << " covers " << other << " on " << label << " at " << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
-        boxes.emplace_back(child->name(), box);
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
-            << child->name() << " at " << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
-        for (const auto& clear : keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << clear.x << ", " << clear.y << " size " << clear.w << " x " << clear.h;
-        clickable(*child, paths);
-      }
-      for (const auto& path : paths) {
-        keep(s("click " + path + "\ntick 50"));
-        keep(s.jump(label));
-        keep(s("tick 240"));
-      }
-    }
-    EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
-    EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
-    for (const char* clip : deck.clips)
-      EXPECT_TRUE(has(trace, " click " + s.path(clip) + ".")) << clip << " is never used";
-    std::sort(placed.begin(), placed.end());
-    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
-    std::vector<std::string> expected(deck.clips.begin(), deck.clips.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(placed, expected);
+    // the latest arming frame of the unit is 234
+    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()},
+                           {.settle = 240, .apart = true, .clickedOnly = true});
   }
 }
 
@@ -478,18 +445,6 @@ TEST(Unit8SectionG, TheRunsMeetOnlyBackwards) {
   EXPECT_TRUE(s.clip("start").visible());
 }
 
-// The drag board of slide 10: the centre of a clip in stage coordinates.
-std::pair<double, double> centre(Section& s, const std::string& child) {
-  const auto box = s.stage().bounds(s.clip(child));
-  return {box.x + box.w / 2, box.y + box.h / 2};
-}
-Lines drag(Section& s, const std::string& item, const std::string& onto) {
-  const auto [fromX, fromY] = centre(s, item);
-  const auto [toX, toY] = centre(s, onto);
-  std::ostringstream script;
-  script << "move " << fromX << " " << fromY << "\ndown\nmove " << toX << " " << toY << "\nup";
-  return s(script.str());
-}
 
 TEST(Unit8SectionsHI, TheMatchedBoardHidesAHitSendsAMissHomeAndResets) {
   Section s("u_8_less_7_8_se_h_i");
@@ -503,14 +458,14 @@ TEST(Unit8SectionsHI, TheMatchedBoardHidesAHitSendsAMissHomeAndResets) {
   EXPECT_FALSE(has(early, "hide ") || has(early, "move "));
   const double homeX = s.clip("ani_2_73.item_b").x(), homeY = s.clip("ani_2_73.item_b").y();
   // item_b over item_a's target misses and goes home, drawn above the others.
-  const Lines miss = drag(s, "ani_2_73.item_b", "ani_2_73.hit_1");
+  const Lines miss = s.drag("ani_2_73.item_b", "ani_2_73.hit_1");
   EXPECT_TRUE(has(miss, "front " + s.path("ani_2_73.item_b")));
   EXPECT_EQ(s.clip("ani_2_73.item_b").x(), homeX);
   EXPECT_EQ(s.clip("ani_2_73.item_b").y(), homeY);
   EXPECT_TRUE(s.clip("ani_2_73.item_b").visible());
   EXPECT_EQ(s.clip("ani_2_73").children().back()->name(), "item_b");
   // item_a over its own target is hidden and its answer runs on.
-  const Lines hit = drag(s, "ani_2_73.item_a", "ani_2_73.hit_1");
+  const Lines hit = s.drag("ani_2_73.item_a", "ani_2_73.hit_1");
   EXPECT_TRUE(has(hit, "hide " + s.path("ani_2_73.item_a")));
   EXPECT_TRUE(has(hit, "play " + s.path("ani_2_73.ans_1")));
   s("tick 5");

@@ -310,6 +310,12 @@ inline void usable(const stage::Instance& clip, std::vector<std::string>& out) {
   for (const auto& child : clip.children()) usable(*child, out);
 }
 
+inline std::string placement(const stage::Rect& box) {
+  std::ostringstream out;
+  out << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
+  return out.str();
+}
+
 // What a clip on a slide may not cover: the deck's texts on this frame (the
 // caption, the slide count, what the narration says) and every control, tab,
 // panel and the start button that stands shown.
@@ -326,9 +332,15 @@ inline std::vector<stage::Rect> keptClear(Section& s) {
 // A package walks clean (every label, every click), holds its labels "s1" to
 // "sN" on its entry frames, and each of its clips stands on a slide within
 // the stage, clear of the controls and texts, and answers when it is used: a
-// click or a press on it, or its own sound. `settle` ticks let the latest clip arm.
+// click or a press on it, or its own sound (as `rules` narrow it).
+struct WalkRules {
+  int settle;                // ticks after which the latest clip of a slide is armed
+  bool apart = false;        // the clips of a slide may not cover one another
+  bool clickedOnly = false;  // every clip is used by a click on a part of it
+};
+
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
-                            const std::vector<int>& entries, std::vector<std::string> clips, int settle) {
+                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
   const auto walk = headless::walkPackage(app, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
@@ -340,19 +352,26 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   std::vector<std::string> placed;
   Lines trace;
   auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-  const std::string settled = "tick " + std::to_string(settle);
+  const std::string settled = "tick " + std::to_string(rules.settle);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string label = "s" + std::to_string(i + 1);
     keep(s.jump(label));
     keep(s(settled));
     std::vector<std::string> uses;
+    std::vector<std::pair<std::string, stage::Rect>> boxes;
     for (const auto& child : s.root().children()) {
       if (isDeckPart(child->name()) || !child->visible()) continue;
       placed.push_back(child->name());
       const auto box = s.stage().bounds(*child);
+      if (rules.apart) {
+        for (const auto& [other, otherBox] : boxes)
+          EXPECT_FALSE(box.overlaps(otherBox)) << child->name() << " covers " << other << " on " << label;
+      }
+      boxes.emplace_back(child->name(), box);
       EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
-          << child->name() << " at " << box.x << " " << box.y << ", " << box.w << " x " << box.h;
-      for (const auto& clear : keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label;
+          << child->name() << " at " << placement(box);
+      for (const auto& clear : keptClear(s))
+        EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << placement(clear);
       usable(*child, uses);
     }
     for (const auto& use : uses) {
@@ -365,11 +384,11 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
   for (const auto& clip : clips) {
     const std::string path = s.path(clip);
+    const bool clicked = has(trace, " click " + path + ".");
     // a clip that listens itself is clicked by its own path (unit 7's person_btn)
-    EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " click " + path + " ") ||
-                has(trace, " press " + path + ".") ||
-                has(trace, " field " + path + " amyExternalSound_"))
-        << clip << " is never used";
+    const bool used = has(trace, " click " + path + " ") || has(trace, " press " + path + ".") ||
+                      has(trace, " field " + path + " amyExternalSound_");
+    EXPECT_TRUE(clicked || (!rules.clickedOnly && used)) << clip << " is never used";
   }
   std::sort(placed.begin(), placed.end());
   placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
@@ -378,11 +397,11 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
 }
 
 // The walk over a deck of a slide table, opened from `folder`.
-inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, int settle) {
+inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, const WalkRules& rules) {
   SCOPED_TRACE(deck.name);
   Section s(folder, deck.request, deck.name);
   ASSERT_TRUE(s.opened());
-  expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.request, deck.entries, {deck.clips.begin(), deck.clips.end()}, settle);
+  expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.request, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
 }
 
 }  // namespace units
