@@ -92,7 +92,7 @@ TEST(Unit4Decks, EverySlideIsEnteredAsItsTableRowSays) {
 }
 
 TEST(Unit4Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 100});  // the latest arming frame is 79
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 100, .uses = kClickInside | kPress | kOwnSound});  // the latest arming frame is 79
 }
 
 // ---- section a ---------------------------------------------------------------------

@@ -214,7 +214,7 @@ TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     ASSERT_TRUE(s.opened());
     // the latest arming frame of the unit is 234
     units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()},
-                           {.settle = 240, .apart = true, .clickedOnly = true});
+                           {.settle = 240, .apart = true, .uses = units::kClickInside});
   }
 }
 

@@ -333,10 +333,19 @@ inline std::vector<stage::Rect> keptClear(Section& s) {
 // "sN" on its entry frames, and each of its clips stands on a slide within
 // the stage, clear of the controls and texts, and answers when it is used: a
 // click or a press on it, or its own sound (as `rules` narrow it).
+// The ways in which a clip counts as used in a walk.
+enum Use : unsigned {
+  kClickInside = 1,  // a click on a part of it
+  kClickItself = 2,  // a click on the clip that listens itself
+  kPress = 4,        // a press on a part of it, to drag it
+  kOwnSound = 8,     // its own sound
+  kAnyUse = kClickInside | kClickItself | kPress | kOwnSound,
+};
+
 struct WalkRules {
-  int settle;                // ticks after which the latest clip of a slide is armed
-  bool apart = false;        // the clips of a slide may not cover one another
-  bool clickedOnly = false;  // every clip is used by a click on a part of it
+  int settle;              // ticks after which the latest clip of a slide is armed
+  bool apart = false;      // the clips of a slide may not cover one another
+  unsigned uses = kAnyUse;
 };
 
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
@@ -384,11 +393,11 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
   for (const auto& clip : clips) {
     const std::string path = s.path(clip);
-    const bool clicked = has(trace, " click " + path + ".");
-    // a clip that listens itself is clicked by its own path (unit 7's person_btn)
-    const bool used = has(trace, " click " + path + " ") || has(trace, " press " + path + ".") ||
-                      has(trace, " field " + path + " amyExternalSound_");
-    EXPECT_TRUE(clicked || (!rules.clickedOnly && used)) << clip << " is never used";
+    const bool used = ((rules.uses & kClickInside) && has(trace, " click " + path + ".")) ||
+                      ((rules.uses & kClickItself) && has(trace, " click " + path + " ")) ||
+                      ((rules.uses & kPress) && has(trace, " press " + path + ".")) ||
+                      ((rules.uses & kOwnSound) && has(trace, " field " + path + " amyExternalSound_"));
+    EXPECT_TRUE(used) << clip << " is never used";
   }
   std::sort(placed.begin(), placed.end());
   placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
