@@ -123,6 +123,19 @@ inline bool inOrder(const Lines& lines, const std::vector<std::string>& parts) {
   }
   return true;
 }
+inline bool hasLine(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+// True when these whole lines stand in the trace in this order.
+inline bool inOrderExactly(const Lines& lines, const std::vector<std::string>& wanted) {
+  auto from = lines.begin();
+  for (const auto& line : wanted) {
+    from = std::find(from, lines.end(), line);
+    if (from == lines.end()) return false;
+    ++from;
+  }
+  return true;
+}
 // The sounds a trace started, as "sound PATH".
 inline Lines started(const Lines& lines) {
   Lines out;
