@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
-#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -18,7 +16,6 @@
 namespace {
 
 using units::containing;
-using units::count;
 using units::expectTabClick;
 using units::has;
 using units::inOrder;
@@ -27,8 +24,8 @@ using units::kProbe;
 using units::kRaised;
 using units::Lines;
 using units::moved;
+using units::narration;
 using units::snd;
-using units::started;
 
 // The application folder the scenarios run in (defined below, after the
 // tables whose sounds it holds).
@@ -42,30 +39,10 @@ class Section : public units::Section {
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives; the frames, counted from
-// the entry, whose script stops every sound; the narration's offset (-1:
-// none) and its field suffix ("": the slide number). Every narration is the
-// file "<package> s<k>".
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  std::set<int> stops;
-  int sayAt;
-  const char* n;
-};
+using Deck = units::FrameDeck;
+using units::kEntry;
+using units::kNone;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int lastStop;                    // where the last slide holds
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
-const std::set<int> kNone = {};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -92,7 +69,7 @@ const std::vector<Deck>& decks() {
        {1, 2, 3, 4},
        {"question_ans1_23", "question_ans2_28", "question_ans1", "question_ans2", "question_ans3", "question_ans4",
         "question_ans5", "ans_1_59", "add_1_70", "addi_2_82"},
-       {{"--+", "1 2", kEntry, 1, ""}, {"-+-", "1 2", kEntry, 1, ""}, {"--+", "1 2", kEntry, 1, ""},
+       {{"--+", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"--+", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"--+", "3 4", kEntry, 1, ""},
         {"-++", "3 4", kEntry, 1, ""}, {"-++", "3 4", kEntry, -1, ""}, {"-+-", "3 4", kNone, -1, ""},
@@ -110,7 +87,7 @@ const std::vector<Deck>& decks() {
        153,
        {1, 2, 3, 4},
        {"ani_2_73", "ans_que_3_98", "ans_que_3a_104", "ans_que_3as_110", "ans_que_3a5_114"},
-       {{"--+", "1 2", kEntry, 1, ""}, {"-+-", "1 2", kEntry, -1, ""}, {"--+", "1 2", kEntry, 1, ""},
+       {{"--+", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, -1, ""}, {"--+", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, -1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"--+", "3 4", kEntry, 1, ""},
@@ -131,27 +108,8 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narration(const std::string& deck, int k) { return snd(deck + " s" + std::to_string(k)); }
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    std::vector<std::string> packages, sounds;
-    for (const auto& deck : decks()) {
-      packages.push_back(deck.name);
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
-    }
-    return units::appFolderWithSounds("unit08_app", packages, sounds);
-  }();
+  static const std::filesystem::path folder = units::appFolderWithSounds("unit08_app", decks());
   return folder;
 }
 
@@ -159,46 +117,7 @@ const std::filesystem::path& appFolder() {
 // frame by frame up to its hold, where every sound is stopped (a probe sound
 // playing before tells) and where its narration starts, with its fields.
 TEST(Unit8Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (at == row.sayAt) {
-          const std::string n = *row.n ? row.n : std::to_string(k);
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + narration(deck.name, k) + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-          EXPECT_EQ(shownTabs(s, deck), row.tabs);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + narration(deck.name, k)});
-    }
-  }
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -208,14 +127,8 @@ TEST(Unit8Decks, EverySlideRunsAsItsTableRowSays) {
 // of its clips stands on a slide clear of the controls and texts, and answers
 // when it is used.
 TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    // the latest arming frame of the unit is 234
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()},
-                           {.settle = 240, .apart = true, .uses = units::kClickInside});
-  }
+  for (const auto& deck : decks())  // the latest arming frame of the unit is 234
+    units::expectWalk(appFolder(), deck, {.settle = 240, .apart = true, .uses = units::kClickInside});
 }
 
 // ---- the packages, one by one ----------------------------------------------------

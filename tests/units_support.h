@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -244,9 +245,10 @@ inline std::filesystem::path appFolderWithSounds(const std::string& name, const 
   return appFolderWithSounds(name, packages, sounds);
 }
 
-inline std::string shownTabs(Section& s, const Deck& deck) {
+// The tabs among `driven` that stand shown, as "1 3 4".
+inline std::string shownTabs(Section& s, const std::vector<int>& driven) {
   std::string out;
-  for (const int k : deck.driven)
+  for (const int k : driven)
     if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
   return out;
 }
@@ -271,7 +273,7 @@ inline void expectSlideTable(const std::filesystem::path& folder, const Deck& de
     EXPECT_EQ(s.root().frame(), deck.entries[i]);
     EXPECT_EQ(s.slide(), k);
     EXPECT_EQ(s.rpn(), row.rpn);
-    EXPECT_EQ(shownTabs(s, deck), row.tabs);
+    EXPECT_EQ(shownTabs(s, deck.driven), row.tabs);
     const std::string stops = row.stops;
     const bool onEntry = !stops.empty() && stops[0] == 'e';
     EXPECT_EQ(!s.hears(kProbe), onEntry) << "the entry frame's stop of every sound";
@@ -304,6 +306,96 @@ inline void expectSlideTable(const std::filesystem::path& folder, const Deck& de
   }
 }
 
+
+// ---- slide tables frame by frame ------------------------------------------------
+
+// One row of a slide table run frame by frame: replay, previous, next; the
+// tabs that the entry frame leaves shown among those the deck drives; the
+// frames, counted from the entry, whose script stops every sound; the
+// narration's offset (-1: none), its field suffix ("": the slide number) and
+// its file ("": "<package> s<k>").
+struct FrameRow {
+  const char* rpn;
+  const char* tabs;
+  std::set<int> stops;
+  int sayAt;
+  const char* n = "";
+  const char* file = "";
+};
+
+struct FrameDeck {
+  const char* name;
+  std::vector<int> entries;
+  int hold;                        // where the last slide holds
+  std::vector<int> driven;         // the tabs whose visibility the entry frames set
+  std::vector<const char*> clips;  // the content clips the slides hold
+  std::vector<FrameRow> rows;
+};
+
+inline const std::set<int> kEntry = {0};
+inline const std::set<int> kNone = {};
+
+// The narration of slide `k` of a package by the player's default name.
+inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
+inline std::string narration(const FrameDeck& deck, const FrameRow& row, int k) {
+  return *row.file ? snd(row.file) : narration(deck.name, k);
+}
+
+// An application folder with every default narration of the decks' slides
+// and every sound their package files name.
+inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<FrameDeck>& decks) {
+  std::vector<std::string> packages, sounds;
+  for (const auto& deck : decks) {
+    packages.push_back(deck.name);
+    for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
+  }
+  return appFolderWithSounds(name, packages, sounds);
+}
+
+// Each slide entered by a jump to its label: its number, controls and tabs;
+// frame by frame up to its hold, where every sound is stopped (a probe sound
+// playing before tells) and where its narration starts, with its fields.
+inline void expectFrameTable(const std::filesystem::path& folder, const FrameDeck& deck) {
+  Section s(folder, deck.name, deck.name);
+  ASSERT_TRUE(s.opened()) << deck.name;
+  ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
+  s("click @.start\ntick 3");
+  for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const FrameRow& row = deck.rows[i];
+    SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
+    const int entry = deck.entries[i];
+    const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
+    const std::string file = narration(deck, row, k);
+    s.probe();
+    Lines heard;
+    for (int at = 0; entry + at <= hold; ++at) {
+      const auto tick = s.stage().tickCount();
+      const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
+      const Lines now = started(trace);
+      heard.insert(heard.end(), now.begin(), now.end());
+      ASSERT_EQ(s.root().frame(), entry + at);
+      EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
+      if (!s.hears(kProbe)) s.probe();
+      if (at == row.sayAt) {
+        const std::string n = *row.n ? row.n : std::to_string(k);
+        const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
+        EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
+        EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
+      }
+      if (at == 0) {
+        EXPECT_EQ(s.slide(), k);
+        EXPECT_EQ(s.rpn(), row.rpn);
+        EXPECT_EQ(shownTabs(s, deck.driven), row.tabs);
+      }
+    }
+    s("tick 3");
+    EXPECT_EQ(s.root().frame(), hold);
+    EXPECT_FALSE(s.root().playing());
+    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
+    EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
+  }
+}
 
 // ---- the walk over a unit's packages -------------------------------------------
 
@@ -342,10 +434,6 @@ inline std::vector<stage::Rect> keptClear(Section& s) {
   return out;
 }
 
-// A package walks clean (every label, every click), holds its labels "s1" to
-// "sN" on its entry frames, and each of its clips stands on a slide within
-// the stage, clear of the controls and texts, and answers when it is used: a
-// click or a press on it, or its own sound (as `rules` narrow it).
 // The ways in which a clip counts as used in a walk.
 enum Use : unsigned {
   kClickInside = 1,  // a click on a part of it
@@ -361,11 +449,18 @@ struct WalkRules {
   unsigned uses = kAnyUse;
 };
 
-inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
+// The package, opened from `folder` as its slot requests it, walks clean (every label, every click), holds its labels "s1" to
+// "sN" on its entry frames, and each of its clips stands on a slide within
+// the stage, clear of the controls and texts, and answers when it is used: a
+// click or a press on it, or its own sound (as `rules` narrow it).
+inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
-  const auto walk = headless::walkPackage(app, "Content/" + request);
+  SCOPED_TRACE(name);
+  const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
+  Section s(folder, request, name);
+  ASSERT_TRUE(s.opened());
   const auto& symbol = s.root().symbol();
   for (std::size_t i = 0; i < entries.size(); ++i)
     EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), entries[i]) << "s" << i + 1;
@@ -420,10 +515,10 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
 
 // The walk over a deck of a slide table, opened from `folder`.
 inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, const WalkRules& rules) {
-  SCOPED_TRACE(deck.name);
-  Section s(folder, deck.request, deck.name);
-  ASSERT_TRUE(s.opened());
-  expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.request, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
+  expectCleanWalk(folder, deck.request, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
+}
+inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& deck, const WalkRules& rules) {
+  expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
 }
 
 }  // namespace units
