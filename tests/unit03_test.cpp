@@ -16,18 +16,7 @@
 
 namespace {
 
-using units::count;
-using units::Deck;
-using units::expectTabClick;
-using units::has;
-using units::inOrder;
-using units::kLowered;
-using units::kProbe;
-using units::kRaised;
-using units::Lines;
-using units::moved;
-using units::snd;
-using units::started;
+using namespace units;
 
 // The application folder the scenarios run in (defined below, after the
 // tables whose sounds it holds).

@@ -13,16 +13,7 @@
 
 namespace {
 
-using units::count;
-using units::expectTabClick;
-using units::has;
-using units::inOrder;
-using units::kLowered;
-using units::kRaised;
-using units::Lines;
-using units::moved;
-using units::snd;
-using units::started;
+using namespace units;
 
 // ---- the slide tables ---------------------------------------------------------
 

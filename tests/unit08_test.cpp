@@ -15,17 +15,7 @@
 
 namespace {
 
-using units::containing;
-using units::expectTabClick;
-using units::has;
-using units::inOrder;
-using units::kLowered;
-using units::kProbe;
-using units::kRaised;
-using units::Lines;
-using units::moved;
-using units::narration;
-using units::snd;
+using namespace units;
 
 // The application folder the scenarios run in (defined below, after the
 // tables whose sounds it holds).
@@ -40,8 +30,6 @@ class Section : public units::Section {
 // ---- the slide tables ---------------------------------------------------------
 
 using Deck = units::FrameDeck;
-using units::kEntry;
-using units::kNone;
 
 
 const std::vector<Deck>& decks() {
