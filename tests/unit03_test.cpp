@@ -98,19 +98,12 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs,
-// where every sound is stopped (a probe sound playing before tells), its
-// narration with its fields, and the frame it stops on.
 TEST(Unit3Decks, EverySlideIsEnteredAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
-// Every package opens as the menu requests it, holds its labels "s1" to
-// "sN" on its entry frames, walks clean (every label, every click), and each
-// of its clips stands on a slide clear of the controls and texts, and answers
-// when it is used: a click on it, or its own sound.
 TEST(Unit3Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks())  // the latest arming frame of the unit is 82
     units::expectWalk(appFolder(), deck, {.settle = 100, .uses = units::kClickInside | units::kOwnSound});

@@ -86,9 +86,6 @@ class Section : public units::Section {
 };
 
 
-// Each slide entered by a jump to its label: its number, controls and tabs,
-// where every sound is stopped (a probe sound playing before tells), its
-// narration with its fields, and the frame it stops on.
 TEST(Unit6Decks, EverySlideIsEnteredAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);
 }

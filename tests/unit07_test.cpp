@@ -89,9 +89,6 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs;
-// frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
 TEST(Unit7Decks, EverySlideRunsAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
 }

@@ -101,19 +101,12 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs;
-// frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
 TEST(Unit8Decks, EverySlideRunsAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
-// Every package opens as the menu requests it, holds its labels "s1" to
-// "sN" on its entry frames, walks clean (every label, every click), and each
-// of its clips stands on a slide clear of the controls and texts, and answers
-// when it is used.
 TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks())  // the latest arming frame of the unit is 234
     units::expectWalk(appFolder(), deck, {.settle = 240, .apart = true, .uses = units::kClickInside});
