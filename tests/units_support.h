@@ -197,8 +197,7 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
 
 // One row of a slide table: replay, previous, next; the tabs that the entry
 // frame leaves shown among those the deck drives; the stops of every sound
-// ("e" on the entry frame, "1" one frame after it, "e10" there and ten
-// frames later, "" none); the narration's file ("" none, "*" for
+// ("e" on the entry frame, "N" N frames after it, "eN" on both, "" none); the narration's file ("" none, "*" for
 // "<package> s<k>", "_" for "<package>_s<k>", else the file's name); its
 // fields' suffix (the slide number unless given) and its offset.
 struct Row {
