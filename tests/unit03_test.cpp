@@ -23,11 +23,7 @@ using namespace units;
 const std::filesystem::path& appFolder();
 
 // One package of the unit as its slot requests it.
-class Section : public units::Section {
- public:
-  Section(const std::string& request, std::string root) : units::Section(appFolder(), request, std::move(root)) {}
-  explicit Section(const std::string& name) : Section(name, name) {}
-};
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 

@@ -66,8 +66,8 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-struct Unit4Section : Section {
-  explicit Unit4Section(const std::string& name) : Section(appFolder(), name, name) {}
+struct Unit4Section : SectionIn<appFolder> {
+  using SectionIn::SectionIn;
   // Presses the item at its centre, moves it by (dx, dy) and lets it go.
   Lines dragBy(const std::string& item, double dx, double dy) {
     const auto box = stage().bounds(clip(item));

@@ -80,11 +80,8 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-};
-
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit6Decks, EverySlideIsEnteredAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);

@@ -21,10 +21,8 @@ using namespace units;
 // tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-};
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 

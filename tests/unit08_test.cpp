@@ -22,10 +22,7 @@ using namespace units;
 const std::filesystem::path& appFolder();
 
 // One package of the unit as its slot requests it.
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-};
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 

@@ -105,6 +105,15 @@ class Section {
   bool opened_ = false;
 };
 
+// A package opened from the application folder that `app` returns: by its
+// request and root, or by its name as both.
+template <const std::filesystem::path& (*app)()>
+class SectionIn : public Section {
+ public:
+  SectionIn(const std::string& request, std::string root) : Section(app(), request, std::move(root)) {}
+  explicit SectionIn(const std::string& name) : SectionIn(name, name) {}
+};
+
 inline auto containing(const std::string& part) {
   return [&part](const std::string& line) { return line.find(part) != std::string::npos; };
 }
