@@ -457,18 +457,15 @@ struct WalkRules {
   unsigned uses = kAnyUse;
 };
 
-// The package, opened from `folder` as its slot requests it, walks clean (every label, every click), holds its labels "s1" to
+// A package walks clean (every label, every click), holds its labels "s1" to
 // "sN" on its entry frames, and each of its clips stands on a slide within
 // the stage, clear of the controls and texts, and answers when it is used: a
 // click or a press on it, or its own sound (as `rules` narrow it).
-inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
+inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
-  SCOPED_TRACE(name);
-  const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, "Content/" + request);
+  const auto walk = headless::walkPackage(app, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
-  Section s(folder, request, name);
-  ASSERT_TRUE(s.opened());
   const auto& symbol = s.root().symbol();
   for (std::size_t i = 0; i < entries.size(); ++i)
     EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), entries[i]) << "s" << i + 1;
@@ -519,6 +516,18 @@ inline void expectCleanWalk(const std::filesystem::path& folder, const std::stri
   placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
   std::sort(clips.begin(), clips.end());
   EXPECT_EQ(placed, clips);
+}
+inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
+                            const std::vector<int>& entries, std::vector<std::string> clips, int settle) {
+  expectCleanWalk(s, app, request, entries, std::move(clips), WalkRules{settle});
+}
+// The same walk over the package opened from `folder` as its slot requests it.
+inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
+                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
+  SCOPED_TRACE(name);
+  Section s(folder, request, name);
+  ASSERT_TRUE(s.opened());
+  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules);
 }
 
 // The walk over a deck of a slide table, opened from `folder`.
