@@ -14,6 +14,7 @@
 namespace {
 
 using namespace units;
+using namespace units::tabs;
 
 // ---- the slide tables ---------------------------------------------------------
 

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace units;
+using namespace units::tabs;
 
 // The application folder the scenarios run in (defined below, after the
 // tables whose sounds it holds).

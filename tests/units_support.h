@@ -184,6 +184,10 @@ inline std::filesystem::path appFolderWithSounds(const std::string& name, const 
 
 // ---- the tabs -------------------------------------------------------------------
 
+// In a namespace of their own, so that argument-dependent lookup does not
+// bring them beside a test file's own helpers of the same names.
+namespace tabs {
+
 // The line a tab placement leaves in the trace.
 inline const char* const kRaised = "8";
 inline const char* const kLowered = "4.2";
@@ -201,6 +205,8 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
+
+}  // namespace tabs
 
 // ---- slide tables -------------------------------------------------------------
 
