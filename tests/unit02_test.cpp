@@ -1,11 +1,9 @@
 // The section packages of unit 2, opened from the build's application folder
 // and run headless: one scenario per package, and a walk over all of them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -13,11 +11,14 @@
 #include "stage/instance.h"
 #include "tools/headless.h"
 #include "tools/walk.h"
+#include "units_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
+using units::count;
+using units::hasLine;
+using units::inOrderExactly;
+using units::Lines;
 
 // The packages of the unit and their slide counts.
 const std::pair<const char*, int> kPackages[] = {
@@ -25,59 +26,25 @@ const std::pair<const char*, int> kPackages[] = {
     {"u_2_less_5_6_se_g", 11}, {"u_2_less_5_6_se_h_i", 16}, {"u_2_less_7_se_j_k", 16},
 };
 
-// An application folder beside the build's: its Content, and an empty file
-// for every sound the unit's packages request (their slide narrations by the
-// player's default name, and every "snd/...mp3" the files name), so that the
-// recorded playbacks are audible and can be paused, resumed and stopped.
-struct TemporaryFolder {
-  fs::path path = fs::temp_directory_path() / ("orvessa_unit02_" + std::to_string(::getpid()));
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-};
-
-const fs::path& appWithSounds() {
-  static const TemporaryFolder folder;
-  static const fs::path app = [] {
-    const fs::path& dir = folder.path;
-    fs::remove_all(dir);
-    fs::create_directories(dir / "snd");
-    fs::create_directory_symlink(fs::absolute(fs::path(ORVESSA_APP_FOLDER) / "Content"), dir / "Content");
-    const std::regex named("\"(snd/[^\"]+\\.mp3)\"");
+// The application folder with every sound the unit's packages request: their
+// slide narrations by the player's default name and every sound the files
+// name, so that the recorded playbacks are audible and can be paused,
+// resumed and stopped.
+const std::filesystem::path& appWithSounds() {
+  static const std::filesystem::path app = [] {
+    std::vector<std::string> packages, sounds;
     for (const auto& [package, slides] : kPackages) {
-      for (int k = 1; k <= slides; ++k)
-        std::ofstream(dir / "snd" / (std::string(package) + " s" + std::to_string(k) + ".mp3"));
-      std::ifstream file(fs::path(ORVESSA_APP_FOLDER) / "Content" / (std::string(package) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(file)), {});
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m)
-        std::ofstream(dir / (*m)[1].str());
+      packages.push_back(package);
+      for (int k = 1; k <= slides; ++k) sounds.push_back(std::string(package) + " s" + std::to_string(k));
     }
-    return dir;
+    return units::appFolderWithSounds("unit02_app", packages, sounds);
   }();
   return app;
 }
 
-bool hasLine(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-std::size_t countOf(const Lines& lines, const std::string& part) {
-  return static_cast<std::size_t>(std::count_if(
-      lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-}
 std::size_t countStarting(const Lines& lines, const std::string& prefix) {
   return static_cast<std::size_t>(
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-}
-// Whether the trace holds these lines, each after the one before.
-bool inOrder(const Lines& lines, const std::vector<std::string>& wanted) {
-  auto at = lines.begin();
-  for (const auto& line : wanted) {
-    at = std::find(at, lines.end(), line);
-    if (at == lines.end()) return false;
-    ++at;
-  }
-  return true;
 }
 // The lines without their tick (the sound output's own lines have none).
 Lines untimed(const Lines& lines) {
@@ -90,21 +57,16 @@ Lines untimed(const Lines& lines) {
 class Section : public testing::Test {
  protected:
   void open(const std::string& package) {
-    root_ = package;
-    session_ = std::make_unique<headless::Session>(appWithSounds(), trace_);
-    ASSERT_TRUE(session_->openRequest("Content/" + package)) << trace_.str();
-    trace_.str("");
+    section_ = std::make_unique<units::Section>(appWithSounds(), package, package);
+    ASSERT_TRUE(section_->opened()) << package;
   }
   // Runs script lines, with "@" standing for the package's root path, and
   // returns the trace they produced.
-  Lines operator()(const std::string& script) {
-    trace_.str("");
-    std::istringstream in(std::regex_replace(script, std::regex("@"), root_));
-    EXPECT_TRUE(session_->run(in)) << trace_.str();
-    return untimed(testing_harness::lines(trace_.str()));
+  Lines operator()(const std::string& script) { return untimed((*section_)(script)); }
+  std::string path(const std::string& child) const {
+    return child.empty() ? section_->rootName() : section_->path(child);
   }
-  std::string path(const std::string& child) const { return child.empty() ? root_ : root_ + "." + child; }
-  stage::Instance* find(const std::string& child) { return session_->stage().find(path(child)); }
+  stage::Instance* find(const std::string& child) { return section_->stage().find(path(child)); }
   stage::Instance& clip(const std::string& child = "") {
     stage::Instance* c = find(child);
     if (!c) throw std::runtime_error("no clip " + path(child));
@@ -112,13 +74,12 @@ class Section : public testing::Test {
   }
   // Jumps the deck as a tab label or a clip's jump would, and lets it settle.
   Lines jump(const std::string& label, int ticks = 12) {
-    trace_.str("");
-    session_->stage().gotoFrame(clip(), stage::FrameRef(label), true);
-    std::istringstream in("tick " + std::to_string(ticks));
-    EXPECT_TRUE(session_->run(in));
-    return untimed(testing_harness::lines(trace_.str()));
+    Lines out = section_->jump(label);
+    const Lines settled = (*section_)("tick " + std::to_string(ticks));
+    out.insert(out.end(), settled.begin(), settled.end());
+    return untimed(out);
   }
-  std::vector<std::string> audible() { return session_->sound().audible(); }
+  std::vector<std::string> audible() { return section_->audible(); }
   // How many playbacks whose path holds `part` are audible now.
   long audibleWith(const std::string& part) {
     const auto now = audible();
@@ -133,20 +94,14 @@ class Section : public testing::Test {
     return "";
   }
   bool hears(const std::string& file) { return !channelOf(file).empty(); }
-  double slide() { return clip().number("slide_jamping", -1); }
+  double slide() { return section_->slide(); }
   // The shown controls as "R P N": replay, previous, next.
-  std::string controls() {
-    std::string out;
-    for (const char* c : {"reloadBtn", "pre_btn", "nxt_btn"}) out += clip(c).visible() ? '+' : '-';
-    return out;
-  }
+  std::string controls() { return section_->rpn(); }
   std::string move(const std::string& child, const char* x, const char* y) const {
     return "move " + path(child) + " " + x + " " + y;
   }
 
-  std::ostringstream trace_;
-  std::unique_ptr<headless::Session> session_;
-  std::string root_;
+  std::unique_ptr<units::Section> section_;
 };
 
 }  // namespace
@@ -164,12 +119,12 @@ class SectionA : public Section {
 
 TEST_F(SectionA, SlideOneStopsSoundsOnItsSecondFrameAndSpeaksOnItsThird) {
   const Lines entry = (*this)("click @.start");
-  EXPECT_TRUE(inOrder(entry, {"enter " + path("") + " 8", move("button_1", "323.45", "8"),
+  EXPECT_TRUE(inOrderExactly(entry, {"enter " + path("") + " 8", move("button_1", "323.45", "8"),
                               "listen " + path("button_1") + " click " + path("") + ":button_1_click",
                               "field " + path("") + " slide_jamping 1", "hide " + path("reloadBtn"),
                               "hide " + path("pre_btn"), "show " + path("nxt_btn")}));
-  EXPECT_EQ(countOf(entry, "sound-stop-all"), 0u) << "the entry frame itself stops nothing";
-  EXPECT_EQ(countOf(entry, "hide " + path("start")), 0u);
+  EXPECT_EQ(count(entry, "sound-stop-all"), 0u) << "the entry frame itself stops nothing";
+  EXPECT_EQ(count(entry, "hide " + path("start")), 0u);
   EXPECT_EQ((*this)("tick"), (Lines{"enter " + path("") + " 9", "sound-stop-all"}));
   EXPECT_TRUE(hasLine((*this)("tick"), "sound snd/" + std::string(kNarration1) + ".mp3 ch1"));
   EXPECT_TRUE(clip("start").visible()) << "no script of the package hides start";
@@ -203,14 +158,14 @@ TEST_F(SectionA, ControlsWalkSlidesOneToThreeAndReplayReturnsToSlideTwo) {
   EXPECT_FALSE(hears(kNarration3));
   EXPECT_EQ(slide(), 2);
   EXPECT_EQ(controls(), "-++");
-  EXPECT_EQ(countOf((*this)("tick 9"), "sound snd/" + std::string(kNarration3)), 0u)
+  EXPECT_EQ(count((*this)("tick 9"), "sound snd/" + std::string(kNarration3)), 0u)
       << "slide 2 speaks nothing of its own";
 }
 
 TEST_F(SectionA, TheTabRaisesItselfAndLowersTheOtherOnAnySlide) {
   (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 12");
   const Lines tab = (*this)("click @.button_1");
-  EXPECT_TRUE(inOrder(tab, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
+  EXPECT_TRUE(inOrderExactly(tab, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
                             move("button_1", "323.45", "8"), move("button_2", "395.2", "4.2")}));
   EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
   // start is still on stage and leads to slide 1 on every click
@@ -222,7 +177,7 @@ TEST_F(SectionA, TheTemplateTailStopsNoSound) {
   (*this)("click @.start\ntick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 3");
   ASSERT_TRUE(hears(kNarration3));
   for (const char* label : {"s4", "s5", "s6"}) {
-    EXPECT_EQ(countOf(jump(label), "sound-stop-all"), 0u) << label;
+    EXPECT_EQ(count(jump(label), "sound-stop-all"), 0u) << label;
     EXPECT_TRUE(hears(kNarration3)) << label;
   }
   EXPECT_EQ(controls(), "-+-");
@@ -253,7 +208,7 @@ TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {
   const std::string channel = channelOf(text);
   ASSERT_FALSE(channel.empty());
   const Lines pause = (*this)("click @.dialogue_2.toggle.button_15");
-  EXPECT_TRUE(inOrder(pause, {"stop " + path("dialogue_2"), "stop " + path("dialogue_2.sound"), "  pause " + channel}));
+  EXPECT_TRUE(inOrderExactly(pause, {"stop " + path("dialogue_2"), "stop " + path("dialogue_2.sound"), "  pause " + channel}));
   EXPECT_FALSE(hears(text));
   const int holder = clip("dialogue_2").frame(), held = clip("dialogue_2.sound").frame();
   (*this)("tick 6");
@@ -262,7 +217,7 @@ TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {
 
   const Lines resume = (*this)("click @.dialogue_2.toggle.button_16");
   EXPECT_TRUE(
-      inOrder(resume, {"play " + path("dialogue_2"), "play " + path("dialogue_2.sound"), "  resume " + channel}));
+      inOrderExactly(resume, {"play " + path("dialogue_2"), "play " + path("dialogue_2.sound"), "  resume " + channel}));
   EXPECT_TRUE(hears(text));
   (*this)("tick 3");
   EXPECT_EQ(clip("dialogue_2").frame(), holder + 3);
@@ -288,7 +243,7 @@ TEST_F(SectionsBC, ReplayOnSlideOneLeadsOnToSlideFourOverTheNarration) {
   ASSERT_TRUE(hears("u_2_less_1_2_se_b_c s1"));
   const Lines replay = (*this)("click @.reloadBtn\ntick 9");
   EXPECT_TRUE(hasLine(replay, "goto-play " + path("") + " \"s4\""));
-  EXPECT_EQ(countOf(replay, "sound-stop-all"), 0u);
+  EXPECT_EQ(count(replay, "sound-stop-all"), 0u);
   EXPECT_TRUE(hears("u_2_less_1_2_se_b_c s1"));
   EXPECT_EQ(slide(), 4);
   EXPECT_EQ(controls(), "---");
@@ -297,19 +252,19 @@ TEST_F(SectionsBC, ReplayOnSlideOneLeadsOnToSlideFourOverTheNarration) {
 TEST_F(SectionsBC, SlideThreeRaisesItsTabAndLeavesTheFirstWhereItIs) {
   const Lines additional = (*this)("click @.start\ntick 8\nclick @.button_2");
   EXPECT_TRUE(
-      inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 2",
+      inOrderExactly(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 2",
                            move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2"),
                            move("button_3", "323.45", "4.2"), move("button_4", "395.2", "4.2")}));
   const Lines next = (*this)("tick 9\nclick @.nxt_btn");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       next, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3", "hide " + path("button_1"),
              "hide " + path("button_2"), "show " + path("button_3"), "show " + path("button_4")}));
-  EXPECT_EQ(countOf(next, "move " + path("button_1")), 0u);
+  EXPECT_EQ(count(next, "move " + path("button_1")), 0u);
   EXPECT_EQ(clip("button_1").y(), 4.2);
   EXPECT_EQ(controls(), "-+-");
 
   const Lines tab = (*this)("tick 8\nclick @.button_3");
-  EXPECT_TRUE(inOrder(tab, {"goto-play " + path("") + " \"activity_1\"", "field " + path("") + " slide_jamping 3",
+  EXPECT_TRUE(inOrderExactly(tab, {"goto-play " + path("") + " \"activity_1\"", "field " + path("") + " slide_jamping 3",
                             move("button_3", "323.45", "8"), move("button_1", "323.45", "4.2"),
                             move("button_4", "395.2", "4.2"), move("button_2", "395.2", "4.2")}));
   EXPECT_TRUE((*this)("click @.button_4").empty()) << "button_4 has no listener";
@@ -318,7 +273,7 @@ TEST_F(SectionsBC, SlideThreeRaisesItsTabAndLeavesTheFirstWhereItIs) {
 TEST_F(SectionsBC, TheAnimationsButtonReturnsToSlideOneAtAnyMoment) {
   toSlideThree();
   const Lines back = (*this)("click @.back_to_start.button_15");
-  EXPECT_TRUE(inOrder(back, {"goto-play " + path("") + " \"s1\"", move("button_1", "323.45", "8"),
+  EXPECT_TRUE(inOrderExactly(back, {"goto-play " + path("") + " \"s1\"", move("button_1", "323.45", "8"),
                              "field " + path("") + " slide_jamping 1", "sound-stop-all"}));
   for (const char* tab : {"button_1", "button_2", "button_3"})
     EXPECT_EQ(clip(tab).listeners(stage::Event::Click).size(), 1u) << tab << ": its listener is not added twice";
@@ -344,7 +299,7 @@ TEST_F(SectionsBC, TheStorysButtonsWaitForItsEnd) {
   ASSERT_TRUE(armed("btn_1"));
   EXPECT_FALSE(armed("btn_2"));
   const Lines end = (*this)("click @.story.btn_1");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       end, {"goto-play " + path("story") + " \"end\"", "enter " + path("story") + " 143", "stop " + path("story")}));
   ASSERT_TRUE(armed("btn_2"));
   EXPECT_TRUE(hasLine((*this)("click @.story.btn_2"), "goto-play " + path("story") + " \"play\""));
@@ -377,13 +332,13 @@ TEST_F(SectionsEF, NoSlideOffersReplayAndEachWiredTabStandsOnItsOwnSlides) {
 TEST_F(SectionsEF, SlideThreeShowsTabsOfTwoPairsAndItsTabLowersTheOthers) {
   (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9");
   const Lines third = (*this)("click @.nxt_btn");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       third, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 3", "hide " + path("button_1"),
               "show " + path("button_2"), "show " + path("button_3"), "hide " + path("button_4"),
               "hide " + path("reloadBtn"), "show " + path("pre_btn"), "hide " + path("nxt_btn"), "sound-stop-all"}));
-  EXPECT_EQ(countOf(third, "move " + path("button_1")), 0u);
+  EXPECT_EQ(count(third, "move " + path("button_1")), 0u);
   const Lines tab = (*this)("tick 8\nclick @.button_3");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       tab, {"goto-play " + path("") + " \"activity_1\"", move("button_3", "323.45", "8"),
             move("button_1", "323.45", "4.2"), move("button_4", "395.2", "4.2"), move("button_2", "395.2", "4.2")}));
   EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
@@ -395,7 +350,7 @@ TEST_F(SectionsEF, TheTemplateTailStopsNoSound) {
   (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 2");
   ASSERT_TRUE(hears("u_2_less_3_4_se_e_f s3"));
   for (const char* label : {"s4", "s6", "s9", "s16"}) {
-    EXPECT_EQ(countOf(jump(label), "sound-stop-all"), 0u) << label;
+    EXPECT_EQ(count(jump(label), "sound-stop-all"), 0u) << label;
     EXPECT_TRUE(hears("u_2_less_3_4_se_e_f s3")) << label;
   }
 }
@@ -416,7 +371,7 @@ TEST_F(SectionD, TheWordsBoardShowsAndSaysEachWordOverTheNarration) {
   ASSERT_TRUE(hears("u_2_less_3_4_se_d s2"));
   EXPECT_TRUE(clip("words.blink").visible());
   const Lines first = (*this)("click @.words.btn_1");
-  EXPECT_TRUE(inOrder(first, {"goto-play " + path("words.ans_1") + " 2", "hide " + path("words.blink"),
+  EXPECT_TRUE(inOrderExactly(first, {"goto-play " + path("words.ans_1") + " 2", "hide " + path("words.blink"),
                               "sound snd/" + word(1) + ".mp3 ch3"}));
   (*this)("click @.words.btn_1\nclick @.words.btn_4");
   EXPECT_EQ(audible(), (Lines{"snd/u_2_less_3_4_se_d s2.mp3 ch2", "snd/" + word(1) + ".mp3 ch3",
@@ -430,7 +385,7 @@ TEST_F(SectionD, ReplayGoesBackToTheWordsAndTheSecondTabToTheSentences) {
   EXPECT_EQ(slide(), 2);
   const Lines additional = (*this)("tick 9\nclick @.button_2\ntick 2");
   EXPECT_TRUE(
-      inOrder(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 4",
+      inOrderExactly(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 4",
                            move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
   EXPECT_EQ(controls(), "-+-");
   // each sentence is heard alone, from its start
@@ -457,13 +412,13 @@ TEST_F(SectionsJK, NextAndPreviousWalkSlidesOneToEightEachStoppingEverySound) {
   EXPECT_EQ(controls(), "--+");
   for (int k = 2; k <= 8; ++k) {
     const Lines next = (*this)("click @.nxt_btn\ntick 9");
-    EXPECT_TRUE(inOrder(next, {"field " + path("") + " slide_jamping " + std::to_string(k), "sound-stop-all"})) << k;
+    EXPECT_TRUE(inOrderExactly(next, {"field " + path("") + " slide_jamping " + std::to_string(k), "sound-stop-all"})) << k;
     all.insert(all.end(), next.begin(), next.end());
   }
   EXPECT_EQ(controls(), "-+-") << "slide 8 hides next";
   // slide 9 only by its tab; it stops every sound too, and offers neither control
   const Lines ninth = (*this)("click @.button_4\ntick 2");
-  EXPECT_TRUE(inOrder(ninth, {"goto-play " + path("") + " \"additional_1\"", "field " + path("") + " slide_jamping 9",
+  EXPECT_TRUE(inOrderExactly(ninth, {"goto-play " + path("") + " \"additional_1\"", "field " + path("") + " slide_jamping 9",
                               "sound-stop-all"}));
   EXPECT_EQ(controls(), "---");
   EXPECT_FALSE(clip("button_1").visible());
@@ -475,24 +430,24 @@ TEST_F(SectionsJK, NextAndPreviousWalkSlidesOneToEightEachStoppingEverySound) {
   EXPECT_TRUE(hasLine((*this)("click @.pre_btn"), "goto-play " + path("") + " \"s1\""));
   // button_2 stays as the stage placed it: nothing names it
   for (const char* verb : {"move ", "show ", "hide ", "listen "})
-    EXPECT_EQ(countOf(all, verb + path("button_2")), 0u) << verb;
+    EXPECT_EQ(count(all, verb + path("button_2")), 0u) << verb;
 }
 
 TEST_F(SectionsJK, SlideFiveSwapsThePairsAndSlideFourKeepsTheFirstTabsPlacement) {
   (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
   const Lines fifth = (*this)("click @.nxt_btn");
-  EXPECT_TRUE(inOrder(fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5",
+  EXPECT_TRUE(inOrderExactly(fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5",
                               "hide " + path("button_1"), "show " + path("button_3"), "show " + path("button_4")}));
-  EXPECT_EQ(countOf(fifth, "move "), 1u) << "no tab is lowered";
+  EXPECT_EQ(count(fifth, "move "), 1u) << "no tab is lowered";
   // the pupil chooses "additional_1" and then "activity_1": both lower button_1
   const Lines tabs = (*this)("tick 9\nclick @.button_4\ntick 9\nclick @.button_3\ntick 9");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       tabs, {move("button_4", "395.2", "8"), move("button_1", "323.45", "4.2"), move("button_3", "323.45", "4.2"),
              "goto-play " + path("") + " \"activity_1\"", move("button_3", "323.45", "8"),
              move("button_1", "323.45", "4.2"), move("button_4", "395.2", "4.2")}));
   const Lines fourth = (*this)("click @.pre_btn");
   EXPECT_TRUE(hasLine(fourth, "show " + path("button_1")));
-  EXPECT_EQ(countOf(fourth, "move "), 0u);
+  EXPECT_EQ(count(fourth, "move "), 0u);
   EXPECT_EQ(clip("button_1").y(), 4.2);
 }
 
@@ -500,16 +455,16 @@ TEST_F(SectionsJK, TheChantsBoardPlaysAndStopsEachChantByTurns) {
   (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
   EXPECT_TRUE(clip("chants.blink").visible());
   const Lines second = (*this)("click @.chants.btn_2");
-  EXPECT_TRUE(inOrder(second, {"goto-play " + path("chants.ans_2") + " 2", "hide " + path("chants.blink"),
+  EXPECT_TRUE(inOrderExactly(second, {"goto-play " + path("chants.ans_2") + " 2", "hide " + path("chants.blink"),
                                "sound-stop-all", "sound snd/" + chant(3) + ".mp3 ch4"}));
   const Lines first = (*this)("click @.chants.btn_1");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       first, {"goto-play " + path("chants.ans_3") + " 2", "sound-stop-all", "sound snd/" + chant(2) + ".mp3 ch5"}));
   EXPECT_EQ(audible(), (Lines{"snd/" + chant(2) + ".mp3 ch5"}));
   // btn_2's flag is now false: its click restarts its answer and stops its own silent channel only
   const Lines again = (*this)("click @.chants.btn_2");
-  EXPECT_TRUE(inOrder(again, {"goto-play " + path("chants.ans_2") + " 2", "sound-stop ch4"}));
-  EXPECT_EQ(countOf(again, "sound-stop-all"), 0u);
+  EXPECT_TRUE(inOrderExactly(again, {"goto-play " + path("chants.ans_2") + " 2", "sound-stop ch4"}));
+  EXPECT_EQ(count(again, "sound-stop-all"), 0u);
   EXPECT_EQ(audible(), (Lines{"snd/" + chant(2) + ".mp3 ch5"}));
   (*this)("click @.chants.btn_2");
   EXPECT_EQ(audible(), (Lines{"snd/" + chant(3) + ".mp3 ch6"}));
@@ -541,7 +496,7 @@ TEST_F(SectionsJK, TheSilentBoardsArmLateAndStartTheirAnswersFromTheirOwnFrames)
     for (const auto& [button, start] : c.starts) {
       const Lines click = (*this)("click @." + board + button);
       EXPECT_TRUE(hasLine(click, "goto-play " + path(board + start))) << c.board << " " << button;
-      EXPECT_EQ(countOf(click, "sound"), 0u) << c.board << " " << button;
+      EXPECT_EQ(count(click, "sound"), 0u) << c.board << " " << button;
     }
     // a click while its answer runs starts it again from the same frame
     EXPECT_TRUE(hasLine((*this)("tick\nclick @." + board + c.starts[1].first),
@@ -553,10 +508,10 @@ TEST_F(SectionsJK, EachWordButtonShowsItsWordAndSaysItAgainOnEveryClick) {
   jump("s7", 4);
   EXPECT_TRUE(clip("words").playing()) << "the word board plays on";
   const Lines twice = (*this)("click @.words.btn_1\nclick @.words.btn_1\nclick @.words.brn_8");
-  EXPECT_EQ(countOf(twice, "goto-play " + path("words.farm") + " 2"), 2u);
-  EXPECT_EQ(countOf(twice, "sound snd/u_2_less_7_se_j_k l2_mov3_1677 farm.mp3"), 2u);
+  EXPECT_EQ(count(twice, "goto-play " + path("words.farm") + " 2"), 2u);
+  EXPECT_EQ(count(twice, "sound snd/u_2_less_7_se_j_k l2_mov3_1677 farm.mp3"), 2u);
   EXPECT_TRUE(hasLine(twice, "goto-play " + path("words.vault") + " 2"));
-  EXPECT_EQ(countOf(twice, "sound-stop"), 0u);
+  EXPECT_EQ(count(twice, "sound-stop"), 0u);
   EXPECT_EQ(audibleWith("farm.mp3"), 2);
   EXPECT_TRUE(hears("u_2_less_7_se_j_k s7")) << "the narration plays on under the words";
 }
@@ -668,18 +623,18 @@ TEST_F(SectionG, SlideThreeLetsTheNarrationPlayOnAndLeadsIntoTheSecondRun) {
   EXPECT_EQ(controls(), "-+-") << "slide 2 ends the first run";
   ASSERT_TRUE(hears("u_2_less_5_6_se_g s2"));
   const Lines third = (*this)("click @.button_2\ntick 9");
-  EXPECT_TRUE(inOrder(third, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 3",
+  EXPECT_TRUE(inOrderExactly(third, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 3",
                               move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
-  EXPECT_EQ(countOf(third, "sound"), 0u) << "slide 3 neither stops sounds nor speaks";
+  EXPECT_EQ(count(third, "sound"), 0u) << "slide 3 neither stops sounds nor speaks";
   EXPECT_TRUE(hears("u_2_less_5_6_se_g s2"));
   EXPECT_EQ(controls(), "--+");
   const Lines fourth = (*this)("click @.nxt_btn\ntick");
-  EXPECT_TRUE(inOrder(fourth, {"field " + path("") + " slide_jamping 4", "sound-stop-all",
+  EXPECT_TRUE(inOrderExactly(fourth, {"field " + path("") + " slide_jamping 4", "sound-stop-all",
                                "field " + path("") + " amyExternalSound_3 <sound snd/u_2_less_5_6_se_g s4.mp3>"}));
   EXPECT_EQ(audible(), (Lines{"snd/u_2_less_5_6_se_g s4.mp3 ch3"}));
   EXPECT_EQ(controls(), "--+") << "slide 4 begins the second run";
   const Lines number = (*this)("click @.button_1");
-  EXPECT_TRUE(inOrder(number, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
+  EXPECT_TRUE(inOrderExactly(number, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
                                move("button_1", "323.45", "8"), move("button_2", "395.2", "4.2")}));
 }
 
@@ -688,7 +643,7 @@ TEST_F(SectionG, EachLaterNarrationKeepsItsOwnFieldsAndReplayIsNeverShown) {
     const Lines slide = jump("s" + std::to_string(k), 2);
     const int suffix = k <= 2 ? k : k - 1;
     const bool speaks = k != 3 && k <= 9;
-    EXPECT_EQ(countOf(slide, "field " + path("") + " myChannel_" + std::to_string(suffix) + " ch"), speaks ? 2u : 0u)
+    EXPECT_EQ(count(slide, "field " + path("") + " myChannel_" + std::to_string(suffix) + " ch"), speaks ? 2u : 0u)
         << "slide " << k;
     EXPECT_EQ(countStarting(slide, "sound snd/"), speaks ? 1u : 0u) << "slide " << k;
     EXPECT_FALSE(clip("reloadBtn").visible()) << "slide " << k;
@@ -700,19 +655,19 @@ TEST_F(SectionG, TheFirstQuizWaitsThenEveryOptionRepeatsItsMarkAndTheRightOneSpe
   EXPECT_TRUE((*this)("click @.question_1.btn_3").empty()) << "before its frame 31";
   (*this)("tick 3");
   const Lines wrong = (*this)("click @.question_1.btn_1\ntick\nclick @.question_1.btn_1");
-  EXPECT_EQ(countOf(wrong, "goto-play " + path("question_1.ans_not") + " 2"), 2u);
-  EXPECT_EQ(countOf(wrong, "sound"), 0u);
+  EXPECT_EQ(count(wrong, "goto-play " + path("question_1.ans_not") + " 2"), 2u);
+  EXPECT_EQ(count(wrong, "sound"), 0u);
   const Lines right = (*this)("click @.question_1.btn_3\ntick\nclick @.question_1.btn_3");
-  EXPECT_EQ(countOf(right, "goto-play " + path("question_1.ans_yes") + " 2"), 2u);
-  EXPECT_EQ(countOf(right, "sound snd/" + answer("Symbol27copy6_52") + ".mp3"), 2u);
-  EXPECT_EQ(countOf(right, "sound-stop"), 0u);
+  EXPECT_EQ(count(right, "goto-play " + path("question_1.ans_yes") + " 2"), 2u);
+  EXPECT_EQ(count(right, "sound snd/" + answer("Symbol27copy6_52") + ".mp3"), 2u);
+  EXPECT_EQ(count(right, "sound-stop"), 0u);
   EXPECT_EQ(audibleWith("answer"), 2) << "the second copy plays over the first";
 }
 
 TEST_F(SectionG, TheClosingSlidesCutAnAnswerAndSpeakNothing) {
   jump("s10", 2);
   const Lines options = (*this)("click @.question_2.btn_2\ntick 2\nclick @.question_2.btn_1");
-  EXPECT_TRUE(inOrder(options, {"goto-play " + path("question_2.ans_yes1") + " 2",
+  EXPECT_TRUE(inOrderExactly(options, {"goto-play " + path("question_2.ans_yes1") + " 2",
                                 "sound snd/" + answer("Symbol27copy7_57") + ".mp3 ch1",
                                 "goto-play " + path("question_2.ans_not2") + " 2"}));
   EXPECT_NE(clip("question_2.ans_yes1").frame(), 1) << "an earlier mark stays as its run left it";
@@ -721,7 +676,7 @@ TEST_F(SectionG, TheClosingSlidesCutAnAnswerAndSpeakNothing) {
   EXPECT_TRUE(hasLine(last, "sound-stop-all"));
   EXPECT_TRUE(audible().empty());
   EXPECT_EQ(controls(), "-+-");
-  EXPECT_TRUE(inOrder((*this)("click @.question_3.btn_1"), {"goto-play " + path("question_3.ans_yes3") + " 2",
+  EXPECT_TRUE(inOrderExactly((*this)("click @.question_3.btn_1"), {"goto-play " + path("question_3.ans_yes3") + " 2",
                                                             "sound snd/" + answer("Symbol27copy8_62") + ".mp3 ch2"}));
 }
 
@@ -748,16 +703,16 @@ TEST_F(SectionsHI, SlideOneIsLeftOnlyByItsTabsAndTheSecondRunSwapsThePairs) {
   EXPECT_EQ(controls(), "--+");
   (*this)("click @.nxt_btn\ntick 9\nclick @.nxt_btn\ntick 9");
   const Lines fifth = (*this)("click @.nxt_btn");
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       fifth, {move("button_3", "323.45", "8"), "field " + path("") + " slide_jamping 5", "hide " + path("button_1"),
               "hide " + path("button_2"), "show " + path("button_3"), "show " + path("button_4")}));
-  EXPECT_EQ(countOf(fifth, "move "), 1u) << "no tab is lowered";
+  EXPECT_EQ(count(fifth, "move "), 1u) << "no tab is lowered";
   (*this)("tick 9\nclick @.nxt_btn\ntick 9");
   EXPECT_EQ(controls(), "-+-") << "slide 6 ends the run";
-  EXPECT_EQ(countOf((*this)("click @.pre_btn"), "move "), 1u) << "by previous too, slide 5 raises button_3 only";
+  EXPECT_EQ(count((*this)("click @.pre_btn"), "move "), 1u) << "by previous too, slide 5 raises button_3 only";
   const Lines fourth = (*this)("tick 9\nclick @.pre_btn");
-  EXPECT_TRUE(inOrder(fourth, {"show " + path("button_1"), "show " + path("button_2"), "sound-stop-all"}));
-  EXPECT_EQ(countOf(fourth, "move "), 0u);
+  EXPECT_TRUE(inOrderExactly(fourth, {"show " + path("button_1"), "show " + path("button_2"), "sound-stop-all"}));
+  EXPECT_EQ(count(fourth, "move "), 0u);
   EXPECT_EQ(at("button_1"), std::make_pair(323.45, 4.2));
   EXPECT_EQ(at("button_2"), std::make_pair(395.2, 8.0)) << "as the pupil's click on button_2 left them";
 }
@@ -766,7 +721,7 @@ TEST_F(SectionsHI, SlideThreeLetsSlideTwosNarrationPlayOnAndSlideFourCutsIt) {
   (*this)("click @.start\ntick 8\nclick @.button_2\ntick 2");
   ASSERT_TRUE(hears("u_2_less_5_6_se_h_i s2"));
   const Lines third = (*this)("tick 7\nclick @.nxt_btn\ntick 9");
-  EXPECT_EQ(countOf(third, "sound"), 0u);
+  EXPECT_EQ(count(third, "sound"), 0u);
   EXPECT_TRUE(hears("u_2_less_5_6_se_h_i s2"));
   const Lines fourth = (*this)("click @.nxt_btn\ntick 9");
   EXPECT_TRUE(hasLine(fourth, "sound-stop-all"));
@@ -786,12 +741,12 @@ TEST_F(SectionsHI, AReleaseCountsOnlyOverTheItemsOwnTargetAndAResetShowsTheBoard
   EXPECT_EQ(clip("board_3.ans_1").frame(), 1);
   // over hit_2: hidden where it lies, and its answer plays on
   const Lines hit = drag(80, 110, 80, 290);
-  EXPECT_TRUE(inOrder(hit, {"hide " + path("board_3.item_a"), "play " + path("board_3.ans_1")}));
+  EXPECT_TRUE(inOrderExactly(hit, {"hide " + path("board_3.item_a"), "play " + path("board_3.ans_1")}));
   EXPECT_FALSE(clip("board_3.item_a").visible());
-  EXPECT_EQ(countOf(hit, "ans_2"), 0u);
+  EXPECT_EQ(count(hit, "ans_2"), 0u);
   // the reset passes a frame without the items, and the setup frame shows them afresh
   const Lines reset = (*this)("click @.board_3.button_16\ntick");
-  EXPECT_TRUE(inOrder(reset, {"goto-play " + path("board_3") + " \"re_2\"", "drop " + path("board_3.item_a"),
+  EXPECT_TRUE(inOrderExactly(reset, {"goto-play " + path("board_3") + " \"re_2\"", "drop " + path("board_3.item_a"),
                               "new " + path("board_3.item_a"), "enter " + path("board_3") + " 4",
                               "listen " + path("board_3.item_a") + " press " + path("board_3") + ":drag"}));
   EXPECT_TRUE(clip("board_3.item_a").visible());
@@ -811,7 +766,7 @@ TEST_F(SectionsHI, TheFourItemBoardWaitsForItsSetupAndItsFirstHitClearsTheHint) 
   // item_b (150, 30) on hit_3 (150, 200): its bottom edge touching the
   // target's top by 2 and 10 across is a hit
   const Lines touch = drag(210, 110, 320, 238);
-  EXPECT_TRUE(inOrder(
+  EXPECT_TRUE(inOrderExactly(
       touch, {"hide " + path("board_1.item_b"), "hide " + path("board_1.blink"), "play " + path("board_1.ans_3")}));
   // item_a (20, 30) on hit_4 (20, 200) plays ans_4
   EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_1.ans_4")));
@@ -826,7 +781,7 @@ TEST_F(SectionsHI, TheSpareTargetOfBoardTwoIsNeverTested) {
   jump("s3", 4);
   // board 2 at 0, 60: item_a (20, 30) over hit_3 (280, 200) alone goes home
   const Lines spare = drag(80, 110, 340, 290);
-  EXPECT_EQ(countOf(spare, "hide "), 0u);
+  EXPECT_EQ(count(spare, "hide "), 0u);
   EXPECT_EQ(at("board_2.item_a"), std::make_pair(20.0, 30.0));
   EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_2.ans_1")));
 }

@@ -6,144 +6,27 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "stage/instance.h"
-#include "tools/headless.h"
-#include "tools/walk.h"
+#include "units_support.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-const char* const kProbe = "snd/probe.mp3";
+using namespace units;
+using namespace units::tabs;
 
 // The application folder the scenarios run in (defined below, after the
 // tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-// One package of the unit as its slot requests it; `@` in a script line
-// stands for the path of the package's main timeline.
-class Section {
- public:
-  Section(const std::string& request, std::string root) : session_(appFolder(), trace_), root_(std::move(root)) {
-    opened_ = session_.openRequest("Content/" + request);
-    trace_.str("");
-  }
-  explicit Section(const std::string& name) : Section(name, name) {}
-
-  bool opened() const { return opened_; }
-  const std::string& rootName() const { return root_; }
-
-  Lines operator()(const std::string& script) {
-    std::string text = script;
-    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + root_.size()))
-      text.replace(at, 1, root_);
-    std::istringstream in(text);
-    EXPECT_TRUE(session_.run(in)) << trace_.str();
-    return take();
-  }
-  // The trace since the last call.
-  Lines take() {
-    Lines out;
-    std::istringstream in(trace_.str());
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    trace_.str("");
-    return out;
-  }
-
-  stage::Stage& stage() { return session_.stage(); }
-  stage::Instance& root() { return clip(""); }
-  stage::Instance& clip(const std::string& child) {
-    const std::string path = child.empty() ? root_ : root_ + "." + child;
-    stage::Instance* c = stage().find(path);
-    if (!c) throw std::runtime_error("no clip " + path);
-    return *c;
-  }
-  std::string path(const std::string& child) const { return root_ + "." + child; }
-  // A jump of the deck as a tab label or a jumping clip makes it.
-  Lines jump(const std::string& label) {
-    stage().gotoFrame(root(), label, true);
-    return take();
-  }
-  Lines audible() { return session_.sound().audible(); }
-  bool hears(const std::string& path) {
-    const auto now = audible();
-    return std::any_of(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; });
-  }
-  // True when this sound alone is audible.
-  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
-  void probe() { stage().playSound(kProbe); }
-  double slide() { return root().number("slide_jamping", -1); }
-  // "+" or "-" for replay, previous and next.
-  std::string rpn() {
-    std::string out;
-    for (const char* c : {"reloadBtn", "pre_btn", "nxt_btn"}) out += clip(c).visible() ? '+' : '-';
-    return out;
-  }
-  double tabY(int k) { return clip("button_" + std::to_string(k)).y(); }
-
- private:
-  std::ostringstream trace_;
-  headless::Session session_;
-  std::string root_;
-  bool opened_ = false;
-};
-
-auto containing(const std::string& part) {
-  return [&part](const std::string& line) { return line.find(part) != std::string::npos; };
-}
-bool has(const Lines& lines, const std::string& part) { return std::any_of(lines.begin(), lines.end(), containing(part)); }
-std::size_t count(const Lines& lines, const std::string& part) {
-  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), containing(part)));
-}
-// True when the parts stand in the trace in this order.
-bool inOrder(const Lines& lines, const std::vector<std::string>& parts) {
-  auto from = lines.begin();
-  for (const auto& part : parts) {
-    from = std::find_if(from, lines.end(), containing(part));
-    if (from == lines.end()) return false;
-    ++from;
-  }
-  return true;
-}
-// The sounds a trace started, as "sound PATH".
-Lines started(const Lines& lines) {
-  Lines out;
-  for (const auto& l : lines)
-    if (const auto at = l.find(" sound snd/"); at != std::string::npos) out.push_back(l.substr(at + 1, l.rfind(' ') - at - 1));
-  return out;
-}
-std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
-
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives; the stops of every sound
-// ("e" on the entry frame, "e9" there and nine frames later, "" none); the
-// narration's file ("" none, "*" for "<package> s<k>", "_" for
-// "<package>_s<k>").
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  const char* stops;
-  const char* say;
-};
-
-struct Deck {
-  const char* request;
-  const char* name;
-  std::vector<int> entries;
-  int lastStop;
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<Row> rows;
-};
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
@@ -207,197 +90,24 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narrationFile(const Deck& deck, int k, const std::string& say) {
-  if (say == "*") return std::string(deck.name) + " s" + std::to_string(k);
-  if (say == "_") return std::string(deck.name) + "_s" + std::to_string(k);
-  return say;
-}
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// sound the tables and the unit's package files name, and the probe: a sound
-// requested under any other name stays silent, so what is heard tells that
-// each name is used byte for byte.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit03_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t i = 0; i < deck.rows.size(); ++i)
-        if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
-      std::ifstream package(app / "Content" / (std::string(deck.request) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = units::appFolderWithSounds("unit03_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs,
-// where every sound is stopped (a probe sound playing before tells), its
-// narration with its fields, and the frame it stops on.
 TEST(Unit3Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.request, deck.name);
-    ASSERT_TRUE(s.opened()) << deck.request;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int stopFrame = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
-      s.probe();
-      const auto narrationTick = s.stage().tickCount() + 1;
-      Lines trace = s.jump("s" + std::to_string(k));
-      auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-      EXPECT_EQ(s.root().frame(), deck.entries[i]);
-      EXPECT_EQ(s.slide(), k);
-      EXPECT_EQ(s.rpn(), row.rpn);
-      EXPECT_EQ(shownTabs(s, deck), row.tabs);
-      const std::string stops = row.stops;
-      EXPECT_EQ(!s.hears(kProbe), !stops.empty()) << "the entry frame's stop of every sound";
-      if (stops == "e9") {
-        s.probe();
-        keep(s("tick 8"));
-        EXPECT_TRUE(s.hears(kProbe));
-        keep(s("tick"));
-        EXPECT_FALSE(s.hears(kProbe)) << "the second stop, nine frames after the entry";
-      }
-      keep(s("tick " + std::to_string(stopFrame - s.root().frame() + 2)));
-      if (stops.empty()) {
-        EXPECT_TRUE(s.hears(kProbe)) << "no frame of the slide stops a sound";
-      }
-      EXPECT_EQ(s.root().frame(), stopFrame);
-      EXPECT_FALSE(s.root().playing());
-      const std::string say = row.say;
-      Lines heard = started(trace);
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      if (say.empty()) {
-        EXPECT_EQ(heard, Lines{});
-      } else {
-        const std::string file = snd(narrationFile(deck, k, say));
-        const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
-        const std::string n = std::to_string(k);
-        EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "one frame after the entry";
-        EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
-        EXPECT_EQ(heard, Lines{"sound " + file});
-      }
-    }
-  }
+  for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
-const char* const kDeckParts[] = {"start", "reloadBtn", "pre_btn", "nxt_btn", "button_1", "button_2",
-                                  "button_3", "button_4", "fu", "mm_6", "sk"};
-bool isDeckPart(const std::string& name) {
-  return std::find(std::begin(kDeckParts), std::end(kDeckParts), name) != std::end(kDeckParts);
-}
-
-void clickable(const stage::Instance& clip, std::vector<std::string>& out) {
-  if (!clip.visible()) return;
-  if (!clip.listeners(stage::Event::Click).empty()) out.push_back(clip.path());
-  for (const auto& child : clip.children()) clickable(*child, out);
-}
-
-// What a clip on a slide may not cover: the deck's texts on this frame (the
-// caption, the slide count, what the narration says) and every control, tab,
-// panel and the start button that stands shown.
-std::vector<stage::Rect> keptClear(Section& s) {
-  std::vector<stage::Rect> out;
-  const auto& root = s.root();
-  for (const auto& item : root.symbol().art)
-    if (item.shape == stage::Shape::Text && root.frame() >= item.from && root.frame() <= item.to) out.push_back(item.box);
-  for (const char* part : kDeckParts)
-    if (const auto* clip = s.stage().find(s.path(part)); clip && clip->visible()) out.push_back(s.stage().bounds(*clip));
-  return out;
-}
-
-// Every package opens as the menu requests it, holds its labels "s1" to
-// "sN" on its entry frames, walks clean (every label, every click), and each
-// of its clips stands on a slide clear of the controls and texts, and answers
-// when it is used: a click on it, or its own sound.
 TEST(Unit3Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.request);
-    EXPECT_EQ(walk.problems, Lines{});
-    EXPECT_GT(walk.labels, static_cast<int>(deck.entries.size()));
-
-    Section s(deck.request, deck.name);
-    ASSERT_TRUE(s.opened());
-    const auto& symbol = s.root().symbol();
-    for (std::size_t i = 0; i < deck.entries.size(); ++i)
-      EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), deck.entries[i]) << "s" << i + 1;
-    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(deck.entries.size() + 1)));
-
-    std::vector<std::string> placed;
-    Lines trace;
-    auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-    for (std::size_t i = 0; i < deck.entries.size(); ++i) {
-      const std::string label = "s" + std::to_string(i + 1);
-      keep(s.jump(label));
-      keep(s("tick 100"));  // the latest arming frame of the unit is 82
-      std::vector<std::string> paths;
-      for (const auto& child : s.root().children()) {
-        if (isDeckPart(child->name()) || !child->visible()) continue;
-        placed.push_back(child->name());
-        const auto box = s.stage().bounds(*child);
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600) << child->name();
-        for (const auto& clear : keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label;
-        clickable(*child, paths);
-      }
-      for (const auto& path : paths) {
-        keep(s("click " + path + "\ntick 50"));
-        keep(s.jump(label));
-        keep(s("tick 100"));
-      }
-    }
-    EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
-    EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
-    for (const char* clip : deck.clips) {
-      const std::string path = s.path(clip);
-      EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " field " + path + " amyExternalSound_"))
-          << clip << " is never used";
-    }
-    std::sort(placed.begin(), placed.end());
-    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
-    std::vector<std::string> expected(deck.clips.begin(), deck.clips.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(placed, expected);
-  }
+  for (const auto& deck : decks())  // the latest arming frame of the unit is 82
+    units::expectWalk(appFolder(), deck, {.settle = 100, .uses = units::kClickInside | units::kOwnSound});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, the entry frame there (its stop
-// of every sound the only one), then the click's own placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\"", "sound-stop-all"};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label;
-  EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
-}
 
 TEST(Unit3SectionsAB, OnlyTheTabsLeadBetweenTheRunsAndSlideOneIsNeverEnteredAgain) {
   Section s("u_3_less_1_2_se_a_b");

@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "unit04_support.h"
+#include "units_support.h"
 
 namespace {
 
-using namespace unit04_support;
+using namespace units;
+using namespace units::tabs;
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
@@ -66,8 +67,8 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-struct Unit4Section : Section {
-  explicit Unit4Section(const std::string& name) : Section(appFolder(), name, name) {}
+struct Unit4Section : SectionIn<appFolder> {
+  using SectionIn::SectionIn;
   // Presses the item at its centre, moves it by (dx, dy) and lets it go.
   Lines dragBy(const std::string& item, double dx, double dy) {
     const auto box = stage().bounds(clip(item));
@@ -92,7 +93,7 @@ TEST(Unit4Decks, EverySlideIsEnteredAsItsTableRowSays) {
 }
 
 TEST(Unit4Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, 100);  // the latest arming frame is 79
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 100, .uses = kClickInside | kPress | kOwnSound});  // the latest arming frame is 79
 }
 
 // ---- section a ---------------------------------------------------------------------

@@ -4,12 +4,8 @@
 // makes particular, and a walk over all of them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,36 +13,14 @@
 
 namespace {
 
-using units::count;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::tabs;
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives; the stops of every sound
-// ("e" on the entry frame, "e9" there and nine frames later, "" none); the
-// narration's file ("" none, "*" for "<package> s<k>") and its offset.
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  const char* stops;
-  const char* say;
-  int at = 1;
-};
-
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int lastStop;
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<std::string> clips;  // the content clips the slides hold
-  int settle;                      // ticks after which the latest clip is armed
-  std::vector<Row> rows;
+// A deck of the unit and the ticks after which its latest clip is armed.
+struct Deck : units::Deck {
+  int settle;
 };
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
@@ -65,164 +39,61 @@ const char* const kD9 = "u_6_less_2_3_se_d s9";
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_6_less_1_se_a_b_c", kA16c, 149, {1, 2, 3, 4, 5, 6}, {"all_22", "all_46", "Symbol26_64"}, 150,
+      {{"u_6_less_1_se_a_b_c", "u_6_less_1_se_a_b_c", kA16c, 149, {1, 2, 3, 4, 5, 6}, {"all_22", "all_46", "Symbol26_64"},
        {{"---", "1 2", "e", "*"}, {"--+", "1 2", "e", "*"}, {"-++", "3 4", "e", "*"}, {"-+-", "3 4", "e", "*"},
         {"--+", "3 4", "e", "*"}, {"-++", "3 4", "e", "*"}, {"-+-", "5 6", "e", "*"}, {"-++", "3 4", "e", ""},
         {"-++", "3 4", "", ""}, {"-++", "5 6", "", ""}, {"-+-", "5 6", "", ""}, {"-++", "5 6", "", ""},
         // slides 13 to 16 leave button_5 and button_6 as slide 12 left them
         {"-++", "3 4 5 6", "", ""}, {"-+-", "3 4 5 6", "", ""}, {"-++", "3 4 5 6", "", ""},
-        {"-+-", "3 4 5 6", "", ""}}},
-      {"u_6_less_2_3_se_d", kBr9, 88, {}, {}, 20,
+        {"-+-", "3 4 5 6", "", ""}}}, 150},
+      {{"u_6_less_2_3_se_d", "u_6_less_2_3_se_d", kBr9, 88, {}, {},
        {{"---", "", "e", "*"}, {"---", "", "e", ""}, {"-++", "", "e", "*"}, {"-+-", "", "e9", "*"},
-        {"-++", "", "", "*", 0}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
-        {"-+-", "", "e", "*"}}},
-      {"u_6_less_2_3_se_e", kBr9, 88, {}, {"ans_1_28"}, 20,
+        {"-++", "", "", "*", nullptr, 0}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
+        {"-+-", "", "e", "*"}}}, 20},
+      {{"u_6_less_2_3_se_e", "u_6_less_2_3_se_e", kBr9, 88, {}, {"ans_1_28"},
        {{"---", "", "e", "*"}, {"---", "", "e", "*"}, {"-++", "", "e", kD3}, {"-+-", "", "e", kD4},
         {"-++", "", "e", kD5}, {"-++", "", "e", kD6}, {"-++", "", "e", kD7}, {"-++", "", "e", kD8},
-        {"-+-", "", "e", kD9}}},
-      {"u_6_less_4_5_se_f", kBr9, 88, {}, {"Symbol15_57", "one_80", "two_85", "three_86", "foure_87", "five_88"}, 130,
+        {"-+-", "", "e", kD9}}}, 20},
+      {{"u_6_less_4_5_se_f", "u_6_less_4_5_se_f", kBr9, 88, {}, {"Symbol15_57", "one_80", "two_85", "three_86", "foure_87", "five_88"},
        {{"--+", "", "e", "*"}, {"-+-", "", "e", ""}, {"--+", "", "e", "*"}, {"-++", "", "e", "*"},
         {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-+-", "", "e", "*"}, {"-++", "", "e", kD8},
-        {"-+-", "", "e", kD9}}},
-      {"u_6_less_6_7_se_g_h", kA16b, 151, {1, 2, 3, 4},
+        {"-+-", "", "e", kD9}}}, 130},
+      {{"u_6_less_6_7_se_g_h", "u_6_less_6_7_se_g_h", kA16b, 151, {1, 2, 3, 4},
        {"sss_29", "Symbol22_23", "Symbol23_25", "Symbol24_26", "Symbol25_27", "Symbol26_28", "all_1_31", "ans_1_39",
         "ans_2_42", "ans_3_44"},
-       30,
        {{"--+", "1 2", "e", "*"}, {"---", "1 2", "e", "*"}, {"--+", "1 2", "e", "*"}, {"-++", "3 4", "e", "*"},
         {"-+-", "3 4", "e", "u_6_less_6_7_se_g_h s2"}, {"-+-", "3 4", "", ""}, {"-++", "3 4", "", ""},
         {"-+-", "3 4", "", ""}, {"--+", "3 4", "", ""}, {"-+-", "3 4", "", ""}, {"-++", "3 4", "", ""},
         {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""},
-        {"-+-", "3 4", "", ""}}},
-      {"u_6_less_6_7_se_i_j", kA16, 153, {1, 3, 4}, {}, 20,
+        {"-+-", "3 4", "", ""}}}, 30},
+      {{"u_6_less_6_7_se_i_j", "u_6_less_6_7_se_i_j", kA16, 153, {1, 3, 4}, {},
        {{"--+", "1", "e", "*"}, {"-++", "1", "e", "*"}, {"-++", "1", "e", ""}, {"-++", "1", "e", "*"},
         {"-+-", "3 4", "e", "*"}, {"--+", "3 4", "e", "*"}, {"-+-", "3 4", "e", ""}, {"-+-", "3 4", "e", ""},
         {"---", "3 4", "e", ""}, {"-++", "3 4", "e", ""}, {"-++", "3 4", "e", ""}, {"-++", "3 4", "", ""},
-        {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-+-", "3 4", "", ""}}},
+        {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-+-", "3 4", "", ""}}}, 20},
   };
   return all;
 }
 
-std::string narrationFile(const Deck& deck, int k, const std::string& say) {
-  return say == "*" ? std::string(deck.name) + " s" + std::to_string(k) : say;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// sound the tables and the unit's package files name, and the probe: a sound
-// requested under any other name stays silent, so what is heard tells that
-// each name is used byte for byte.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit06_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t i = 0; i < deck.rows.size(); ++i)
-        if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder =
+      units::appFolderWithSounds("unit06_app", std::vector<units::Deck>(decks().begin(), decks().end()));
   return folder;
 }
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-};
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// Each slide entered by paging from the slide before (slide 1 by start):
-// its number, controls and tabs, where every sound is stopped (a probe sound
-// playing before tells), its narration with its fields, and the frame it
-// stops on.
 TEST(Unit6Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int stopFrame = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
-      s.probe();
-      const auto narrationTick = s.stage().tickCount() + row.at;
-      Lines trace = s.jump("s" + std::to_string(k));
-      auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-      EXPECT_EQ(s.root().frame(), deck.entries[i]);
-      EXPECT_EQ(s.slide(), k);
-      EXPECT_EQ(s.rpn(), row.rpn);
-      EXPECT_EQ(shownTabs(s, deck), row.tabs);
-      const std::string stops = row.stops;
-      EXPECT_EQ(!s.hears(kProbe), !stops.empty()) << "the entry frame's stop of every sound";
-      if (stops == "e9") {
-        s.probe();
-        keep(s("tick 8"));
-        EXPECT_TRUE(s.hears(kProbe));
-        keep(s("tick"));
-        EXPECT_FALSE(s.hears(kProbe)) << "the second stop, on the stop frame nine frames after the entry";
-      }
-      keep(s("tick " + std::to_string(stopFrame - s.root().frame() + 2)));
-      if (stops.empty()) {
-        EXPECT_TRUE(s.hears(kProbe)) << "no frame of the slide stops a sound";
-      }
-      EXPECT_EQ(s.root().frame(), stopFrame);
-      EXPECT_FALSE(s.root().playing());
-      const std::string say = row.say;
-      Lines heard = started(trace);
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      if (say.empty()) {
-        EXPECT_EQ(heard, Lines{});
-      } else {
-        const std::string file = snd(narrationFile(deck, k, say));
-        const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
-        const std::string n = std::to_string(k);
-        EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "at its offset";
-        EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
-        EXPECT_EQ(heard, Lines{"sound " + file});
-      }
-    }
-  }
+  for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);
 }
 
 TEST(Unit6Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, deck.clips, deck.settle);
-  }
+  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {deck.settle});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, then the click's own
-// placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\""};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
-}
 // True when a click ran a handler.
 bool clicked(const Lines& trace) { return has(trace, " click "); }
 std::vector<std::string> lowered(Section& s, std::initializer_list<int> tabs) {
@@ -396,7 +267,7 @@ TEST(Unit6SectionsGH, TheTabsLeadBetweenTheRunsAndButtonFourIsDead) {
   EXPECT_EQ(count(third, " move "), 1u);
   s.jump("s4");
   EXPECT_FALSE(clicked(s("click @.button_4")));
-  expectTabClick(s, s("click @.button_3"), "activity_1", raisedThen(s, 3, {1, 4, 2}));
+  expectTabClick(s, s("click @.button_3"), "activity_1", raisedThen(s, 3, {1, 4, 2}), false);  // its entry stops nothing
   s.jump("s2");
   expectTabClick(s, s("click @.button_1"), "activity", raisedThen(s, 1, {2, 3, 4}));
   EXPECT_EQ(s.slide(), 1);

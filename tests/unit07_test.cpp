@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,53 +15,20 @@
 
 namespace {
 
-using units::count;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::tabs;
 
 // The application folder the scenarios run in (defined below, after the
 // tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-  // True when this sound alone is audible.
-  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
-};
-
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives (slides entered in order);
-// the frames, counted from the entry, whose script stops every sound; the
-// narration's offset (-1: none), its field suffix ("": the slide number) and
-// its file ("": "<package> s<k>").
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  std::set<int> stops;
-  int sayAt;
-  const char* n = "";
-  const char* file = "";
-};
+using Deck = units::FrameDeck;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int hold;                        // where the last slide holds
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
-const std::set<int> kNone = {};
 const std::vector<int> kBr6 = {8, 19, 29, 39, 49, 59};
 const std::vector<int> kBr8 = {8, 19, 29, 39, 49, 59, 69, 78};
 
@@ -119,116 +83,23 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narration(const std::string& deck, int k) { return snd(deck + " s" + std::to_string(k)); }
-std::string narration(const Deck& deck, const Row& row, int k) {
-  return *row.file ? snd(row.file) : narration(deck.name, k);
-}
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit07_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) files.push_back(narration(deck.name, static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = units::appFolderWithSounds("unit07_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs;
-// frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
 TEST(Unit7Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
-      const std::string file = narration(deck, row, k);
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (at == row.sayAt) {
-          const std::string n = *row.n ? row.n : std::to_string(k);
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-          EXPECT_EQ(shownTabs(s, deck), row.tabs);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
-    }
-  }
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit7Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 20);
-  }
+  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 20});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, the entry frame there (its stop
-// of every sound the only one), then the click's own placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\"", "sound-stop-all"};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label;
-  EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
-}
 
 bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 

@@ -6,47 +6,29 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "stage/instance.h"
-#include "tools/headless.h"
-#include "tools/walk.h"
-#include "unit08_support.h"
+#include "units_support.h"
 
 namespace {
 
+using namespace units;
+using namespace units::tabs;
+
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
+const std::filesystem::path& appFolder();
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
+
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives; the frames, counted from
-// the entry, whose script stops every sound; the narration's offset (-1:
-// none) and its field suffix ("": the slide number). Every narration is the
-// file "<package> s<k>".
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  std::set<int> stops;
-  int sayAt;
-  const char* n;
-};
+using Deck = units::FrameDeck;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int lastStop;                    // where the last slide holds
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
-const std::set<int> kNone = {};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -112,143 +94,20 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narration(const std::string& deck, int k) { return snd(deck + " s" + std::to_string(k)); }
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit08_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) files.push_back(narration(deck.name, static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = units::appFolderWithSounds("unit08_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs;
-// frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
 TEST(Unit8Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (at == row.sayAt) {
-          const std::string n = *row.n ? row.n : std::to_string(k);
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + narration(deck.name, k) + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-          EXPECT_EQ(shownTabs(s, deck), row.tabs);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + narration(deck.name, k)});
-    }
-  }
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
-// Every package opens as the menu requests it, holds its labels "s1" to
-// "sN" on its entry frames, walks clean (every label, every click), and each
-// of its clips stands on a slide clear of the controls and texts, and answers
-// when it is used.
 TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name);
-    EXPECT_EQ(walk.problems, Lines{});
-    EXPECT_GT(walk.labels, static_cast<int>(deck.entries.size()));
-
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    const auto& symbol = s.root().symbol();
-    for (std::size_t i = 0; i < deck.entries.size(); ++i)
-      EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), deck.entries[i]) << "s" << i + 1;
-    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(deck.entries.size() + 1)));
-
-    std::vector<std::string> placed;
-    Lines trace;
-    auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-    for (std::size_t i = 0; i < deck.entries.size(); ++i) {
-      const std::string label = "s" + std::to_string(i + 1);
-      keep(s.jump(label));
-      keep(s("tick 240"));  // the latest arming frame of the unit is 234
-      std::vector<std::string> paths;
-      std::vector<std::pair<std::string, stage::Rect>> boxes;
-      for (const auto& child : s.root().children()) {
-        if (isDeckPart(child->name()) || !child->visible()) continue;
-        placed.push_back(child->name());
-        const auto box = s.stage().bounds(*child);
-        for (const auto& [other, otherBox] : boxes)
-          EXPECT_FALSE(box.overlaps(otherBox)) << child->name() << " covers " << other << " on " << label << " at " << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
-        boxes.emplace_back(child->name(), box);
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
-            << child->name() << " at " << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
-        for (const auto& clear : keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << clear.x << ", " << clear.y << " size " << clear.w << " x " << clear.h;
-        clickable(*child, paths);
-      }
-      for (const auto& path : paths) {
-        keep(s("click " + path + "\ntick 50"));
-        keep(s.jump(label));
-        keep(s("tick 240"));
-      }
-    }
-    EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
-    EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
-    for (const char* clip : deck.clips)
-      EXPECT_TRUE(has(trace, " click " + s.path(clip) + ".")) << clip << " is never used";
-    std::sort(placed.begin(), placed.end());
-    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
-    std::vector<std::string> expected(deck.clips.begin(), deck.clips.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(placed, expected);
-  }
+  for (const auto& deck : decks())  // the latest arming frame of the unit is 234
+    units::expectWalk(appFolder(), deck, {.settle = 240, .apart = true, .uses = units::kClickInside});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
@@ -478,18 +337,6 @@ TEST(Unit8SectionG, TheRunsMeetOnlyBackwards) {
   EXPECT_TRUE(s.clip("start").visible());
 }
 
-// The drag board of slide 10: the centre of a clip in stage coordinates.
-std::pair<double, double> centre(Section& s, const std::string& child) {
-  const auto box = s.stage().bounds(s.clip(child));
-  return {box.x + box.w / 2, box.y + box.h / 2};
-}
-Lines drag(Section& s, const std::string& item, const std::string& onto) {
-  const auto [fromX, fromY] = centre(s, item);
-  const auto [toX, toY] = centre(s, onto);
-  std::ostringstream script;
-  script << "move " << fromX << " " << fromY << "\ndown\nmove " << toX << " " << toY << "\nup";
-  return s(script.str());
-}
 
 TEST(Unit8SectionsHI, TheMatchedBoardHidesAHitSendsAMissHomeAndResets) {
   Section s("u_8_less_7_8_se_h_i");
@@ -503,14 +350,14 @@ TEST(Unit8SectionsHI, TheMatchedBoardHidesAHitSendsAMissHomeAndResets) {
   EXPECT_FALSE(has(early, "hide ") || has(early, "move "));
   const double homeX = s.clip("ani_2_73.item_b").x(), homeY = s.clip("ani_2_73.item_b").y();
   // item_b over item_a's target misses and goes home, drawn above the others.
-  const Lines miss = drag(s, "ani_2_73.item_b", "ani_2_73.hit_1");
+  const Lines miss = s.drag("ani_2_73.item_b", "ani_2_73.hit_1");
   EXPECT_TRUE(has(miss, "front " + s.path("ani_2_73.item_b")));
   EXPECT_EQ(s.clip("ani_2_73.item_b").x(), homeX);
   EXPECT_EQ(s.clip("ani_2_73.item_b").y(), homeY);
   EXPECT_TRUE(s.clip("ani_2_73.item_b").visible());
   EXPECT_EQ(s.clip("ani_2_73").children().back()->name(), "item_b");
   // item_a over its own target is hidden and its answer runs on.
-  const Lines hit = drag(s, "ani_2_73.item_a", "ani_2_73.hit_1");
+  const Lines hit = s.drag("ani_2_73.item_a", "ani_2_73.hit_1");
   EXPECT_TRUE(has(hit, "hide " + s.path("ani_2_73.item_a")));
   EXPECT_TRUE(has(hit, "play " + s.path("ani_2_73.ans_1")));
   s("tick 5");

@@ -1,12 +1,16 @@
-// What the tests of the units' section packages share: a package opened as
-// its course menu slot requests it, run headless, and small readers of its
-// trace.
+// What the tests of the units' section packages share: an application folder
+// whose sounds are audible, a package opened as its course menu slot requests
+// it and run headless, small readers of its trace, the tab clicks, the slide
+// table checked row by row and the walk over every slide and clip.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -72,6 +76,8 @@ class Section {
     const auto now = audible();
     return std::any_of(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; });
   }
+  // True when this sound alone is audible.
+  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
   void probe() { stage().playSound(kProbe); }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
@@ -99,6 +105,15 @@ class Section {
   bool opened_ = false;
 };
 
+// A package opened from the application folder that `app` returns: by its
+// request and root, or by its name as both.
+template <const std::filesystem::path& (*app)()>
+class SectionIn : public Section {
+ public:
+  SectionIn(const std::string& request, std::string root) : Section(app(), request, std::move(root)) {}
+  explicit SectionIn(const std::string& name) : SectionIn(name, name) {}
+};
+
 inline auto containing(const std::string& part) {
   return [&part](const std::string& line) { return line.find(part) != std::string::npos; };
 }
@@ -118,6 +133,19 @@ inline bool inOrder(const Lines& lines, const std::vector<std::string>& parts) {
   }
   return true;
 }
+inline bool hasLine(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+// True when these whole lines stand in the trace in this order.
+inline bool inOrderExactly(const Lines& lines, const std::vector<std::string>& wanted) {
+  auto from = lines.begin();
+  for (const auto& line : wanted) {
+    from = std::find(from, lines.end(), line);
+    if (from == lines.end()) return false;
+    ++from;
+  }
+  return true;
+}
 // The sounds a trace started, as "sound PATH".
 inline Lines started(const Lines& lines) {
   Lines out;
@@ -126,6 +154,262 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+
+// ---- the application folder ---------------------------------------------------
+
+// The build's Content beside a snd/ folder (under `name`) that holds, as
+// empty files, the probe, the `sounds` (file names without "snd/" and
+// ".mp3") and every sound the `packages` name: a sound requested under any
+// other name stays silent, so what is heard tells that each name is used byte
+// for byte.
+inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<std::string>& packages,
+                                                 const std::vector<std::string>& sounds) {
+  namespace fs = std::filesystem;
+  const fs::path app(ORVESSA_APP_FOLDER);
+  const fs::path dir = app.parent_path() / name;
+  std::error_code ignored;  // another test process may have made it already
+  fs::create_directories(dir / "snd", ignored);
+  fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
+  std::vector<std::string> files = {kProbe};
+  for (const auto& sound : sounds) files.push_back(snd(sound));
+  const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
+  for (const auto& package : packages) {
+    std::ifstream file(app / "Content" / (package + ".yaml"));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
+  }
+  for (const auto& file : files) std::ofstream(dir / file).flush();
+  return dir;
+}
+
+// ---- the tabs -------------------------------------------------------------------
+
+// In a namespace of their own, so that argument-dependent lookup does not
+// bring them beside a test file's own helpers of the same names.
+namespace tabs {
+
+// The line a tab placement leaves in the trace.
+inline const char* const kRaised = "8";
+inline const char* const kLowered = "4.2";
+inline std::string moved(Section& s, int tab, const char* y) {
+  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
+}
+// A tab click's trace: the jump to its label, the entry frame there (its stop
+// of every sound the only one, where `entryStops`), then the click's own
+// placements in order.
+inline void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves,
+                           bool entryStops = true) {
+  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\""};
+  if (entryStops) order.push_back("sound-stop-all");
+  order.insert(order.end(), moves.begin(), moves.end());
+  EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
+  EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
+}
+
+}  // namespace tabs
+
+// ---- slide tables -------------------------------------------------------------
+
+// One row of a slide table: replay, previous, next; the tabs that the entry
+// frame leaves shown among those the deck drives; the stops of every sound
+// ("e" on the entry frame, "N" N frames after it, "eN" on both, "" none); the narration's file ("" none, "*" for
+// "<package> s<k>", "_" for "<package>_s<k>", else the file's name); its
+// fields' suffix (the slide number unless given) and its offset.
+struct Row {
+  const char* rpn;
+  const char* tabs;
+  const char* stops;
+  const char* say;
+  const char* n = nullptr;
+  int at = 1;
+};
+
+struct Deck {
+  const char* request;
+  const char* name;
+  std::vector<int> entries;
+  int lastStop;
+  std::vector<int> driven;         // the tabs whose visibility the entry frames set
+  std::vector<const char*> clips;  // the content clips the slides hold
+  std::vector<Row> rows;
+};
+
+inline std::string narrationFile(const Deck& deck, int k, const std::string& say) {
+  if (say == "*") return std::string(deck.name) + " s" + std::to_string(k);
+  if (say == "_") return std::string(deck.name) + "_s" + std::to_string(k);
+  return say;
+}
+
+// The sounds a deck's table names, the narrations of its slides.
+inline std::vector<std::string> narrations(const Deck& deck) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < deck.rows.size(); ++i)
+    if (*deck.rows[i].say) out.push_back(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say));
+  return out;
+}
+
+// An application folder with every sound the decks' tables and package files
+// name.
+inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<Deck>& decks) {
+  std::vector<std::string> packages, sounds;
+  for (const auto& deck : decks) {
+    packages.push_back(deck.request);
+    for (const auto& sound : narrations(deck)) sounds.push_back(sound);
+  }
+  return appFolderWithSounds(name, packages, sounds);
+}
+
+// The tabs among `driven` that stand shown, as "1 3 4".
+inline std::string shownTabs(Section& s, const std::vector<int>& driven) {
+  std::string out;
+  for (const int k : driven)
+    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
+  return out;
+}
+
+// Each slide entered by a jump to its label: its number, controls and tabs,
+// where every sound is stopped (a probe sound playing before tells), its
+// narration with its fields and frame, and the frame it stops on.
+inline void expectSlideTable(const std::filesystem::path& folder, const Deck& deck) {
+  Section s(folder, deck.request, deck.name);
+  ASSERT_TRUE(s.opened()) << deck.request;
+  ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
+  s("click @.start\ntick 3");
+  for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const Row& row = deck.rows[i];
+    SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
+    const int stopFrame = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
+    s.probe();
+    const auto narrationTick = s.stage().tickCount() + row.at;
+    Lines trace = s.jump("s" + std::to_string(k));
+    auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
+    EXPECT_EQ(s.root().frame(), deck.entries[i]);
+    EXPECT_EQ(s.slide(), k);
+    EXPECT_EQ(s.rpn(), row.rpn);
+    EXPECT_EQ(shownTabs(s, deck.driven), row.tabs);
+    const std::string stops = row.stops;
+    const bool onEntry = !stops.empty() && stops[0] == 'e';
+    EXPECT_EQ(!s.hears(kProbe), onEntry) << "the entry frame's stop of every sound";
+    if (const std::string later = onEntry ? stops.substr(1) : stops; !later.empty()) {
+      s.probe();
+      if (const int before = std::stoi(later) - 1; before > 0) keep(s("tick " + std::to_string(before)));
+      EXPECT_TRUE(s.hears(kProbe));
+      keep(s("tick"));
+      EXPECT_FALSE(s.hears(kProbe)) << "the later stop of every sound, +" << later;
+    }
+    keep(s("tick " + std::to_string(stopFrame - s.root().frame() + 2)));
+    if (stops.empty()) {
+      EXPECT_TRUE(s.hears(kProbe)) << "no frame of the slide stops a sound";
+    }
+    EXPECT_EQ(s.root().frame(), stopFrame);
+    EXPECT_FALSE(s.root().playing());
+    const std::string say = row.say;
+    Lines heard = started(trace);
+    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
+    if (say.empty()) {
+      EXPECT_EQ(heard, Lines{});
+    } else {
+      const std::string file = snd(narrationFile(deck, k, say));
+      const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
+      const std::string n = row.n ? row.n : std::to_string(k);
+      EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "+" << row.at;
+      EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
+      EXPECT_EQ(heard, Lines{"sound " + file});
+    }
+  }
+}
+
+
+// ---- slide tables frame by frame ------------------------------------------------
+
+// One row of a slide table run frame by frame: replay, previous, next; the
+// tabs that the entry frame leaves shown among those the deck drives; the
+// frames, counted from the entry, whose script stops every sound; the
+// narration's offset (-1: none), its field suffix ("": the slide number) and
+// its file ("": "<package> s<k>").
+struct FrameRow {
+  const char* rpn;
+  const char* tabs;
+  std::set<int> stops;
+  int sayAt;
+  const char* n = "";
+  const char* file = "";
+};
+
+struct FrameDeck {
+  const char* name;
+  std::vector<int> entries;
+  int hold;                        // where the last slide holds
+  std::vector<int> driven;         // the tabs whose visibility the entry frames set
+  std::vector<const char*> clips;  // the content clips the slides hold
+  std::vector<FrameRow> rows;
+};
+
+inline const std::set<int> kEntry = {0};
+inline const std::set<int> kNone = {};
+
+// The narration of slide `k` of a package by the player's default name.
+inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
+inline std::string narration(const FrameDeck& deck, const FrameRow& row, int k) {
+  return *row.file ? snd(row.file) : narration(deck.name, k);
+}
+
+// An application folder with every default narration of the decks' slides
+// and every sound their package files name.
+inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<FrameDeck>& decks) {
+  std::vector<std::string> packages, sounds;
+  for (const auto& deck : decks) {
+    packages.push_back(deck.name);
+    for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
+  }
+  return appFolderWithSounds(name, packages, sounds);
+}
+
+// Each slide entered by a jump to its label: its number, controls and tabs;
+// frame by frame up to its hold, where every sound is stopped (a probe sound
+// playing before tells) and where its narration starts, with its fields.
+inline void expectFrameTable(const std::filesystem::path& folder, const FrameDeck& deck) {
+  Section s(folder, deck.name, deck.name);
+  ASSERT_TRUE(s.opened()) << deck.name;
+  ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
+  s("click @.start\ntick 3");
+  for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const FrameRow& row = deck.rows[i];
+    SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
+    const int entry = deck.entries[i];
+    const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
+    const std::string file = narration(deck, row, k);
+    s.probe();
+    Lines heard;
+    for (int at = 0; entry + at <= hold; ++at) {
+      const auto tick = s.stage().tickCount();
+      const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
+      const Lines now = started(trace);
+      heard.insert(heard.end(), now.begin(), now.end());
+      ASSERT_EQ(s.root().frame(), entry + at);
+      EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
+      if (!s.hears(kProbe)) s.probe();
+      if (at == row.sayAt) {
+        const std::string n = *row.n ? row.n : std::to_string(k);
+        const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
+        EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
+        EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
+      }
+      if (at == 0) {
+        EXPECT_EQ(s.slide(), k);
+        EXPECT_EQ(s.rpn(), row.rpn);
+        EXPECT_EQ(shownTabs(s, deck.driven), row.tabs);
+      }
+    }
+    s("tick 3");
+    EXPECT_EQ(s.root().frame(), hold);
+    EXPECT_FALSE(s.root().playing());
+    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
+    EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
+  }
+}
 
 // ---- the walk over a unit's packages -------------------------------------------
 
@@ -136,11 +420,19 @@ inline bool isDeckPart(const std::string& name) {
   return std::find(std::begin(parts), std::end(parts), name) != std::end(parts);
 }
 
-inline void clickable(const stage::Instance& clip, std::vector<std::string>& out) {
+// The script lines that use each shown clip that listens: a click, or a
+// press and release where it is dragged.
+inline void usable(const stage::Instance& clip, std::vector<std::string>& out) {
   if (!clip.visible()) return;
-  if (!clip.listeners(stage::Event::Click).empty() || !clip.listeners(stage::Event::Press).empty())
-    out.push_back(clip.path());
-  for (const auto& child : clip.children()) clickable(*child, out);
+  if (!clip.listeners(stage::Event::Click).empty()) out.push_back("click " + clip.path());
+  if (!clip.listeners(stage::Event::Press).empty()) out.push_back("press " + clip.path() + "\nrelease " + clip.path());
+  for (const auto& child : clip.children()) usable(*child, out);
+}
+
+inline std::string placement(const stage::Rect& box) {
+  std::ostringstream out;
+  out << box.x << ", " << box.y << " size " << box.w << " x " << box.h;
+  return out.str();
 }
 
 // What a clip on a slide may not cover: the deck's texts on this frame (the
@@ -156,12 +448,27 @@ inline std::vector<stage::Rect> keptClear(Section& s) {
   return out;
 }
 
+// The ways in which a clip counts as used in a walk.
+enum Use : unsigned {
+  kClickInside = 1,  // a click on a part of it
+  kClickItself = 2,  // a click on the clip that listens itself
+  kPress = 4,        // a press on a part of it, to drag it
+  kOwnSound = 8,     // its own sound
+  kAnyUse = kClickInside | kClickItself | kPress | kOwnSound,
+};
+
+struct WalkRules {
+  int settle;              // ticks after which the latest clip of a slide is armed
+  bool apart = false;      // the clips of a slide may not cover one another
+  unsigned uses = kAnyUse;
+};
+
 // A package walks clean (every label, every click), holds its labels "s1" to
 // "sN" on its entry frames, and each of its clips stands on a slide within
 // the stage, clear of the controls and texts, and answers when it is used: a
-// click or a press on it, or its own sound. `settle` ticks let the latest clip arm.
+// click or a press on it, or its own sound (as `rules` narrow it).
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
-                            const std::vector<int>& entries, std::vector<std::string> clips, int settle) {
+                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
   const auto walk = headless::walkPackage(app, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
@@ -173,23 +480,30 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   std::vector<std::string> placed;
   Lines trace;
   auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-  const std::string settled = "tick " + std::to_string(settle);
+  const std::string settled = "tick " + std::to_string(rules.settle);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string label = "s" + std::to_string(i + 1);
     keep(s.jump(label));
     keep(s(settled));
-    std::vector<std::string> paths;
+    std::vector<std::string> uses;
+    std::vector<std::pair<std::string, stage::Rect>> boxes;
     for (const auto& child : s.root().children()) {
       if (isDeckPart(child->name()) || !child->visible()) continue;
       placed.push_back(child->name());
       const auto box = s.stage().bounds(*child);
+      if (rules.apart) {
+        for (const auto& [other, otherBox] : boxes)
+          EXPECT_FALSE(box.overlaps(otherBox)) << child->name() << " covers " << other << " on " << label;
+      }
+      boxes.emplace_back(child->name(), box);
       EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
-          << child->name() << " at " << box.x << " " << box.y << ", " << box.w << " x " << box.h;
-      for (const auto& clear : keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label;
-      clickable(*child, paths);
+          << child->name() << " at " << placement(box);
+      for (const auto& clear : keptClear(s))
+        EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << label << " covers " << placement(clear);
+      usable(*child, uses);
     }
-    for (const auto& path : paths) {
-      keep(s("click " + path + "\ntick 50"));
+    for (const auto& use : uses) {
+      keep(s(use + "\ntick 50"));
       keep(s.jump(label));
       keep(s(settled));
     }
@@ -198,15 +512,36 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
   for (const auto& clip : clips) {
     const std::string path = s.path(clip);
-    EXPECT_TRUE(has(trace, " click " + path + ".") || has(trace, " click " + path + " ") ||
-                has(trace, " press " + path + ".") ||
-                has(trace, " field " + path + " amyExternalSound_"))
-        << clip << " is never used";
+    const bool used = ((rules.uses & kClickInside) && has(trace, " click " + path + ".")) ||
+                      ((rules.uses & kClickItself) && has(trace, " click " + path + " ")) ||
+                      ((rules.uses & kPress) && has(trace, " press " + path + ".")) ||
+                      ((rules.uses & kOwnSound) && has(trace, " field " + path + " amyExternalSound_"));
+    EXPECT_TRUE(used) << clip << " is never used";
   }
   std::sort(placed.begin(), placed.end());
   placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
   std::sort(clips.begin(), clips.end());
   EXPECT_EQ(placed, clips);
+}
+inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
+                            const std::vector<int>& entries, std::vector<std::string> clips, int settle) {
+  expectCleanWalk(s, app, request, entries, std::move(clips), WalkRules{settle});
+}
+// The same walk over the package opened from `folder` as its slot requests it.
+inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
+                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
+  SCOPED_TRACE(name);
+  Section s(folder, request, name);
+  ASSERT_TRUE(s.opened());
+  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules);
+}
+
+// The walk over a deck of a slide table, opened from `folder`.
+inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, const WalkRules& rules) {
+  expectCleanWalk(folder, deck.request, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
+}
+inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& deck, const WalkRules& rules) {
+  expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
 }
 
 }  // namespace units
