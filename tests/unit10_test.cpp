@@ -55,6 +55,7 @@ struct Deck {
 
 const std::set<int> kEntry = {0};
 const std::set<int> kSecond = {1};
+const std::set<int> kNone = {};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -72,6 +73,12 @@ const std::vector<Deck>& decks() {
       {"u_10_less_3_5_se_c", {8, 17, 26, 36, 46, 56, 64}, 70, {},
        {{"--+", kSecond, 2, "2"}, {"-++", kEntry, 1, "3"}, {"-++", kEntry, 1, "4"}, {"-++", kEntry, 1, "5"},
         {"-++", kEntry, 1, "6"}, {"-+-", kEntry, 1, "7"}, {"-+-", kEntry, 1, "8"}}},
+      {"u_10_less_6_7_se_d_e", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {},
+       {{"--+", kEntry, 1, "2"}, {"-+-", kEntry, 1, "3"}, {"--+", kEntry, 1, "4"}, {"-++", kEntry, 1, "5"},
+        {"-+-", kEntry, -1}, {"-++", kEntry, 1, "7"}, {"-++", kEntry, 1, "8"}, {"-++", kEntry, 1, "9"},
+        {"-+-", kEntry, 1, "10"}, {"-++", {1}, 2, "11", "u_10_less_6_7_se_d_e s9"},
+        {"-+-", {3}, 4, "12", "u_10_less_6_7_se_d_e s9"}, {"-++", {5}, -1}, {"-++", kNone, -1},
+        {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
   };
   return all;
 }
@@ -351,6 +358,58 @@ TEST(Unit10SectionC, OnlyTheFirstTabIsWiredAndItOpensTheLastSlide) {
   s("click @.pre_btn\ntick 3");
   EXPECT_EQ(s.slide(), 6);
   EXPECT_EQ(s.rpn(), "-+-") << "next is hidden again: slide 7 only by the tab";
+}
+
+// ---- u_10_less_6_7_se_d_e ---------------------------------------------------------
+
+TEST(Unit10SectionsDE, EachEntryShowsItsTabsAndButtonThreeLeavesButtonOneLowered) {
+  Section s("u_10_less_6_7_se_d_e");
+  const std::vector<std::string> shown = {"1",   "3 4", "3 4", "3 4", "1 4", "1",   "3",   "1",
+                                          "3",   "3 4", "3 4", "3 4", "3 4", "3 4", "3 4", "3 4"};
+  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.clip("start").visible()) << "slide 1 hides start";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    s.jump("s" + std::to_string(i + 1));
+    std::string tabs;
+    for (const int k : {1, 3, 4})
+      if (s.clip("button_" + std::to_string(k)).visible()) tabs += (tabs.empty() ? "" : " ") + std::to_string(k);
+    EXPECT_EQ(tabs, shown[i]) << "slide " << i + 1;
+  }
+  s.jump("s1");
+  s("tick 10\nclick @.nxt_btn\ntick");
+  EXPECT_EQ(s.tabY(3), 8) << "slide 2 raises button_3";
+  const Lines tab = s("click @.button_3\ntick");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, kRaised), moved(s, 1, kLowered),
+                            moved(s, 4, kLowered)}));
+  EXPECT_EQ(s.slide(), 3);
+  EXPECT_EQ(s.rpn(), "--+");
+  s("tick 10\nclick @.nxt_btn\ntick 10\nclick @.nxt_btn\ntick");
+  EXPECT_EQ(s.slide(), 5);
+  EXPECT_TRUE(s.clip("button_1").visible());
+  EXPECT_EQ(s.tabY(1), 4.2) << "lowered until its own click";
+  const Lines own = s("click @.button_1\ntick");
+  EXPECT_TRUE(inOrder(own, {"goto-play " + s.rootName() + " \"activity\"", moved(s, 1, kRaised), moved(s, 3, kLowered),
+                            moved(s, 4, kLowered)}));
+  EXPECT_EQ(s.tabY(1), 8);
+}
+
+TEST(Unit10SectionsDE, TheTailRunIsOpenedByItsTabAndPreviousStepsBackToSlideThree) {
+  Section s("u_10_less_6_7_se_d_e");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  s.probe();
+  const Lines tab = s("click @.button_4\ntick");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional_1\"", moved(s, 4, kRaised), moved(s, 1, kLowered),
+                            moved(s, 3, kLowered)}));
+  EXPECT_EQ(s.slide(), 12);
+  EXPECT_TRUE(s.hears(kProbe)) << "slide 12 stops every sound only five frames after its entry";
+  s("tick 12\nclick @.nxt_btn\ntick 3");
+  s.probe();
+  s("click @.nxt_btn\ntick 3");
+  EXPECT_EQ(s.slide(), 14);
+  EXPECT_TRUE(s.hears(kProbe)) << "slides 13 to 16 stop no sound";
+  int steps = 0;
+  while (s.clip("pre_btn").visible() && steps++ < 20) s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 3) << "previous leads back through every run as far as slide 3";
 }
 
 }  // namespace
