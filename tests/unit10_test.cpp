@@ -79,6 +79,12 @@ const std::vector<Deck>& decks() {
         {"-+-", kEntry, 1, "10"}, {"-++", {1}, 2, "11", "u_10_less_6_7_se_d_e s9"},
         {"-+-", {3}, 4, "12", "u_10_less_6_7_se_d_e s9"}, {"-++", {5}, -1}, {"-++", kNone, -1},
         {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
+      {"u_10_less_6_7_se_f_g", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153,
+       {"Symbol9_58"},
+       {{"--+", kEntry, 1, "2"}, {"-++", kEntry, -1}, {"-+-", kEntry, -1}, {"--+", kEntry, 1, "5"},
+        {"-++", kEntry, 1, "6"}, {"-++", kEntry, 1, "7"}, {"-++", kEntry, 1, "8"}, {"-+-", kEntry, -1},
+        {"---", kEntry, -1}, {"-+-", kEntry, 1, "11"}, {"-++", {2}, -1}, {"-++", {4}, -1}, {"-+-", kNone, -1},
+        {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
   };
   return all;
 }
@@ -410,6 +416,63 @@ TEST(Unit10SectionsDE, TheTailRunIsOpenedByItsTabAndPreviousStepsBackToSlideThre
   int steps = 0;
   while (s.clip("pre_btn").visible() && steps++ < 20) s("click @.pre_btn\ntick");
   EXPECT_EQ(s.slide(), 3) << "previous leads back through every run as far as slide 3";
+}
+
+// ---- u_10_less_6_7_se_f_g ---------------------------------------------------------
+
+const char* const kSectionsFG = "u_10_less_6_7_se_f_g";
+
+TEST(Unit10SectionsFG, TheSecondTabStaysRaisedThroughTheDrillAndSlideSixRaisesTheThird) {
+  Section s(kSectionsFG);
+  s("click @.start\ntick 3");
+  const Lines tab = s("click @.button_2\ntick");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional\"", moved(s, 2, kRaised), moved(s, 1, kLowered),
+                            moved(s, 3, kLowered), moved(s, 4, kLowered)}));
+  EXPECT_EQ(s.slide(), 4);
+  EXPECT_EQ(s.tabY(1), 4.2);
+  s("tick 10\nclick @.nxt_btn\ntick");
+  EXPECT_EQ(s.tabY(2), 8);
+  EXPECT_EQ(s.tabY(1), 4.2) << "slide 5 leaves button_1 where it stands";
+  s("tick 10\nclick @.nxt_btn\ntick");
+  EXPECT_EQ(s.tabY(3), 8);
+  EXPECT_FALSE(s.clip("button_1").visible());
+  EXPECT_FALSE(s.clip("button_2").visible());
+  const Lines third = s("click @.button_3\ntick");
+  EXPECT_TRUE(inOrder(third, {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, kRaised), moved(s, 1, kLowered),
+                              moved(s, 4, kLowered), moved(s, 2, kLowered)}));
+  EXPECT_EQ(s.slide(), 10);
+  s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 9);
+  EXPECT_EQ(s.rpn(), "---") << "slide 9 is left by a tab";
+  s("click @.button_4\ntick");
+  EXPECT_EQ(s.slide(), 14);
+}
+
+TEST(Unit10SectionsFG, EveryItemSpeaksOnEachClickAndOnlyItsOwnNestTakesIt) {
+  Section s(kSectionsFG);
+  s("click @.start\ntick 3");
+  s.jump("s10");
+  s("tick 3");
+  const std::string board = "Symbol9_58";
+  const std::string word = clipSound(kSectionsFG, board, "item_b word");
+  auto& item = s.clip(board + ".item_b");
+  const double x = item.x(), y = item.y();
+  s("click @." + board + ".item_b\nclick @." + board + ".item_b\ntick");
+  EXPECT_EQ(count(s.audible(), word), 2u) << "two clicks, two copies";
+  EXPECT_EQ(item.x(), x);
+  const Lines miss = s.drag(board + ".item_b", board + ".hit_1");
+  EXPECT_TRUE(has(miss, "sound " + word));
+  EXPECT_TRUE(item.visible());
+  EXPECT_EQ(item.x(), x);
+  EXPECT_EQ(item.y(), y) << "the other nest sends it home";
+  const Lines hit = s.drag(board + ".item_b", board + ".hit_2");
+  EXPECT_FALSE(item.visible());
+  EXPECT_TRUE(inOrder(hit, {"hide " + s.path(board + ".item_b"), "play " + s.path(board + ".ans_6"), "sound " + word}))
+      << "the release first, then the word";
+  s.jump("s11");
+  EXPECT_TRUE(s.hears(word)) << "slide 11 stops every sound two frames after its entry";
+  s("tick 2");
+  EXPECT_EQ(s.audible(), Lines{});
 }
 
 }  // namespace
