@@ -85,6 +85,22 @@ const std::vector<Deck>& decks() {
         {"-++", kEntry, 1, "6"}, {"-++", kEntry, 1, "7"}, {"-++", kEntry, 1, "8"}, {"-+-", kEntry, -1},
         {"---", kEntry, -1}, {"-+-", kEntry, 1, "11"}, {"-++", {2}, -1}, {"-++", {4}, -1}, {"-+-", kNone, -1},
         {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
+      {"u_10_less_8_9_se_h",
+       {8, 17, 26, 36, 46, 55, 65, 75, 86, 97, 108, 119, 128, 139, 151, 162, 173, 184, 196, 207, 218, 227, 238, 248,
+        257, 265, 274, 282, 291, 299, 308, 317, 326, 334},
+       341, {},
+       {{"--+", kEntry, 1, "2"}, {"-++", kEntry, 1, "3"}, {"-++", kEntry, 1, "4"},
+        {"-+-", kEntry, 1, "5"}, {"--+", kEntry, 1, "6"}, {"-++", kSecond, 2, "7"},
+        {"-++", kEntry, 1, "8"}, {"-++", kEntry, 1, "9"}, {"-++", kEntry, 1, "10"},
+        {"-++", kEntry, 1, "11"}, {"-++", kEntry, 1, "12"}, {"-++", kEntry, 1, "13"},
+        {"-++", kEntry, 1, "14"}, {"-++", kEntry, 1, "15"}, {"-++", kEntry, -1},
+        {"-++", kEntry, 1, "17"}, {"-++", kEntry, 1, "18"}, {"-++", kEntry, -1},
+        {"-++", kEntry, 1, "20"}, {"-++", kEntry, -1}, {"-++", kEntry, 1, "22"},
+        {"-++", kEntry, 1, "23"}, {"-++", kEntry, -1}, {"-++", kEntry, -1},
+        {"-++", kEntry, 1, "26"}, {"-++", kEntry, 1, "27"}, {"-++", kEntry, 1, "28"},
+        {"-++", kEntry, 1, "29"}, {"-++", kEntry, 1, "30", "u_10_less_8_9_se_h s28"}, {"-++", kEntry, 1, "31"},
+        {"-++", kEntry, 1, "32", "u_10_less_8_9_se_h s21"}, {"-++", kEntry, 1, "33"}, {"-++", kEntry, 1, "34"},
+        {"-+-", kEntry, 1, "35"}}},
   };
   return all;
 }
@@ -104,9 +120,10 @@ const std::filesystem::path& appFolder() {
     const fs::path dir = app.parent_path() / "unit10_app";
     std::error_code ignored;  // another test process may have made it already
     fs::create_directories(dir / "snd", ignored);
+    fs::create_directories(dir / "l_25&26p1_audio", ignored);
     fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
     std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3(\.mp3)?(?="))");
+    const std::regex named(R"((snd|l_25&26p1_audio)/[^"}\n]*?\.mp3(\.mp3)?(?="))");
     for (const auto& deck : decks()) {
       for (std::size_t k = 1; k <= deck.rows.size(); ++k)
         files.push_back(narration(deck, deck.rows[k - 1], static_cast<int>(k)));
@@ -172,6 +189,7 @@ TEST(Unit10Decks, EverySlideRunsAsItsTableRowSays) {
 TEST(Unit10Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks()) {
     SCOPED_TRACE(deck.name);
+    if (deck.name == std::string("u_10_less_8_9_se_h")) continue;  // its cues: below
     Section s(deck.name);
     ASSERT_TRUE(s.opened());
     units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 50);
@@ -473,6 +491,61 @@ TEST(Unit10SectionsFG, EveryItemSpeaksOnEachClickAndOnlyItsOwnNestTakesIt) {
   EXPECT_TRUE(s.hears(word)) << "slide 11 stops every sound two frames after its entry";
   s("tick 2");
   EXPECT_EQ(s.audible(), Lines{});
+}
+
+// ---- u_10_less_8_9_se_h ----------------------------------------------------------
+
+const char* const kSectionH = "u_10_less_8_9_se_h";
+
+// The shared walk counts a clip as used by a click, a press or a narration
+// field; a folder cue speaks on its own into its field `sound`, so its slides
+// are checked here.
+TEST(Unit10SectionH, EachCueHoldsItsFrameSpeaksFromTheAudioFolderAndTheNextEntryCutsIt) {
+  const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + kSectionH);
+  EXPECT_EQ(walk.problems, Lines{});
+  Section s(kSectionH);
+  s("click @.start\ntick 3");
+  const struct {
+    const char* clip;
+    int slide, cue;
+    const char* file;
+  } cues[] = {{"Symbol8copy6_160", 15, 20, "l_25&26p1_audio/u_10_less_8_9_se_h Symbol8copy6_160 line.mp3"},
+              {"fddsd_107", 23, 15, "l_25&26p1_audio/u_10_less_8_9_se_h fddsd_107 answer.mp3"}};
+  for (const auto& cue : cues) {
+    SCOPED_TRACE(cue.clip);
+    s.jump("s" + std::to_string(cue.slide));
+    const auto box = s.stage().bounds(s.clip(cue.clip));
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600);
+    for (const auto& clear : units::keptClear(s)) EXPECT_FALSE(box.overlaps(clear));
+    const Lines run = s("tick " + std::to_string(cue.cue + 5));
+    EXPECT_EQ(count(run, " sound " + std::string(cue.file) + " ch"), 1u) << "once";
+    EXPECT_TRUE(has(run, "field " + s.path(cue.clip) + " sound <sound " + cue.file + ">"));
+    EXPECT_EQ(s.clip(cue.clip).frame(), cue.cue);
+    EXPECT_FALSE(s.clip(cue.clip).playing());
+    EXPECT_TRUE(s.hears(cue.file));
+    s("click @.nxt_btn");
+    EXPECT_FALSE(s.hears(cue.file)) << "the next entry stops every sound";
+  }
+}
+
+TEST(Unit10SectionH, PreviousOnSlideSixLeadsToFiveAndTheRepeatedFilesStartAfresh) {
+  Section s(kSectionH);
+  s("click @.start\ntick 3");
+  for (int k = 2; k <= 4; ++k) s("click @.nxt_btn\ntick 3");
+  EXPECT_EQ(s.rpn(), "-+-");
+  expectTabClick(s, s("click @.button_2\ntick 3"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
+  EXPECT_EQ(s.slide(), 5);
+  EXPECT_EQ(s.rpn(), "--+");
+  s("click @.nxt_btn");
+  EXPECT_TRUE(s.hears(narration(kSectionH, 5))) << "slide 6 lets slide 5 speak one frame more";
+  s("tick 3\nclick @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 5);
+  EXPECT_EQ(s.rpn(), "--+");
+  s.jump("s28");
+  s("tick 3");
+  const Lines again = s("click @.nxt_btn\ntick");
+  EXPECT_TRUE(inOrder(again, {"sound-stop-all", "sound " + narration(kSectionH, 28)}));
+  EXPECT_TRUE(s.hearsOnly(narration(kSectionH, 28)));
 }
 
 }  // namespace
