@@ -101,6 +101,12 @@ const std::vector<Deck>& decks() {
         {"-++", kEntry, 1, "29"}, {"-++", kEntry, 1, "30", "u_10_less_8_9_se_h s28"}, {"-++", kEntry, 1, "31"},
         {"-++", kEntry, 1, "32", "u_10_less_8_9_se_h s21"}, {"-++", kEntry, 1, "33"}, {"-++", kEntry, 1, "34"},
         {"-+-", kEntry, 1, "35"}}},
+      {"u_10_less_8_9_se_i_j", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {},
+       {{"--+", kEntry, 1, "2"}, {"-++", kEntry, 1, "3"}, {"-++", kEntry, -1}, {"-++", kEntry, 1, "5"},
+        {"-++", kEntry, -1}, {"-++", kEntry, 1, "7"}, {"-+-", kEntry, 1, "8"}, {"---", kEntry, 1, "9"},
+        {"-++", {1}, 2, "10"}, {"-++", {2}, 3, "11", "u_10_less_8_9_se_i_j s9"},
+        {"-+-", {4}, 5, "12", "u_10_less_8_9_se_i_j s9"}, {"-++", {6}, -1}, {"-++", kNone, -1},
+        {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
   };
   return all;
 }
@@ -546,6 +552,37 @@ TEST(Unit10SectionH, PreviousOnSlideSixLeadsToFiveAndTheRepeatedFilesStartAfresh
   const Lines again = s("click @.nxt_btn\ntick");
   EXPECT_TRUE(inOrder(again, {"sound-stop-all", "sound " + narration(kSectionH, 28)}));
   EXPECT_TRUE(s.hearsOnly(narration(kSectionH, 28)));
+}
+
+// ---- u_10_less_8_9_se_i_j --------------------------------------------------------
+
+TEST(Unit10SectionsIJ, ButtonOneShowsLoweredAfterTheOtherTabsAndSlideEightIsLeftByTabsAlone) {
+  Section s("u_10_less_8_9_se_i_j");
+  s("click @.start\ntick 3");
+  for (int k = 2; k <= 7; ++k) s("click @.nxt_btn\ntick");
+  EXPECT_EQ(s.slide(), 7);
+  EXPECT_FALSE(s.clip("button_1").visible());
+  EXPECT_TRUE(s.clip("button_3").visible() && s.clip("button_4").visible());
+  EXPECT_EQ(s.tabY(3), 8) << "slide 7 raises button_3";
+  const Lines tab = s("click @.button_4\ntick");
+  EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional_1\"", moved(s, 4, kRaised), moved(s, 1, kLowered),
+                            moved(s, 3, kLowered)}));
+  EXPECT_EQ(s.slide(), 12);
+  int steps = 0;
+  while (s.slide() != 8 && s.clip("pre_btn").visible() && steps++ < 10) s("click @.pre_btn\ntick");
+  EXPECT_EQ(s.slide(), 8);
+  EXPECT_EQ(s.rpn(), "---") << "only the tabs lead away";
+  s.jump("s6");
+  EXPECT_TRUE(s.clip("button_1").visible());
+  EXPECT_EQ(s.tabY(1), 4.2) << "lowered until its own click";
+  EXPECT_TRUE(inOrder(s("click @.button_1\ntick"), {"goto-play " + s.rootName() + " \"activity\"", moved(s, 1, kRaised),
+                                                    moved(s, 3, kLowered), moved(s, 4, kLowered)}));
+  EXPECT_EQ(s.slide(), 1);
+  s("tick 5\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3\n"
+    "click @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 7);
+  expectTabClick(s, s("click @.button_3\ntick"), "activity_1", {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 4, kLowered)});
+  EXPECT_EQ(s.slide(), 8);
 }
 
 }  // namespace
