@@ -10,6 +10,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "units_support.h"
@@ -201,6 +203,149 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     expected.insert(deck.placed.begin(), deck.placed.end());
     EXPECT_EQ(seen, expected);
   }
+}
+
+// ---- helpers of the package cases -------------------------------------------------
+
+std::string clipSound(const std::string& package, const std::string& clip) {
+  return "snd/" + package + " " + clip + " answer.mp3";
+}
+bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
+Lines click(Section& s, const std::string& child) { return s("click " + s.path(child)); }
+Lines joined(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// ---- u_12_less_1_se_a -------------------------------------------------------------
+
+TEST(Unit12LessonOne, TheFirstAnswerPlaysOverEverythingTheOthersCutEverything) {
+  const std::string deck = "u_12_less_1_se_a";
+  Section s(deck);
+  s("click @.start\ntick 3");
+  s.jump("s7");
+  s("tick 2");
+  ASSERT_TRUE(s.hears(snd(deck + " s7")));
+  const Lines twice = joined(click(s, "Symbol9_94.button_3"), click(s, "Symbol9_94.button_3"));
+  EXPECT_TRUE(inOrder(twice, {"play " + s.path("Symbol9_94.ans_1"), "sound " + clipSound(deck, "Symbol9_94")}));
+  EXPECT_EQ(count(twice, "sound " + clipSound(deck, "Symbol9_94")), 2u) << "two clicks, two overlapping copies";
+  EXPECT_TRUE(s.hears(snd(deck + " s7"))) << "the narration speaks on under the answer";
+  s("click @.nxt_btn\ntick 2");
+  EXPECT_FALSE(s.hears(clipSound(deck, "Symbol9_94"))) << "paging on cuts the answer";
+  s.probe();
+  for (const auto& [clip, btn, answer] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"Symbol10_99", "button_4", "ans_2"}, {"Symbol11_102", "button_5", "ans_3"}}) {
+    SCOPED_TRACE(clip);
+    const Lines l = click(s, clip + "." + btn);
+    EXPECT_TRUE(inOrder(l, {"play " + s.path(clip + "." + answer), "sound-stop-all", "sound " + clipSound(deck, clip)}));
+    EXPECT_EQ(s.audible().size(), 1u) << "only its own answer sounds";
+    EXPECT_TRUE(s.hears(clipSound(deck, clip)));
+    if (clip != "Symbol10_99") continue;
+    EXPECT_EQ(s.clip("Symbol10_99.ans_1").frame(), 1) << "no button starts its further ans_1";
+    s("click @.nxt_btn\ntick 2");
+  }
+}
+
+TEST(Unit12LessonOne, TheJumpOnSlideThreeOpensTheQuestionsRunThatNextDoesNotReach) {
+  Section s("u_12_less_1_se_a");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 2\nclick @.nxt_btn\ntick 2");
+  EXPECT_EQ(s.slide(), 3);
+  EXPECT_FALSE(s.clip("nxt_btn").visible());
+  click(s, "Symbol17_49.button_3");
+  s("tick");
+  EXPECT_EQ(s.slide(), 4);
+  EXPECT_FALSE(s.clip("pre_btn").visible()) << "no previous leads back from slide 4";
+  s.jump("s6");
+  s("tick 3");
+  EXPECT_FALSE(wired(s, "button_4")) << "the main timeline's own button_4 does nothing";
+  EXPECT_TRUE(has(s("click @.pre_btn"), "goto-play " + s.rootName() + " \"s5\""));
+  s.jump("s9");
+  s("tick 20");
+  EXPECT_EQ(s.root().frame(), 99);
+  EXPECT_FALSE(s.root().playing());
+}
+
+TEST(Unit12LessonOne, SlideOneRaisesButtonOneAndLeavesButtonTwoRaisedToo) {
+  Section s("u_12_less_1_se_a");
+  s("click @.start\ntick 3\nclick @.button_2\ntick 2");
+  EXPECT_EQ(s.slide(), 4) << "\"additional\" opens the run that slide 3 does not reach";
+  ASSERT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
+  s("click @.start\ntick 3");
+  EXPECT_EQ(s.slide(), 1);
+  EXPECT_EQ(s.tabY(1), 8);
+  EXPECT_EQ(s.tabY(2), 8);
+  s("click @.button_1");
+  EXPECT_EQ(s.tabY(2), 4.2);
+}
+
+// ---- u_12_less_2_4_se_a -----------------------------------------------------------
+
+TEST(Unit12LessonsTwoToFourA, AnItemHitsOnlyItsOwnTargetAndTheBoardSetsUpOnEveryPass) {
+  Section s("u_12_less_2_4_se_a");
+  s("click @.start\ntick 3");
+  const std::string board = "drag_match_55";
+  s.jump("s4");
+  s("tick 2");
+  const auto& b = s.clip(board);
+  const std::pair<double, double> home = {b.number("alphabet1X"), b.number("alphabet1Y")};
+  EXPECT_EQ(std::make_pair(s.clip(board + ".item_a").x(), s.clip(board + ".item_a").y()), home);
+  EXPECT_FALSE(has(s.drag(board + ".item_a", board + ".hit_2"), "hide ")) << "another item's target sends it home";
+  EXPECT_EQ(std::make_pair(s.clip(board + ".item_a").x(), s.clip(board + ".item_a").y()), home);
+  Lines all;
+  for (const char* k : {"a", "b", "c", "d", "e", "f", "g"}) {
+    const std::string item = board + ".item_" + k, n = std::to_string(*k - 'a' + 1);
+    const Lines l = s.drag(item, board + ".hit_" + n);
+    EXPECT_TRUE(inOrder(l, {"hide " + s.path(item), "play " + s.path(board + ".ans_" + n)})) << item;
+    all.insert(all.end(), l.begin(), l.end());
+  }
+  const Lines after = s("tick 20");
+  all.insert(all.end(), after.begin(), after.end());
+  EXPECT_EQ(started(all), Lines{}) << "the board makes no sound";
+  EXPECT_FALSE(has(s.drag(board + ".item_a", ""), "drag ")) << "a hidden item takes no press";
+}
+
+TEST(Unit12LessonsTwoToFourA, AnAnswerHoldsOnItsSecondFrameAndASecondClickChangesNothing) {
+  Section s("u_12_less_2_4_se_a");
+  s("click @.start\ntick 3");
+  s.jump("s5");
+  s("tick 3");
+  for (const auto& [clip, btn] : std::vector<std::pair<std::string, std::string>>{
+           {"ans_1_80", "button_3"}, {"ans_2copy3_86", "button_1"}, {"ans_3copy2_82", "button_2"},
+           {"ans_8_84", "button_4"}, {"ans_12_87", "button_5"}}) {
+    SCOPED_TRACE(clip);
+    EXPECT_EQ(s.clip(clip).frame(), 1);
+    click(s, clip + "." + btn);
+    s("tick 3");
+    EXPECT_EQ(s.clip(clip).frame(), 2);
+    EXPECT_FALSE(s.clip(clip).playing());
+    EXPECT_EQ(started(joined(click(s, clip + "." + btn), s("tick 3"))), Lines{});
+    EXPECT_EQ(s.clip(clip).frame(), 2);
+  }
+  EXPECT_EQ(s.tabY(1), 8) << "a clip's own button_1 is not the deck's tab";
+}
+
+// ---- u_12_less_7_8_se_h_i ---------------------------------------------------------
+
+TEST(Unit12LessonsSevenAndEight, UnwiredTabsDoNothingAndTheTailLetsANarrationPlayOn) {
+  Section s("u_12_less_7_8_se_h_i");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 2");
+  EXPECT_EQ(s.slide(), 2);
+  EXPECT_FALSE(s.clip("pre_btn").visible()) << "no control leads back from slide 2 to slide 1";
+  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(wired(s, "button_5"));
+  s.jump("s19");
+  s("tick 3");
+  s("click @.button_2");
+  EXPECT_EQ(s.tabY(4), 4.2) << "a tab click lowers the unwired button_4";
+  s.jump("s19");
+  s("tick 3");
+  s.probe();
+  s.jump("s20");
+  s("tick 40");
+  EXPECT_TRUE(s.hears(kProbe)) << "slide 20 stops no sound";
+  EXPECT_EQ(s.root().frame(), 191);
+  EXPECT_TRUE(s.clip("button_5").visible()) << "slide 20 leaves button_5 as slide 19 left it";
 }
 
 }  // namespace
