@@ -74,6 +74,9 @@ const std::vector<Deck>& decks() {
        {"drag_match_55", "ans_1_80", "ans_2copy3_86", "ans_3copy2_82", "ans_8_84", "ans_12_87"}, {"d_b"},
        {says("--+"), quiet("-++"), quiet("-+-"), says("--+"), says("-+-"), says("-++"),
         {"-+-", "", {0, 10}, {1, 11}}}},
+      {"u_12_less_2_4_se_b", {8, 19, 29, 39, 49, 59, 69}, 77, {},
+       {"Symbol9copy3_26", "Symbol10copy3_31", "Symbol11copy3_36", "Symbol12copy_45", "Symbo13copy2_47"}, {},
+       {says("--+"), says("-++"), says("++-"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-")}},
       {"u_12_less_7_8_se_h_i", kA20, 191, {1, 2, 3, 4, 5}, {}, {},
        {says("--+", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "3 5"),
@@ -322,6 +325,35 @@ TEST(Unit12LessonsTwoToFourA, AnAnswerHoldsOnItsSecondFrameAndASecondClickChange
     EXPECT_EQ(s.clip(clip).frame(), 2);
   }
   EXPECT_EQ(s.tabY(1), 8) << "a clip's own button_1 is not the deck's tab";
+}
+
+// ---- u_12_less_2_4_se_b -----------------------------------------------------------
+
+TEST(Unit12LessonsTwoToFourB, EachAnswerCutsEveryOtherSoundAndTheReplayAsksSlideTwoAgain) {
+  const std::string deck = "u_12_less_2_4_se_b";
+  Section s(deck);
+  s("click @.start\ntick 3");
+  s.jump("s3");
+  s("tick 2");
+  ASSERT_TRUE(s.hears(snd(deck + " s3")));
+  for (const auto& [clip, btn, answer] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"Symbol10copy3_31", "button_4", "ans_2"}, {"Symbol11copy3_36", "button_5", "ans_3"},
+           {"Symbol12copy_45", "button_6", "ans_4"}, {"Symbo13copy2_47", "button_6", "ans_6"}}) {
+    SCOPED_TRACE(clip);
+    for (int twice = 0; twice < 2; ++twice) {
+      EXPECT_TRUE(inOrder(click(s, clip + "." + btn),
+                          {"play " + s.path(clip + "." + answer), "sound-stop-all", "sound " + clipSound(deck, clip)}));
+      EXPECT_EQ(s.audible().size(), 1u) << "the narration and the other answers are cut";
+      EXPECT_TRUE(s.hears(clipSound(deck, clip)));
+    }
+  }
+  EXPECT_TRUE(has(s("click @.reloadBtn\ntick 2"), "goto-play " + s.rootName() + " \"s2\""));
+  EXPECT_EQ(s.slide(), 2);
+  EXPECT_TRUE(s.hears(snd(deck + " s2")));
+  EXPECT_FALSE(s.clip("reloadBtn").visible());
+  EXPECT_FALSE(wired(s, "button_2"));
+  s("click @.button_1");
+  EXPECT_EQ(s.tabY(2), 4.2) << "button_1's click lowers the unwired button_2";
 }
 
 // ---- u_12_less_7_8_se_h_i ---------------------------------------------------------
