@@ -59,9 +59,10 @@ struct Deck {
 };
 
 const std::set<int> kEntry = {0};
+const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
 
-Row quiet(const char* rpn) { return {rpn, "", kEntry, {}}; }
+Row quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, {}}; }
 Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, {1}, file}; }
 
 const std::vector<Deck>& decks() {
@@ -77,6 +78,10 @@ const std::vector<Deck>& decks() {
       {"u_12_less_2_4_se_b", {8, 19, 29, 39, 49, 59, 69}, 77, {},
        {"Symbol9copy3_26", "Symbol10copy3_31", "Symbol11copy3_36", "Symbol12copy_45", "Symbo13copy2_47"}, {},
        {says("--+"), says("-++"), says("++-"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-")}},
+      {"u_12_less_2_4_se_c_d", kA16, 153, {1, 3, 4}, {"Symbol16_24"}, {},
+       {says("--+", "1"), says("-+-", "3"), says("-+-", "3"), says("-++", "1"), says("-++", "1"), says("-++", "1"),
+        says("-++", "3"), says("-++", "1"), quiet("-+-", "3"), says("-++", "3 4"), says("-+-", "3 4"),
+        says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), quiet("-+-", "3 4")}},
       {"u_12_less_7_8_se_h_i", kA20, 191, {1, 2, 3, 4, 5}, {}, {},
        {says("--+", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "3 5"),
@@ -184,7 +189,8 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     ASSERT_TRUE(s.opened());
     std::vector<std::string> clips(deck.clips.begin(), deck.clips.end());
     if (deck.placed.empty()) {
-      units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, clips, 20);
+      // 40 ticks: the board of sections c and d arms only on its frame 32.
+      units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, clips, 40);
       continue;
     }
     // Instances that no code touches are never used: the walk stays clean,
@@ -354,6 +360,44 @@ TEST(Unit12LessonsTwoToFourB, EachAnswerCutsEveryOtherSoundAndTheReplayAsksSlide
   EXPECT_FALSE(wired(s, "button_2"));
   s("click @.button_1");
   EXPECT_EQ(s.tabY(2), 4.2) << "button_1's click lowers the unwired button_2";
+}
+
+// ---- u_12_less_2_4_se_c_d ---------------------------------------------------------
+
+TEST(Unit12LessonsTwoToFourCD, TheBoardArmsOnItsFrame32AndPairsCrosswise) {
+  Section s("u_12_less_2_4_se_c_d");
+  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.clip("start").visible());
+  const std::string board = "Symbol16_24";
+  s.jump("s10");
+  s("tick 2");
+  EXPECT_FALSE(has(s.drag(board + ".item_a", ""), "drag ")) << "no press before frame 32";
+  s("tick 40");
+  ASSERT_EQ(s.clip(board).frame(), 32);
+  const std::pair<double, double> home = {s.clip(board).number("alphabet1X"), s.clip(board).number("alphabet1Y")};
+  EXPECT_FALSE(has(s.drag(board + ".item_a", board + ".hit_1"), "hide "));
+  EXPECT_EQ(std::make_pair(s.clip(board + ".item_a").x(), s.clip(board + ".item_a").y()), home);
+  Lines all;
+  for (const auto& [item, n] : std::vector<std::pair<std::string, std::string>>{{"item_a", "3"}, {"item_b", "2"}, {"item_c", "1"}}) {
+    const Lines l = s.drag(board + "." + item, board + ".hit_" + n);
+    EXPECT_TRUE(inOrder(l, {"hide " + s.path(board + "." + item), "play " + s.path(board + ".ans_" + n)})) << item;
+    all.insert(all.end(), l.begin(), l.end());
+  }
+  EXPECT_EQ(started(all), Lines{}) << "the board makes no sound";
+  EXPECT_FALSE(has(s.drag(board + ".item_c", ""), "drag ")) << "a hidden item takes no press";
+}
+
+TEST(Unit12LessonsTwoToFourCD, EachTabClickLeavesOnlyItselfRaised) {
+  Section s("u_12_less_2_4_se_c_d");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 2");
+  EXPECT_EQ(s.tabY(3), 8) << "slide 2 raises button_3";
+  EXPECT_EQ(s.tabY(1), 8) << "and lowers nothing";
+  // Each tab clicked on a slide that shows it.
+  for (const auto& [tab, slide] : std::vector<std::pair<int, const char*>>{{3, "s2"}, {1, "s4"}, {4, "s10"}}) {
+    s.jump(slide);
+    s("tick 2\nclick @.button_" + std::to_string(tab) + "\ntick 2");
+    for (const int other : {1, 3, 4}) EXPECT_EQ(s.tabY(other), other == tab ? 8 : 4.2) << tab << " " << other;
+  }
 }
 
 // ---- u_12_less_7_8_se_h_i ---------------------------------------------------------
