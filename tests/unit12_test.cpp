@@ -54,7 +54,7 @@ struct Deck {
   int hold;                        // where the last slide holds
   std::vector<int> driven;         // the tabs whose visibility the entry frames set
   std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<const char*> placed; // instances on slides that no code touches
+  std::vector<const char*> placed; // instances on slides that no code touches, or panels of the deck's own
   std::vector<Row> rows;
 };
 
@@ -82,6 +82,9 @@ const std::vector<Deck>& decks() {
        {says("--+", "1"), says("-+-", "3"), says("-+-", "3"), says("-++", "1"), says("-++", "1"), says("-++", "1"),
         says("-++", "3"), says("-++", "1"), quiet("-+-", "3"), says("-++", "3 4"), says("-+-", "3 4"),
         says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), quiet("-+-", "3 4")}},
+      {"u_12_less_5_6_se_e", {8, 19, 29, 39, 49, 59}, 68, {},
+       {"Symbol9copy3_89", "Symbol10copy3_94", "Symbol11copy3_84", "Symbol12copy_99"}, {"ol_1", "ol_2"},
+       {says("--+"), quiet("-++"), quiet("++-"), says("---"), quiet("--+"), quiet("-+-")}},
       {"u_12_less_7_8_se_h_i", kA20, 191, {1, 2, 3, 4, 5}, {}, {},
        {says("--+", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "3 5"),
@@ -195,6 +198,7 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     }
     // Instances that no code touches are never used: the walk stays clean,
     // and they stand clear of the controls on every slide that shows them.
+    // The deck's own panels (ol_1, ol_2) stand among the deck's parts.
     EXPECT_EQ(headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name).problems, Lines{});
     s("click @.start\ntick 3");
     std::set<std::string> seen;
@@ -204,6 +208,7 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
       for (const auto& child : s.root().children()) {
         if (units::isDeckPart(child->name()) || !child->visible()) continue;
         seen.insert(child->name());
+        if (child->name().rfind("ol_", 0) == 0) continue;
         const auto box = s.stage().bounds(*child);
         for (const auto& clear : units::keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << k;
       }
@@ -398,6 +403,62 @@ TEST(Unit12LessonsTwoToFourCD, EachTabClickLeavesOnlyItselfRaised) {
     s("tick 2\nclick @.button_" + std::to_string(tab) + "\ntick 2");
     for (const int other : {1, 3, 4}) EXPECT_EQ(s.tabY(other), other == tab ? 8 : 4.2) << tab << " " << other;
   }
+}
+
+// ---- u_12_less_5_6_se_e ------------------------------------------------------------
+
+TEST(Unit12LessonsFiveAndSix, AnswersSpeakTogetherAtTheirCueFrameAndEnteringASlideSilencesThem) {
+  const std::string deck = "u_12_less_5_6_se_e";
+  Section s(deck);
+  s("click @.start\ntick 3");
+  s.jump("s4");
+  s("tick 2");
+  EXPECT_EQ(s.rpn(), "---") << "only the tabs lead away from slide 4";
+  const std::string first = "Symbol9copy3_89", second = "Symbol10copy3_94";
+  const std::string a1 = "snd/" + deck + " ana_1copy7_93 answer.mp3", a2 = "snd/" + deck + " ans_2copy7_98 answer.mp3";
+  EXPECT_EQ(started(s("tick 20")), Lines{}) << "no cue speaks unless its button is clicked";
+  click(s, first + ".button_3");
+  EXPECT_EQ(started(s("tick 12")), Lines{}) << "nothing before frame 15";
+  EXPECT_EQ(started(s("tick")), Lines{"sound " + a1});
+  EXPECT_EQ(s.clip(first + ".ans_1").frame(), 15);
+  click(s, second + ".button_4");
+  s("tick 13");
+  EXPECT_TRUE(s.hears(a1));
+  EXPECT_TRUE(s.hears(a2));
+  EXPECT_TRUE(s.hears(snd(deck + " s4"))) << "no answer stops another sound";
+  click(s, first + ".button_3");
+  EXPECT_EQ(started(s("tick 13")), Lines{"sound " + a1}) << "a second click speaks again";
+  s("click @.button_1\ntick 2");
+  EXPECT_FALSE(s.hears(a1));
+  EXPECT_FALSE(s.hears(a2));
+}
+
+TEST(Unit12LessonsFiveAndSix, OpeningAPanelClosesOnlyItsPartnerAndTheReplayLeadsToSlideOne) {
+  const std::string deck = "u_12_less_5_6_se_e";
+  Section s(deck);
+  s("click @.start\ntick 3");
+  for (const auto& [panel, open] : std::vector<std::pair<std::string, std::string>>{
+           {"fu1", "btn_5"}, {"mm_6", "btn_1"}, {"ol_2", "btn_2"}})
+    click(s, panel + "." + open);
+  s("tick");
+  EXPECT_EQ(s.clip("mm_6").frame(), 2);
+  click(s, "mm_7.btn_1");
+  s("tick");
+  EXPECT_EQ(s.clip("mm_7").frame(), 2);
+  EXPECT_EQ(s.clip("mm_6").frame(), 1) << "its partner closes";
+  EXPECT_EQ(s.clip("fu1").frame(), 2);
+  EXPECT_EQ(s.clip("ol_2").frame(), 2);
+  click(s, "mm_7.btn_3");
+  s("tick");
+  EXPECT_EQ(s.clip("mm_7").frame(), 1);
+  EXPECT_EQ(s.clip("mm_6").frame(), 1) << "closing leaves the partner closed";
+  s.jump("s3");
+  s("tick 3");
+  s.probe();
+  EXPECT_TRUE(has(s("click @.reloadBtn\ntick 2"), "goto-play " + s.rootName() + " \"s1\""));
+  EXPECT_EQ(s.slide(), 1);
+  EXPECT_FALSE(s.hears(kProbe));
+  EXPECT_TRUE(s.hears(snd(deck + " s1")));
 }
 
 // ---- u_12_less_7_8_se_h_i ---------------------------------------------------------
