@@ -85,6 +85,13 @@ const std::vector<Deck>& decks() {
       {"u_12_less_5_6_se_e", {8, 19, 29, 39, 49, 59}, 68, {},
        {"Symbol9copy3_89", "Symbol10copy3_94", "Symbol11copy3_84", "Symbol12copy_99"}, {"ol_1", "ol_2"},
        {says("--+"), quiet("-++"), quiet("++-"), says("---"), quiet("--+"), quiet("-+-")}},
+      {"u_12_less_7_8_se_f_g", kA16, 153, {1, 2, 3, 4, 5},
+       {"Symbol14_31", "Symbol15_38", "Symbol16copy3_45", "Symbol17_52", "Symbol18copy4_59"},
+       {"sea_beach_36", "sundarban_43", "tea_garden_50", "mango_3_57", "history_site_63", "m_1", "m_2"},
+       {says("---", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"),
+        says("-++", "1 2"), says("-++", "1 2"), says("-+-", "3 5"), quiet("---", "5"), {"-++", "3 4 5", {1}, {2}},
+        {"-++", "3 4 5", {1}, {2}}, {"-++", "3 4 5", {2}, {3}}, {"-++", "3 4 5", {1}, {2}},
+        {"-++", "3 4 5", {1, 10}, {2}}, {"-++", "3 4 5", {7}, {0}}, {"-+-", "3 4 5", {}, {}}}},
       {"u_12_less_7_8_se_h_i", kA20, 191, {1, 2, 3, 4, 5}, {}, {},
        {says("--+", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "3 5"),
@@ -198,7 +205,7 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     }
     // Instances that no code touches are never used: the walk stays clean,
     // and they stand clear of the controls on every slide that shows them.
-    // The deck's own panels (ol_1, ol_2) stand among the deck's parts.
+    // The deck's own panels (ol_1, ol_2, m_1, m_2) stand among the deck's parts.
     EXPECT_EQ(headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name).problems, Lines{});
     s("click @.start\ntick 3");
     std::set<std::string> seen;
@@ -208,7 +215,7 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
       for (const auto& child : s.root().children()) {
         if (units::isDeckPart(child->name()) || !child->visible()) continue;
         seen.insert(child->name());
-        if (child->name().rfind("ol_", 0) == 0) continue;
+        if (child->name().rfind("ol_", 0) == 0 || child->name().rfind("m_", 0) == 0) continue;
         const auto box = s.stage().bounds(*child);
         for (const auto& clear : units::keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << k;
       }
@@ -459,6 +466,36 @@ TEST(Unit12LessonsFiveAndSix, OpeningAPanelClosesOnlyItsPartnerAndTheReplayLeads
   EXPECT_EQ(s.slide(), 1);
   EXPECT_FALSE(s.hears(kProbe));
   EXPECT_TRUE(s.hears(snd(deck + " s1")));
+}
+
+// ---- u_12_less_7_8_se_f_g ---------------------------------------------------------
+
+TEST(Unit12LessonsSevenAndEightFG, APlaceNamedCutsEverySoundAndOpeningM1ClosesM2) {
+  const std::string deck = "u_12_less_7_8_se_f_g";
+  Section s(deck);
+  s("click @.start\ntick 3");
+  EXPECT_EQ(s.rpn(), "---") << "slide 1: only the tabs lead on";
+  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(wired(s, "button_5"));
+  s.jump("s3");
+  s("tick 2");
+  ASSERT_TRUE(s.hears(snd(deck + " s3")));
+  const std::string place = "snd/" + deck + " Symbol14_31 place.mp3";
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_TRUE(inOrder(click(s, "Symbol14_31.button_3"), {"play " + s.path("Symbol14_31.ans_1"),
+                                                           "play " + s.path("Symbol14_31.pic_1"), "sound-stop-all",
+                                                           "sound " + place}));
+    EXPECT_EQ(s.audible().size(), 1u);
+    EXPECT_TRUE(s.hears(place));
+  }
+  click(s, "m_2.btn_1");
+  s("tick");
+  EXPECT_EQ(s.clip("m_2").frame(), s.clip("m_2").symbol().frameOfLabel("la3").value_or(-1));
+  click(s, "m_1.btn_1");
+  s("tick");
+  EXPECT_EQ(s.clip("m_2").frame(), 1) << "opening m_1 closes m_2";
+  EXPECT_NE(s.clip("m_1").frame(), 1);
+  EXPECT_EQ(s.clip("sea_beach_36").frame(), 1) << "nothing of the section starts a SelfJump";
 }
 
 // ---- u_12_less_7_8_se_h_i ---------------------------------------------------------
