@@ -344,6 +344,7 @@ struct FrameDeck {
   std::vector<int> driven;         // the tabs whose visibility the entry frames set
   std::vector<const char*> clips;  // the content clips the slides hold
   std::vector<FrameRow> rows;
+  std::vector<std::string> clipSounds = {};  // what clips of the slides start by themselves, set aside
 };
 
 inline const std::set<int> kEntry = {0};
@@ -406,7 +407,12 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
     s("tick 3");
     EXPECT_EQ(s.root().frame(), hold);
     EXPECT_FALSE(s.root().playing());
-    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
+    heard.erase(std::remove_if(heard.begin(), heard.end(),
+                               [&](const std::string& l) {
+                                 return l == std::string("sound ") + kProbe ||
+                                        std::count(deck.clipSounds.begin(), deck.clipSounds.end(), l.substr(6));
+                               }),
+                heard.end());
     EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
   }
 }
@@ -461,6 +467,7 @@ struct WalkRules {
   int settle;              // ticks after which the latest clip of a slide is armed
   bool apart = false;      // the clips of a slide may not cover one another
   unsigned uses = kAnyUse;
+  std::vector<std::string> standing = {};  // clips that no code touches: placed, never used
 };
 
 // A package walks clean (every label, every click), holds its labels "s1" to
@@ -511,6 +518,7 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
   EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
   for (const auto& clip : clips) {
+    if (std::count(rules.standing.begin(), rules.standing.end(), clip)) continue;
     const std::string path = s.path(clip);
     const bool used = ((rules.uses & kClickInside) && has(trace, " click " + path + ".")) ||
                       ((rules.uses & kClickItself) && has(trace, " click " + path + " ")) ||
