@@ -14,30 +14,21 @@
 
 namespace {
 
+using units::clipSound;
 using units::count;
 using units::FrameDeck;
-using units::FrameRow;
 using units::has;
 using units::inOrder;
-using units::kEntry;
-using units::kNone;
 using units::kProbe;
 using units::Lines;
+using units::rows::quiet;
+using units::rows::says;
+using units::rows::tail;
 using units::snd;
 using units::started;
-using units::tabs::kLowered;
-using units::tabs::kRaised;
-using units::tabs::moved;
+using units::tabs::placements;
 
 // ---- the slide tables ---------------------------------------------------------
-
-// A slide that speaks one frame after its entry, which stops every sound; one
-// that is silent after that stop; one that stops nothing.
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
-  return {rpn, tabs, kEntry, 1, n, file};
-}
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kBr8 = {8, 17, 27, 37, 47, 57, 67, 77};
@@ -96,12 +87,7 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-class Section : public units::SectionIn<appFolder> {
- public:
-  using SectionIn::SectionIn;
-  Lines click(const std::string& child) { return (*this)("click " + path(child)); }
-  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
-};
+using Section = units::SectionIn<appFolder>;
 
 TEST(Unit17Decks, EverySlideRunsAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
@@ -117,17 +103,8 @@ TEST(Unit17Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- helpers of the package cases -------------------------------------------------
 
-std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
 // The frame on which a label stands on the deck.
 int labelFrame(Section& s, const std::string& label) { return s.root().symbol().frameOfLabel(label).value_or(-1); }
-// A tab click's own placements: the tab raised, then the others of `list` lowered in order.
-std::vector<std::string> placements(Section& s, int tab, const std::vector<int>& list) {
-  std::vector<std::string> out;
-  for (const int k : list) out.push_back(moved(s, k, k == tab ? kRaised : kLowered));
-  return out;
-}
 
 // ---- u_17_less_1_2_se_a_b -------------------------------------------------------
 
@@ -171,9 +148,7 @@ TEST(Unit17SectionsAB, SlideThreeRaisesButtonTwoAndLeavesButtonOneWhereItStands)
 TEST(Unit17SectionsAB, EachSentenceButtonCutsEverySoundAndSpeaksAgainOnEveryClick) {
   const std::string deck = "u_17_less_1_2_se_a_b";
   Section s(deck);
-  s("click @.start\ntick 3");
-  s.jump("s4");
-  s("tick 2");
+  s.fromStartTo("s4", 2);
   ASSERT_TRUE(s.hears(snd(deck + " s4")));
   for (const auto& [clip, role] : std::vector<std::pair<std::string, std::string>>{
            {"add_4_145", "what the first speaker likes to play"}, {"addi_1copy2_130", "the game the first speaker plays"},
@@ -454,9 +429,7 @@ TEST(Unit17SectionsFG, TheAudioToggleStopsEverySoundAndPlaysItsRecordingAfresh) 
 TEST(Unit17SectionH, PauseHoldsTheReadingWithItsTextAndSoundWhileOtherSoundsPlayOn) {
   const std::string deck = "u_17_less_5_6_se_h";
   Section s(deck);
-  s("click @.start\ntick 3");
-  s.jump("s2");
-  s("tick 20");
+  s.fromStartTo("s2", 20);
   const std::string text = snd(deck + " reading text");
   ASSERT_TRUE(s.hears(text));
   s.probe();  // a sound played on a channel
@@ -552,9 +525,7 @@ TEST(Unit17SectionJ, TheLastQuestionPlaysOnOverSlideEightAndButtonTwoDoesNothing
 TEST(Unit17SectionK, AdditionalOpensSlideNineteenWhosePreviousSpeaksSlideEighteenAgain) {
   const std::string deck = "u_17_less_7_8_se_k";
   Section s(deck);
-  s("click @.start\ntick 3");
-  s.jump("s18");
-  s("tick 2");
+  s.fromStartTo("s18", 2);
   EXPECT_FALSE(s.clip("nxt_btn").visible());
   units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {2, 1}));
   EXPECT_EQ(s.slide(), 19);

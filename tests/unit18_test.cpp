@@ -17,28 +17,21 @@
 
 namespace {
 
+using units::clipSound;
 using units::count;
 using units::FrameDeck;
-using units::FrameRow;
 using units::has;
 using units::inOrder;
-using units::kEntry;
-using units::kNone;
 using units::kProbe;
 using units::Lines;
+using units::rows::quiet;
+using units::rows::says;
+using units::rows::tail;
 using units::snd;
 using units::started;
-using units::tabs::kLowered;
-using units::tabs::kRaised;
-using units::tabs::moved;
+using units::tabs::placements;
 
 // ---- the slide tables ---------------------------------------------------------
-
-// A slide that speaks one frame after its entry, which stops every sound; one
-// that is silent after that stop; one that stops nothing.
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "") { return {rpn, tabs, kEntry, 1, n}; }
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kB6 = {8, 18, 28, 38, 48, 58};
@@ -85,13 +78,7 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-class Section : public units::SectionIn<appFolder> {
- public:
-  using SectionIn::SectionIn;
-  Lines click(const std::string& child) { return (*this)("click " + path(child)); }
-  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
-  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
-};
+using Section = units::SectionIn<appFolder>;
 
 TEST(Unit18Decks, EverySlideRunsAsItsTableRowSays) {
   for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
@@ -110,15 +97,6 @@ TEST(Unit18Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- helpers of the package cases -------------------------------------------------
 
-std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
-// A tab click's own placements: the tab raised, then the others of `list` lowered in order.
-std::vector<std::string> placements(Section& s, int tab, const std::vector<int>& list) {
-  std::vector<std::string> out;
-  for (const int k : list) out.push_back(moved(s, k, k == tab ? kRaised : kLowered));
-  return out;
-}
 
 // ---- frames after the last slide's stop --------------------------------------------
 
@@ -152,9 +130,7 @@ TEST(Unit18Decks, TheFramesAfterTheLastStopStopEverySoundAndHoldOn79) {
 TEST(Unit18SectionA, ThePoemWaitsForPlayAndAfterFrame684EveryClickReplaysFromA1) {
   const std::string deck = "u_18_less_1_2_se_a";
   Section s(deck);
-  s("click @.start\ntick 3");
-  s.jump("s2");
-  s("tick 5");
+  s.fromStartTo("s2", 5);
   const std::string film = "poime_33", poem = clipSound(deck, film, "poem");
   EXPECT_EQ(s.clip(film).frame(), 1);
   EXPECT_TRUE(s.audible().empty()) << "it waits for its play button";
@@ -179,9 +155,7 @@ TEST(Unit18SectionA, ThePoemWaitsForPlayAndAfterFrame684EveryClickReplaysFromA1)
 TEST(Unit18SectionA, PauseHoldsThePoemAndResumePlaysItOnFromWhereverItStood) {
   const std::string deck = "u_18_less_1_2_se_a";
   Section s(deck);
-  s("click @.start\ntick 3");
-  s.jump("s2");
-  s("tick 3");
+  s.fromStartTo("s2", 3);
   const std::string film = "poime_33", poem = clipSound(deck, film, "poem");
   const std::vector<std::string> members = {film, film + ".snd", film + ".m_1", film + ".cow"};
   s.click(film + ".pause.button_15");
@@ -240,6 +214,13 @@ const std::string kRhymeSound = snd("u_18_rhyme snd rhyme");
 Section& onSlideOne(Section& s) {
   s("click @.start\ntick 2");
   return s;
+}
+// Section e on slide 1, its rhyme started by its start button and playing.
+void playRhyme(Section& s) {
+  onSlideOne(s)("tick 20");
+  s.click(kShownRhyme + ".con_1_9.button_1");
+  s("tick 10");
+  ASSERT_TRUE(s.hears(kRhymeSound));
 }
 
 TEST(Unit18Rhyme, TheSlotOnSlideOneLoadsTheRhymeIntoItselfAndLeavesItsOwnTimelinePlaying) {
@@ -300,10 +281,7 @@ TEST(Unit18Rhyme, ItsButtonsJumpOnTheRhymesOwnTimelineAndLeaveTheDeckAlone) {
 
 TEST(Unit18Rhyme, EachEntryOfSlideOneLoadsAFreshRhymeAndLeavingDropsIt) {
   Section s(kSectionE);
-  onSlideOne(s)("tick 20");
-  s.click(kShownRhyme + ".con_1_9.button_1");
-  s("tick 10");
-  ASSERT_TRUE(s.hears(kRhymeSound));
+  playRhyme(s);
   std::weak_ptr<stage::Instance> first = s.clip(kShownRhyme).weak_from_this();
   s("click @.nxt_btn");
   EXPECT_TRUE(first.expired()) << "leaving slide 1 drops the slot and the rhyme";
@@ -320,10 +298,7 @@ TEST(Unit18Rhyme, EachEntryOfSlideOneLoadsAFreshRhymeAndLeavingDropsIt) {
 
 TEST(Unit18Rhyme, EveryStopOfAllSoundsReachesTheRhymeWhileChannelSoundsOutliveTheSlot) {
   Section s(kSectionE);
-  onSlideOne(s)("tick 20");
-  s.click(kShownRhyme + ".con_1_9.button_1");
-  s("tick 10");
-  ASSERT_TRUE(s.hears(kRhymeSound));
+  playRhyme(s);
   const int rhymeFrame = s.clip(kShownRhyme).frame();
   s("click @.button_1");  // "number" stands on slide 1: the slot's frames are not left
   EXPECT_TRUE(s.audible().empty()) << "the entry's stop of every sound silences the rhyme too";
@@ -401,9 +376,7 @@ TEST(Unit18SectionsBC, SlideFiveRaisesButtonTwoBesideButtonOneAndButtonThreeLowe
 TEST(Unit18SectionsBC, WordButtonsOverlapAndTheFourWordBoardSharesTwoRecordings) {
   const std::string deck = "u_18_less_3_4_se_b_c";
   Section s(deck);
-  s("click @.start\ntick 3");
-  s.jump("s2");
-  s("tick 3");
+  s.fromStartTo("s2", 3);
   const std::string second = clipSound(deck, "step_25", "word 2");
   const Lines twice = s("click " + s.path("step_25.button_16") + "\nclick " + s.path("step_25.button_16") +
                         "\nclick " + s.path("step_25.button_17"));
@@ -419,9 +392,7 @@ TEST(Unit18SectionsBC, WordButtonsOverlapAndTheFourWordBoardSharesTwoRecordings)
 
 TEST(Unit18SectionsBC, NineWordsHitTheirOwnSharedTargetByTheSmallestOverlap) {
   Section s("u_18_less_3_4_se_b_c");
-  s("click @.start\ntick 3");
-  s.jump("s5");
-  s("tick 3");
+  s.fromStartTo("s5", 3);
   const std::string board = "drag_56";
   const auto item = [&](const char* k) { return board + ".item_" + k; };
   std::vector<std::pair<double, double>> homes;
@@ -514,9 +485,7 @@ TEST(Unit18SectionsFG, AnAnswerSpeaksOverItselfAndEnteringASlideStopsIt) {
 
 TEST(Unit18SectionsFG, TheFifthHitCompletesTheBoardWhichSetsUpAgainAfterItsRun) {
   Section s("u_18_less_7_8_se_f_g");
-  s("click @.start\ntick 3");
-  s.jump("s3");
-  s("tick 5");
+  s.fromStartTo("s3", 5);
   const std::string board = "drag_drop";
   auto& b = s.clip(board);
   ASSERT_EQ(b.frame(), 3);
@@ -560,9 +529,7 @@ TEST(Unit18SectionH, TheTabOpensSlideSixFromWhichPreviousWalksBackToSlideOne) {
 
 TEST(Unit18SectionH, TheRevealHoldsItsSecondFrameWhereItsButtonIsGone) {
   Section s("u_18_less_7_8_se_h");
-  s("click @.start\ntick 3");
-  s.jump("s2");
-  s("tick 3");
+  s.fromStartTo("s2", 3);
   const std::string clip = "Symbolhinsq_24";
   EXPECT_EQ(s.clip(clip).frame(), 1);
   EXPECT_EQ(started(s.click(clip + ".button_1")), Lines{});

@@ -87,6 +87,18 @@ class Section {
     return out;
   }
   double tabY(int k) { return clip("button_" + std::to_string(k)).y(); }
+  Lines click(const std::string& child) { return (*this)("click " + path(child)); }
+  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
+  // The start button, then a jump to `label` as a tab label or a jumping clip
+  // makes it, and `ticks` ticks there.
+  Lines fromStartTo(const std::string& label, int ticks) {
+    (*this)("click @.start\ntick 3");
+    Lines out = jump(label);
+    const Lines after = (*this)("tick " + std::to_string(ticks));
+    out.insert(out.end(), after.begin(), after.end());
+    return out;
+  }
   // Drags a child from its centre by the pointer until its centre stands on
   // the centre of `onto` (or stays where it is when `onto` is empty).
   Lines drag(const std::string& item, const std::string& onto) {
@@ -154,6 +166,10 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// A clip's own sound by the course's naming: "snd/<package> <clip> <role>.mp3".
+inline std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
+  return snd(package + " " + clip + " " + role);
+}
 
 // ---- the application folder ---------------------------------------------------
 
@@ -193,6 +209,13 @@ inline const char* const kRaised = "8";
 inline const char* const kLowered = "4.2";
 inline std::string moved(Section& s, int tab, const char* y) {
   return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
+}
+// A tab click's own placements: the tab raised, then the others of `list`
+// lowered, in the list's order.
+inline std::vector<std::string> placements(Section& s, int tab, const std::vector<int>& list) {
+  std::vector<std::string> out;
+  for (const int k : list) out.push_back(moved(s, k, k == tab ? kRaised : kLowered));
+  return out;
 }
 // A tab click's trace: the jump to its label, the entry frame there (its stop
 // of every sound the only one, where `entryStops`), then the click's own
@@ -349,6 +372,17 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+// Rows of the common kinds: a slide that speaks one frame after its entry,
+// which stops every sound; one silent after that stop; one that stops
+// nothing.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
+}
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
