@@ -38,13 +38,13 @@ const std::vector<FrameDeck>& decks() {
   static const std::vector<FrameDeck> all = {
       {"u_17_less_1_2_se_a_b", kA16, 153, {1, 2, 3, 4},
        {"step_1copy2_22", "step_2_73", "add_4_145", "addi_1copy2_130", "addi_2_135", "addi_3copy2_140", "step_3_47"},
-       {says("---", "1 2", "001"), says("--+", "1 2"), quiet("-++", "1 2"), says("-++", "3 4"), quiet("-++", "3 4"),
+       {}, {says("---", "1 2", "001"), says("--+", "1 2"), quiet("-++", "1 2"), says("-++", "3 4"), quiet("-++", "3 4"),
         quiet("-+-", "3 4"), says("--+", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"),
         says("-+-", "3 4"), quiet("-++", "3 4"), quiet("-+-", "3 4"), says("-++", "3 4"), quiet("-++", "3 4"),
         {"-+-", "3 4", {1}, -1}}},
-      {"u_17_less_1_2_se_c", {8, 19}, 28, {}, {}, {says("---", "", "001"), says("-+-")}},
+      {"u_17_less_1_2_se_c", {8, 19}, 28, {}, {}, {}, {says("---", "", "001"), says("-+-")}},
       {"u_17_less_3_4_se_d_e", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90}, 97, {1, 2, 3, 4},
-       {"sercal_2", "text_lastcopy7_29"},
+       {"text_lastcopy7_29"}, {"sercal_2"},
        {says("--+", "1 2", "001"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
         quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), says("-+-", "3 4"), quiet("-+-", "3 4")}},
       {"u_17_less_3_4_se_f_g",
@@ -55,7 +55,7 @@ const std::vector<FrameDeck>& decks() {
         "step_8_55", "step_9_60", "add_1_65", "sdd_2_74", "Symbol9copy12_84", "den_93", "dsi_102",
         "Symbol11copy4_111", "Symbol12_120", "Symbol14copy_129", "Symbol15copy2_138", "Symbol4copy27_159",
         "_2ndquestion_170", "_3rdquestion_181", "_4thquestion_191", "_5thquestion_201", "_6thquestion_209"},
-       {says("--+", "1 2", "001"), says("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
+       {}, {says("--+", "1 2", "001"), says("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
         quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
         says("-+-", "1 2"), says("--+", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
         quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
@@ -63,19 +63,18 @@ const std::vector<FrameDeck>& decks() {
         says("-++", "1 2", "24"), says("-++", "1 2", "25"), says("-++", "1 2", "26"), says("-+-", "3 4", "27"),
         tail("-+-", "3 4")}},
       {"u_17_less_5_6_se_h", {8, 17, 27, 37, 47, 57, 67}, 78, {}, {"reading"},
-       {says("--+", "", "001"), quiet("-++"), quiet("-+-"), says("--+"), says("-++"), says("-+-"), quiet("-+-")},
-       {"snd/u_17_less_5_6_se_h reading text.mp3"}},
+       {}, {says("--+", "", "001"), quiet("-++"), quiet("-+-"), says("--+"), says("-++"), says("-+-"), quiet("-+-")}},
       {"u_17_less_5_6_se_i", kBr8, 84, {},
        {"addi_01_24", "addi_3_29", "addi_4_31", "addi_5_33", "addi_6_35", "addi_7_37"},
-       {says("---", "", "001"), says("--+"), says("-++"), says("-++"), says("-++"), says("-++"), says("-+-"),
+       {}, {says("---", "", "001"), says("--+"), says("-++"), says("-++"), says("-++"), says("-++"), says("-+-"),
         tail("-+-")}},
       {"u_17_less_7_8_se_j", kBr8, 84, {}, {},
-       {says("--+", "", "001"), says("-++", "", "", "u_17_less_5_6_se_i s2"), says("-++", "", "", "u_17_less_5_6_se_i s3"),
+       {}, {says("--+", "", "001"), says("-++", "", "", "u_17_less_5_6_se_i s2"), says("-++", "", "", "u_17_less_5_6_se_i s3"),
         says("-++", "", "", "u_17_less_5_6_se_i s4"), says("-++", "", "", "u_17_less_5_6_se_i s5"),
         says("-++", "", "", "u_17_less_5_6_se_i s6"), says("-++", "", "", "u_17_less_5_6_se_i s7"), tail("-+-")}},
       {"u_17_less_7_8_se_k",
        {8, 17, 27, 37, 47, 57, 67, 77, 87, 96, 105, 114, 123, 133, 143, 153, 162, 172, 181}, 187, {}, {},
-       {says("--+", "", "001"), says("-++"), quiet("-++"), says("-++"), quiet("-++"), says("-++"), quiet("-++"),
+       {}, {says("--+", "", "001"), says("-++"), quiet("-++"), says("-++"), quiet("-++"), says("-++"), quiet("-++"),
         says("-++"), quiet("-++"), says("-++"), says("-++", "", "", "u_17_less_3_4_se_f_g s11"), says("-++"),
         quiet("-++"), says("-++"), quiet("-++"), says("-++"), quiet("-++"), says("-+-"), quiet("-+-")}},
   };
@@ -90,7 +89,7 @@ const std::filesystem::path& appFolder() {
 using Section = units::SectionIn<appFolder>;
 
 TEST(Unit17Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -98,7 +97,7 @@ TEST(Unit17Decks, EverySlideRunsAsItsTableRowSays) {
 // 80 ticks: the word board of sections a and b arms only on its frame 73.
 // The page of sections d and e is never used: no code touches it.
 TEST(Unit17Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {80, true, units::kAnyUse, {"sercal_2"}});
+  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 80, .apart = true});
 }
 
 // ---- helpers of the package cases -------------------------------------------------

@@ -40,26 +40,25 @@ const char* const kRhyme = "u_18_rhyme";
 const std::vector<FrameDeck>& decks() {
   static const std::vector<FrameDeck> all = {
       {"u_18_less_1_2_se_a", kB6, 67, {}, {"poime_33", "step_2_59"},
-       {says("--+"), quiet("-++"), quiet("-+-"), {"-+-", "", {0, 9}, -1}, {"--+", "", {8}, -1},
-        {"-+-", "", {8}, -1}},
-       {"snd/u_18_less_1_2_se_a step_2_59 poem.mp3"}},
+       {}, {says("--+"), quiet("-++"), quiet("-+-"), {"-+-", "", {0, 9}, -1}, {"--+", "", {8}, -1},
+        {"-+-", "", {8}, -1}}},
       {"u_18_less_3_4_se_b_c", kA16, 153, {1, 2, 3, 4}, {"step_25", "ani_1_39", "Symbol6copy11_47", "drag_56"},
-       {says("---", "1 2"), says("--+", "1 2", "5"), quiet("-++", "1 2"), says("-++", "1 2", "7"),
+       {}, {says("---", "1 2"), says("--+", "1 2", "5"), quiet("-++", "1 2"), says("-++", "1 2", "7"),
         says("-++", "1 2", "8"), says("-+-", "3 4", "9"), quiet("-++", "3 4"), quiet("-+-", "3 4"),
         quiet("-++", "1 2"), quiet("-++", "1 2"), tail("-+-", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4"),
         tail("-++", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4")}},
       {"u_18_less_3_4_se_d", kB6, 67, {}, {"step_1_22"},
-       {says("--+"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-+-")}},
+       {}, {says("--+"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-+-")}},
       {"u_18_less_5_6_se_e", kB6, 67, {}, {"Symbol3_24"},
-       {says("--+"), quiet("-+-"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-+-")}},
+       {}, {says("--+"), quiet("-+-"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-+-")}},
       {"u_18_less_7_8_se_f_g", kA16, 153, {1, 2, 3, 4},
        {"drag_drop", "addi_1copy_59", "addi_01_64", "addi_3copy_69", "addi_5copy_74"},
-       {says("---", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-++", "3 4"), says("-++", "3 4"),
+       {}, {says("---", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-++", "3 4"), says("-++", "3 4"),
         says("-++", "3 4"), says("-++", "3 4", "06"), says("-+-", "3 4", "7"), tail("-++", "1 2"),
         tail("-++", "1 2"), tail("-+-", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4"), tail("-++", "3 4"),
         tail("-++", "3 4"), tail("-+-", "3 4")}},
       {"u_18_less_7_8_se_h", kB6, 67, {}, {"Symbolhinsq_24"},
-       {says("---"), quiet("-++"), quiet("-++"), quiet("-++"), {"-+-", "", {1}, -1}, quiet("-+-")}},
+       {}, {says("---"), quiet("-++"), quiet("-++"), quiet("-++"), {"-+-", "", {1}, -1}, quiet("-+-")}},
   };
   return all;
 }
@@ -81,7 +80,7 @@ const std::filesystem::path& appFolder() {
 using Section = units::SectionIn<appFolder>;
 
 TEST(Unit18Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -91,7 +90,7 @@ TEST(Unit18Decks, EverySlideRunsAsItsTableRowSays) {
 // offers its replay only on its frame 994.
 TEST(Unit18Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks())
-    units::expectWalk(appFolder(), deck, {std::string(deck.name) == "u_18_less_1_2_se_a" ? 1000 : 60, true});
+    units::expectWalk(appFolder(), deck, {.settle = std::string(deck.name) == "u_18_less_1_2_se_a" ? 1000 : 60, .apart = true});
   EXPECT_EQ(headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + kRhyme).problems, Lines{});
 }
 
