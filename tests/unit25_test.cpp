@@ -54,17 +54,18 @@ std::vector<FrameRow> listenAndRead(FrameRow first, int runEnds) {
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_25_less_1_se_a", kEight, 90, {}, {"con_1qq_27"}, listenAndRead(says("--+"), 2)},
-      {"u_25_less_2_3_se_a", kEight, 90, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 3)},
-      {"u_25_less_4_se_a", kEight, 90, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 2)},
-      {"u_25_less_5_6_se_a", kEight, 90, {}, {}, listenAndRead(says("--+", "", "2"), 2)},
+      {"u_25_less_1_se_a", kEight, 90, {}, {"con_1qq_27"}, {}, listenAndRead(says("--+"), 2)},
+      {"u_25_less_2_3_se_a", kEight, 90, {}, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 3)},
+      {"u_25_less_4_se_a", kEight, 90, {}, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 2)},
+      {"u_25_less_5_6_se_a", kEight, 90, {}, {}, {}, listenAndRead(says("--+", "", "2"), 2)},
       {"u_25_less_7_9_se_b", kEight, 90, {},
        {"Symbol9copy6_22", "Symbol9copy_29", "Symbol9copy2_32", "Symbol9copy3_35", "starter_ans_3_42",
         "starter_ans_3a_46", "starter_ans_3as_50"},
+       {},
        {says("--+"), says("-++"), says("-++"), says("-+-"), says("--+"), says("-++"), says("-+-"), quiet("-+-")}},
-      {"u_25_less_7_9_se_c", kA8, 80, {}, {},
+      {"u_25_less_7_9_se_c", kA8, 80, {}, {}, {},
        {says("--+"), quiet("+++"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-++"), quiet("-+-"), quiet("-+-")}},
-      {"u_25_less_7_9_se_d_e", kA16, 153, {1, 3, 4, 5}, {"Symbol10_23", "text_lastcopy4_31"},
+      {"u_25_less_7_9_se_d_e", kA16, 153, {1, 3, 4, 5}, {"Symbol10_23", "text_lastcopy4_31"}, {},
        {quiet("--+", "1"), says("-++", "1"), quiet("-++", "1"), quiet("-++", "1"), quiet("-++", "1"), says("-+-", "3"),
         tail("-++", "3"), tail("-++", "1"), tail("-+-", "3"), tail("-++", "3 4"), tail("-+-", "3 4"), tail("-++", "3 4"),
         tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4")}},
@@ -90,17 +91,8 @@ TEST(Unit25Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- shared cases -----------------------------------------------------------------
 
-// True when the child stands and a click handler listens on it.
-bool wired(Section& s, const std::string& child) {
-  const stage::Instance* clip = s.stage().find(s.path(child));
-  return clip && !clip->listeners(stage::Event::Click).empty();
-}
 std::string sound(const std::string& package, const std::string& clip, const std::string& role) {
   return snd(package + " " + clip + " " + role);
-}
-std::size_t copies(Section& s, const std::string& file) {
-  const Lines now = s.audible();
-  return static_cast<std::size_t>(std::count_if(now.begin(), now.end(), containing(file + " ")));
 }
 
 // The four listen-and-read decks: previous leads back from the second run to
@@ -154,9 +146,9 @@ TEST(Unit25Tabs, ButtonOneOpensNumberOnEverySlideOnceSlideOneHasWiredIt) {
     Section s(c.name);
     EXPECT_EQ(s("click @.button_1\ntick"), Lines{}) << "no listener on the start screen";
     s("click @.start");
-    EXPECT_EQ(wired(s, "button_1"), c.wiredAt == 0);
+    EXPECT_EQ(s.wired("button_1"), c.wiredAt == 0);
     s("tick 3");
-    EXPECT_FALSE(wired(s, "button_2"));
+    EXPECT_FALSE(s.wired("button_2"));
     EXPECT_EQ(s("click @.button_2\ntick"), Lines{});
     s.jump("s5");
     s("tick 3");
@@ -175,7 +167,7 @@ TEST(Unit25SectionA, LessonOnesButtonLeadsToTheAnimationOnceItsClipHasArmedIt) {
   s("click @.start\ntick 3\nclick @.nxt_btn");
   ASSERT_EQ(s.slide(), 2);
   s("tick 28");
-  EXPECT_FALSE(wired(s, "con_1qq_27.button_1")) << "no click counts before frame 30";
+  EXPECT_FALSE(s.takesClick("con_1qq_27.button_1")) << "no click counts before frame 30";
   s("tick");
   ASSERT_EQ(s.clip("con_1qq_27").frame(), 30);
   EXPECT_FALSE(s.clip("con_1qq_27").playing());
@@ -192,8 +184,8 @@ TEST(Unit25SectionA, LessonOnesButtonLeadsToTheAnimationOnceItsClipHasArmedIt) {
 TEST(Unit25SectionB, TheTabsAreWiredOnSlideOnesSecondFrameAndAdditionalOpensTheSecondActivity) {
   Section s("u_25_less_7_9_se_b");
   s("click @.start");
-  EXPECT_FALSE(wired(s, "button_1"));
-  EXPECT_FALSE(wired(s, "button_2"));
+  EXPECT_FALSE(s.wired("button_1"));
+  EXPECT_FALSE(s.wired("button_2"));
   const Lines nine = s("tick");
   EXPECT_TRUE(inOrder(nine, {"move " + s.path("button_1") + " 323.45 8", "listen " + s.path("button_1"),
                              "listen " + s.path("button_2"), "field " + s.rootName() + " amyExternalSound_1"}));
@@ -229,18 +221,10 @@ TEST(Unit25SectionB, OnlyTheRightOptionSpeaksAndTheNextSlideCutsIt) {
     s.jump("s" + std::to_string(c.slide));
     s("tick 3");
     EXPECT_EQ(s.clip(c.clip).playing(), !c.holds);
-    const std::string quiz = std::string(c.clip) + ".";
     const std::string answer = sound("u_25_less_7_9_se_b", c.clip, "answer");
-    for (int k = 1; k <= 4; ++k) {
-      const std::string option = "btn_" + std::to_string(k);
-      const Lines trace = s("click @." + quiz + option + "\ntick");
-      EXPECT_TRUE(has(trace, "goto-play " + s.path(quiz + "ans_" + std::to_string(k)) + " 2")) << option;
-      EXPECT_EQ(started(trace), k == c.right ? Lines{"sound " + answer} : Lines{}) << option;
-    }
-    s("click @." + quiz + "btn_" + std::to_string(c.right) + "\ntick");
-    EXPECT_EQ(copies(s, answer), 2u) << "a second copy over the first";
+    expectChoiceQuiz(s, c.clip, 4, c.right, answer);
     s.jump("s" + std::to_string(c.slide + 1));
-    EXPECT_EQ(copies(s, answer), 0u) << "the next slide's entry stops every sound";
+    EXPECT_EQ(s.copies(answer), 0u) << "the next slide's entry stops every sound";
   }
 }
 
@@ -267,11 +251,11 @@ TEST(Unit25SectionB, EachAnswerButtonStartsItsCueWhichSpeaksAtFrameTwentyOne) {
     for (std::size_t ask = 1; ask <= 2; ++ask) {
       EXPECT_TRUE(has(s("click @." + std::string(c.starter) + ".button_1"), "goto-play " + s.path(cue) + " 2"));
       s("tick 18");
-      EXPECT_EQ(copies(s, answer), ask - 1);
+      EXPECT_EQ(s.copies(answer), ask - 1);
       s("tick");
       EXPECT_EQ(s.clip(cue).frame(), 21);
       EXPECT_FALSE(s.clip(cue).playing());
-      EXPECT_EQ(copies(s, answer), ask) << "each request speaks again, over the copy still playing";
+      EXPECT_EQ(s.copies(answer), ask) << "each request speaks again, over the copy still playing";
     }
   }
 }
@@ -291,36 +275,23 @@ TEST(Unit25SectionC, ReplayOnSlideTwoLeadsBackToTheInstruction) {
   EXPECT_EQ(s.slide(), 2);
 }
 
+// Each tab raises itself and lowers its own list; button_5, which no list
+// names, stays where it stood.
 TEST(Unit25SectionsDE, EachTabRaisesItselfLowersItsListAndLeavesTheRest) {
-  struct Case {
-    int tab;
-    int shownOn;
-    const char* label;
-    int opens;
-    std::vector<int> lowered;
-  };
-  const Case cases[] = {
+  const TabCase cases[] = {
       {1, 1, "activity", 1, {3, 4}},
       {3, 6, "activity_1", 6, {1, 4}},
       {4, 10, "additional", 1, {1, 3}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
+  for (const TabCase& c : cases) {
     Section s("u_25_less_7_9_se_d_e");
     s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.shownOn));
-    s("tick 3");
-    std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
-    for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
-    const Lines trace = s("click @.button_" + std::to_string(c.tab));
-    expectTabClick(s, trace, c.label, moves);
-    EXPECT_FALSE(has(trace, "move " + s.path("button_5") + " "));
-    EXPECT_EQ(s.slide(), c.opens);
+    expectTabCase(s, c);
   }
   // button_5 is wired but never shown.
   Section s("u_25_less_7_9_se_d_e");
   s("click @.start\ntick 3");
-  EXPECT_TRUE(wired(s, "button_5"));
+  EXPECT_TRUE(s.wired("button_5"));
   for (int k = 1; k <= 16; ++k) {
     s.jump("s" + std::to_string(k));
     EXPECT_FALSE(s.clip("button_5").visible()) << "slide " << k;
@@ -366,7 +337,7 @@ TEST(Unit25SectionsDE, EachInstructionCueSpeaksAtItsOwnFrame) {
     EXPECT_FALSE(s.clip(c.clip).playing());
     EXPECT_TRUE(s.hearsOnly(sound("u_25_less_7_9_se_d_e", c.clip, c.role)));
     s("tick 20");
-    EXPECT_EQ(copies(s, sound("u_25_less_7_9_se_d_e", c.clip, c.role)), 1u) << "once";
+    EXPECT_EQ(s.copies(sound("u_25_less_7_9_se_d_e", c.clip, c.role)), 1u) << "once";
   }
 }
 
