@@ -17,6 +17,7 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
 
 // The application folder the scenarios run in (defined below, after the
@@ -32,14 +33,6 @@ using Deck = units::FrameDeck;
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const char* const kLookListenRead = "u_24_less_2_3_se_d s1";
-
-// A row that speaks one frame after its entry, one that only stops every
-// sound on entry, and one that stops nothing.
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
-  return {rpn, tabs, kEntry, 1, n, file};
-}
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -138,9 +131,7 @@ TEST(Unit24Quizzes, OnlyTheRightOptionSpeaksAndEveryClickSpeaksAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     Section s(c.package);
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
-    s("tick 3");
+    s.startAt(c.slide);
     const std::string answer = sound(c.package, c.clip, "answer");
     expectChoiceQuiz(s, c.clip, c.options, c.right, answer);
     s(s.clip("nxt_btn").visible() ? "click @.nxt_btn" : "click @.pre_btn");
@@ -259,9 +250,7 @@ TEST(Unit24SectionsABC, SilentBoardsHideEachButtonAndTheHintTheSpokenOneSpeaksOv
 
 TEST(Unit24SectionsABC, TheTextbookCueSpeaksAtItsOwnFrameAfterTheSlidesStop) {
   Section s("u_24_less_1_se_a_b_c");
-  s("click @.start\ntick 3");
-  s.jump("s4");
-  s("tick 17");
+  s.startAt(4, 17);
   EXPECT_EQ(s.audible(), Lines{});
   const Lines trace = s("tick");
   const std::string cue = s.path("text_lastcopy3_47");
@@ -294,10 +283,8 @@ TEST(Unit24SectionD, TheRightOptionLeadsToTheButtonThatSpeaksTheCorrection) {
   for (const Case& c : {Case{5, "Symbol4copy3_71", 13, 14, 26, 37}, Case{6, "Symbol4copy_60", 37, 38, 50, 61}}) {
     SCOPED_TRACE(c.clip);
     Section s("u_24_less_2_3_se_d");
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
+    s.startAt(c.slide, c.question - 2);
     const std::string quiz = std::string(c.clip) + ".";
-    s("tick " + std::to_string(c.question - 2));
     EXPECT_TRUE(s.takesClick(quiz + "button_2")) << "armed on the frame before the question's stop";
     EXPECT_FALSE(s.takesClick(quiz + "button_1"));
     s("tick 5");
@@ -321,9 +308,7 @@ TEST(Unit24SectionD, TheRightOptionLeadsToTheButtonThatSpeaksTheCorrection) {
 
 TEST(Unit24SectionD, TheFacesAnswerEveryClickSilently) {
   Section s("u_24_less_2_3_se_d");
-  s("click @.start\ntick 3");
-  s.jump("s7");
-  s("tick 20");
+  s.startAt(7, 20);
   ASSERT_EQ(s.clip("Symbol4copy2_68").frame(), 13);
   for (const auto& [button, face] : {std::pair{"button_2", "happy"}, std::pair{"button_1", "sad"}}) {
     for (int click = 0; click < 2; ++click) {
@@ -348,9 +333,7 @@ TEST(Unit24SectionD, OnlyTheThirdQuizPlaysOnFromItsArmingFrame) {
 
 TEST(Unit24SectionD, LessonsFourAndFiveTheSoundsStartedOnSlideSevensRestPlayOn) {
   Section s("u_24_less_4_5_se_d");
-  s("click @.start\ntick 3");
-  s.jump("s7");
-  s("tick 5");
+  s.startAt(7, 5);
   s.probe();
   s("tick 5");
   EXPECT_EQ(s.root().frame(), 78);

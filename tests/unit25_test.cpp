@@ -15,6 +15,7 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
 
 // The application folder the scenarios run in (defined below, after the
@@ -33,14 +34,6 @@ const std::vector<int> kA8 = {8, 16, 25, 33, 42, 51, 61, 70};
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 // The instruction to listen and read of lesson 1, which lessons 2 to 4 play too.
 const char* const kListenAndRead = "u_25_less_1_se_a s1";
-
-// A row that speaks one frame after its entry, one that only stops every
-// sound on entry, and one that stops nothing.
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
-  return {rpn, tabs, kEntry, 1, n, file};
-}
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 
 // The four listen-and-read decks: slide 1 speaks; the first run ends on
 // slide 2 or 3; slides 4 to 8 neither stop a sound nor speak.
@@ -112,9 +105,8 @@ TEST(Unit25ListenAndRead, PreviousWalksBackAcrossTheRunsAndSlideOneSpeaksAgain) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Section s(c.name);
-    s("click @.start\ntick 3");
-    s.jump("s8");
-    s("tick 15\nclick @.pre_btn\ntick 3");
+    s.startAt(8, 15);
+    s("click @.pre_btn\ntick 3");
     EXPECT_EQ(s.slide(), 7);
     s.jump("s" + std::to_string(c.secondRun));
     s("tick 3\nclick @.pre_btn\ntick 3");
@@ -217,9 +209,7 @@ TEST(Unit25SectionB, OnlyTheRightOptionSpeaksAndTheNextSlideCutsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     Section s("u_25_less_7_9_se_b");
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
-    s("tick 3");
+    s.startAt(c.slide);
     EXPECT_EQ(s.clip(c.clip).playing(), !c.holds);
     const std::string answer = sound("u_25_less_7_9_se_b", c.clip, "answer");
     expectChoiceQuiz(s, c.clip, 4, c.right, answer);
@@ -242,9 +232,7 @@ TEST(Unit25SectionB, EachAnswerButtonStartsItsCueWhichSpeaksAtFrameTwentyOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cue);
     Section s("u_25_less_7_9_se_b");
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
-    s("tick 30");
+    s.startAt(c.slide, 30);
     const std::string cue = std::string(c.starter) + ".ans_1";
     EXPECT_EQ(s.clip(cue).frame(), 1) << "the cue rests until asked";
     const std::string answer = sound("u_25_less_7_9_se_b", c.cue, "answer");
@@ -300,9 +288,7 @@ TEST(Unit25SectionsDE, EachTabRaisesItselfLowersItsListAndLeavesTheRest) {
 
 TEST(Unit25SectionsDE, NextLeadsIntoSectionEAndPreviousBackLeavesButtonOnesHeight) {
   Section s("u_25_less_7_9_se_d_e");
-  s("click @.start\ntick 3");
-  s.jump("s5");
-  s("tick 3");
+  s.startAt(5);
   const Lines six = s("click @.nxt_btn\ntick 2");
   EXPECT_TRUE(inOrder(six, {"move " + s.path("button_3") + " 323.45 8", "field " + s.rootName() + " slide_jamping 6",
                             "sound-stop-all", "amyExternalSound_6"}));
@@ -328,9 +314,7 @@ TEST(Unit25SectionsDE, EachInstructionCueSpeaksAtItsOwnFrame) {
   for (const Case& c : {Case{3, "Symbol10_23", 39, "commas"}, Case{5, "text_lastcopy4_31", 19, "activity d"}}) {
     SCOPED_TRACE(c.clip);
     Section s("u_25_less_7_9_se_d_e");
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
-    s("tick " + std::to_string(c.cue - 2));
+    s.startAt(c.slide, c.cue - 2);
     EXPECT_EQ(s.audible(), Lines{});
     s("tick");
     EXPECT_EQ(s.clip(c.clip).frame(), c.cue);

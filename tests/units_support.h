@@ -100,6 +100,13 @@ class Section {
     stage().gotoFrame(root(), label, true);
     return take();
   }
+  // The deck started (slide 1 wires its tabs), then slide `k` entered by a
+  // jump to its label and `ticks` ticks run on it.
+  void startAt(int k, int ticks = 3) {
+    (*this)("click @.start\ntick 3");
+    jump("s" + std::to_string(k));
+    (*this)("tick " + std::to_string(ticks));
+  }
   Lines audible() { return session_.sound().audible(); }
   bool hears(const std::string& path) {
     const auto now = audible();
@@ -483,6 +490,17 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+// The common rows, in a namespace of their own (a unit's own makers of the
+// same names stay clear of them): a slide that speaks one frame after its
+// entry, one that only stops every sound on entry, one that stops nothing.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
+}
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
