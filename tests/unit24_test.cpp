@@ -291,6 +291,7 @@ TEST(Unit24SectionD, TheRightOptionLeadsToTheButtonThatSpeaksTheCorrection) {
     ASSERT_EQ(s.clip(c.clip).frame(), c.question);
     s("click @." + quiz + "button_1\ntick 20");
     EXPECT_EQ(s.clip(c.clip).frame(), c.wrongRest);
+    EXPECT_FALSE(s.takesClick(quiz + "button_3")) << "the wrong answer never arms the next button";
     s("click @." + quiz + "button_2\ntick 20");
     EXPECT_EQ(s.clip(c.clip).frame(), c.nextArmed);
     EXPECT_FALSE(s.clip(c.clip).playing());

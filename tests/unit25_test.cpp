@@ -129,16 +129,16 @@ TEST(Unit25ListenAndRead, PreviousWalksBackAcrossTheRunsAndSlideOneSpeaksAgain) 
 TEST(Unit25Tabs, ButtonOneOpensNumberOnEverySlideOnceSlideOneHasWiredIt) {
   struct Case {
     const char* name;
-    int wiredAt;  // ticks after start's click
+    bool wiredOnEntry;  // else on slide 1's second frame
   };
-  const Case cases[] = {{"u_25_less_1_se_a", 1}, {"u_25_less_2_3_se_a", 0}, {"u_25_less_4_se_a", 0},
-                        {"u_25_less_5_6_se_a", 0}, {"u_25_less_7_9_se_c", 0}};
+  const Case cases[] = {{"u_25_less_1_se_a", false}, {"u_25_less_2_3_se_a", true}, {"u_25_less_4_se_a", true},
+                        {"u_25_less_5_6_se_a", true}, {"u_25_less_7_9_se_c", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Section s(c.name);
     EXPECT_EQ(s("click @.button_1\ntick"), Lines{}) << "no listener on the start screen";
     s("click @.start");
-    EXPECT_EQ(s.wired("button_1"), c.wiredAt == 0);
+    EXPECT_EQ(s.wired("button_1"), c.wiredOnEntry);
     s("tick 3");
     EXPECT_FALSE(s.wired("button_2"));
     EXPECT_EQ(s("click @.button_2\ntick"), Lines{});
