@@ -15,7 +15,6 @@
 namespace {
 
 using units::clipSound;
-using units::count;
 using units::FrameDeck;
 using units::has;
 using units::inOrder;
@@ -113,12 +112,12 @@ TEST(Unit17SectionsAB, TheTabsOpenTheRunsThatNextDoesNotReachAndPreviousWalksBac
   EXPECT_EQ(s.rpn(), "---") << "from slide 1 only the tabs lead on";
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(units::shownTabs(s, {1, 2, 3, 4}), "1 2");
-  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {2, 1, 3, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1, 3, 4}));
   EXPECT_EQ(s.slide(), 2);
   for (int k = 3; k <= 6; ++k) s("click @.nxt_btn\ntick 2");
   EXPECT_EQ(s.slide(), 6);
   EXPECT_FALSE(s.clip("nxt_btn").visible());
-  units::tabs::expectTabClick(s, s("click @.button_4\ntick 2"), "additional_1", placements(s, 4, {4, 1, 2, 3}));
+  units::tabs::expectTabClick(s, s("click @.button_4\ntick 2"), "additional_1", placements(s, 4, {1, 2, 3}));
   EXPECT_EQ(s.slide(), 14) << "the last run, which previous walks back from";
   for (int k = 13; k >= 7; --k) {
     s("click @.pre_btn\ntick 2");
@@ -147,7 +146,7 @@ TEST(Unit17SectionsAB, SlideThreeRaisesButtonTwoAndLeavesButtonOneWhereItStands)
 TEST(Unit17SectionsAB, EachSentenceButtonCutsEverySoundAndSpeaksAgainOnEveryClick) {
   const std::string deck = "u_17_less_1_2_se_a_b";
   Section s(deck);
-  s.fromStartTo("s4", 2);
+  s.startAt(4, 2);
   ASSERT_TRUE(s.hears(snd(deck + " s4")));
   for (const auto& [clip, role] : std::vector<std::pair<std::string, std::string>>{
            {"add_4_145", "what the first speaker likes to play"}, {"addi_1copy2_130", "the game the first speaker plays"},
@@ -176,7 +175,7 @@ TEST(Unit17SectionsAB, TheWordBoardArmsOnItsFrame73AndItsWordsOverlap) {
   EXPECT_TRUE(s.hears(first) && s.hears(second)) << "nothing stops a word";
   const Lines again = s.click(board + ".button_8");
   EXPECT_TRUE(inOrder(again, {"play " + s.path(board + ".ans_1"), "sound " + first}));
-  EXPECT_EQ(count(s.audible(), first), 2u);
+  EXPECT_EQ(s.copies(first), 2u);
   EXPECT_TRUE(s.clip(board + ".button_8").visible()) << "no button hides itself";
 }
 
@@ -221,7 +220,7 @@ TEST(Unit17SectionC, OnlyTheTabsLeaveSlideOneAndPreviousBringsItsInstructionBack
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
   EXPECT_TRUE(s.clip("start").visible()) << "the deck never hides start";
-  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {2, 1}));
+  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1}));
   EXPECT_EQ(s.slide(), 2);
   ASSERT_TRUE(s.hearsOnly(snd(deck + " s2")));
   const Lines back = s("click @.pre_btn\ntick 2");
@@ -265,13 +264,13 @@ TEST(Unit17SectionsDE, EachSectionShowsOnlyItsOwnPairAndSlideEightRaisesButtonOn
   EXPECT_EQ(s.slide(), 9);
   EXPECT_EQ(units::shownTabs(s, {1, 2, 3, 4}), "3 4");
   EXPECT_FALSE(s.clip("nxt_btn").visible()) << "slide 10 is left to a jump";
-  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {3, 1, 4, 2}));
+  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {1, 4, 2}));
   EXPECT_EQ(s.slide(), 9);
   s("click @.pre_btn\ntick 2");
   EXPECT_EQ(s.slide(), 8);
   EXPECT_EQ(units::shownTabs(s, {1, 2, 3, 4}), "1 2");
   EXPECT_EQ(s.tabY(1), 8) << "slide 8 raises button_1 after button_3's click lowered it";
-  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "activity", placements(s, 1, {1, 2, 3, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "activity", placements(s, 1, {2, 3, 4}));
   EXPECT_EQ(s.slide(), 1);
 }
 
@@ -282,7 +281,7 @@ TEST(Unit17SectionsFG, AdditionalOpensTheRunFromSlide12AndActivity1OpensSlide29)
   s("click @.start\ntick 3");
   for (int k = 2; k <= 11; ++k) s("click @.nxt_btn\ntick 2");
   EXPECT_FALSE(s.clip("nxt_btn").visible());
-  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {2, 1, 3, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1, 3, 4}));
   EXPECT_EQ(s.slide(), 12);
   EXPECT_FALSE(s.clip("pre_btn").visible());
   for (int k = 13; k <= 28; ++k) s("click @.nxt_btn\ntick 2");
@@ -291,7 +290,7 @@ TEST(Unit17SectionsFG, AdditionalOpensTheRunFromSlide12AndActivity1OpensSlide29)
   EXPECT_EQ(s.tabY(3), 8);
   EXPECT_FALSE(s.wired("button_4"));
   s.probe();
-  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {3, 1, 2, 4}), false);
+  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {1, 2, 4}), false);
   EXPECT_EQ(s.slide(), 29);
   EXPECT_TRUE(s.hears(kProbe)) << "slide 29 stops no sound";
   s("click @.pre_btn\ntick 2");
@@ -361,7 +360,7 @@ TEST(Unit17SectionsFG, OnlyTheRightPhraseSpeaksAndEveryOptionReplaysItsMark) {
     const std::string phrase = clipSound(deck, q.clip, "right phrase");
     for (int twice = 0; twice < 2; ++twice)
       EXPECT_TRUE(inOrder(s.click(button(q.right)), {"play " + s.path(q.clip + "." + q.mark), "sound " + phrase}));
-    EXPECT_EQ(count(s.audible(), phrase), 2u) << "a second right click speaks over the first";
+    EXPECT_EQ(s.copies(phrase), 2u) << "a second right click speaks over the first";
   }
 }
 
@@ -428,7 +427,7 @@ TEST(Unit17SectionsFG, TheAudioToggleStopsEverySoundAndPlaysItsRecordingAfresh) 
 TEST(Unit17SectionH, PauseHoldsTheReadingWithItsTextAndSoundWhileOtherSoundsPlayOn) {
   const std::string deck = "u_17_less_5_6_se_h";
   Section s(deck);
-  s.fromStartTo("s2", 20);
+  s.startAt(2, 20);
   const std::string text = snd(deck + " reading text");
   ASSERT_TRUE(s.hears(text));
   s.probe();  // a sound played on a channel
@@ -515,7 +514,7 @@ TEST(Unit17SectionJ, TheLastQuestionPlaysOnOverSlideEightAndButtonTwoDoesNothing
   const Lines back = s("click @.pre_btn\ntick 2");
   EXPECT_TRUE(inOrder(back, {"sound-stop-all", "sound " + sixth}));
   EXPECT_FALSE(s.wired("button_2"));
-  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {1, 2}));
+  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
   EXPECT_EQ(s.slide(), 1);
 }
 
@@ -524,15 +523,15 @@ TEST(Unit17SectionJ, TheLastQuestionPlaysOnOverSlideEightAndButtonTwoDoesNothing
 TEST(Unit17SectionK, AdditionalOpensSlideNineteenWhosePreviousSpeaksSlideEighteenAgain) {
   const std::string deck = "u_17_less_7_8_se_k";
   Section s(deck);
-  s.fromStartTo("s18", 2);
+  s.startAt(18, 2);
   EXPECT_FALSE(s.clip("nxt_btn").visible());
-  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {2, 1}));
+  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1}));
   EXPECT_EQ(s.slide(), 19);
   EXPECT_EQ(s.rpn(), "-+-") << "no click leads past slide 19";
   s("click @.pre_btn\ntick 2");
   EXPECT_EQ(s.slide(), 18);
   EXPECT_TRUE(s.hearsOnly(units::narration(deck, 18)));
-  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {1, 2}));
+  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
   EXPECT_EQ(s.slide(), 1);
 }
 

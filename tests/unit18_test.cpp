@@ -129,7 +129,7 @@ TEST(Unit18Decks, TheFramesAfterTheLastStopStopEverySoundAndHoldOn79) {
 TEST(Unit18SectionA, ThePoemWaitsForPlayAndAfterFrame684EveryClickReplaysFromA1) {
   const std::string deck = "u_18_less_1_2_se_a";
   Section s(deck);
-  s.fromStartTo("s2", 5);
+  s.startAt(2, 5);
   const std::string film = "poime_33", poem = clipSound(deck, film, "poem");
   EXPECT_EQ(s.clip(film).frame(), 1);
   EXPECT_TRUE(s.audible().empty()) << "it waits for its play button";
@@ -147,14 +147,14 @@ TEST(Unit18SectionA, ThePoemWaitsForPlayAndAfterFrame684EveryClickReplaysFromA1)
   EXPECT_EQ(s.clip(film).frame(), 3);
   EXPECT_TRUE(has(s("tick 2"), "sound " + poem));
   EXPECT_FALSE(s.wired("button_2")) << "the deck's button_2 has no listener";
-  EXPECT_TRUE(inOrder(s("click @.button_1\ntick 2"), placements(s, 1, {1, 2})));
+  EXPECT_TRUE(inOrder(s("click @.button_1\ntick 2"), placements(s, 1, {2})));
   EXPECT_EQ(s.slide(), 1) << "\"number\" opens slide 1";
 }
 
 TEST(Unit18SectionA, PauseHoldsThePoemAndResumePlaysItOnFromWhereverItStood) {
   const std::string deck = "u_18_less_1_2_se_a";
   Section s(deck);
-  s.fromStartTo("s2", 3);
+  s.startAt(2, 3);
   const std::string film = "poime_33", poem = clipSound(deck, film, "poem");
   const std::vector<std::string> members = {film, film + ".snd", film + ".m_1", film + ".cow"};
   s.click(film + ".pause.button_15");
@@ -189,8 +189,7 @@ TEST(Unit18SectionA, TheSecondAnimationReplaysFromA2OnlyOnceItsFrame994HasRun) {
   const std::string film = "step_2_59", song = clipSound(deck, film, "poem");
   EXPECT_TRUE(has(s("tick 3"), "sound " + song)) << "it plays as soon as it is shown";
   s("tick 500");
-  const auto* replay = s.stage().find(s.path(film + ".button_1"));
-  EXPECT_TRUE(!replay || replay->listeners(stage::Event::Click).empty()) << "nothing before frame 994";
+  EXPECT_FALSE(s.takesClick(film + ".button_1")) << "nothing before frame 994";
   s("tick 520");
   ASSERT_EQ(s.clip(film).frame(), 1013);
   EXPECT_FALSE(s.clip(film).playing());
@@ -247,8 +246,7 @@ TEST(Unit18Rhyme, ItsButtonsJumpOnTheRhymesOwnTimelineAndLeaveTheDeckAlone) {
   Section s(kSectionE);
   onSlideOne(s)("tick 2");
   const std::string start = kShownRhyme + ".con_1_9.button_1";
-  const auto* early = s.stage().find(s.path(start));
-  EXPECT_TRUE(!early || early->listeners(stage::Event::Click).empty()) << "nothing before the start clip's frame 15";
+  EXPECT_FALSE(s.takesClick(start)) << "nothing before the start clip's frame 15";
   EXPECT_FALSE(s.wired(kShownRhyme + ".button_2")) << "nor before the rhyme's frame 744";
   s("tick 15");
   ASSERT_EQ(s.clip(kShownRhyme + ".con_1_9").frame(), 15);
@@ -345,7 +343,7 @@ TEST(Unit18SectionE, NextEndsOnSlideTwoAndTheTabAloneMovesButtonTwo) {
   s("click @.nxt_btn\ntick 2");
   EXPECT_EQ(s.rpn(), "-+-") << "next never leads beyond slide 2";
   EXPECT_FALSE(s.wired("button_2"));
-  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {1, 2}));
+  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
   EXPECT_EQ(s.slide(), 1);
   EXPECT_TRUE(s.clip("start").visible()) << "the deck never hides start";
 }
@@ -364,18 +362,18 @@ TEST(Unit18SectionsBC, SlideFiveRaisesButtonTwoBesideButtonOneAndButtonThreeLowe
   s("click @.nxt_btn\ntick 2");
   EXPECT_EQ(s.slide(), 6);
   EXPECT_FALSE(s.wired("button_4"));
-  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {3, 1, 2, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {1, 2, 4}));
   EXPECT_EQ(s.slide(), 6);
   s("click @.pre_btn\ntick 2");
-  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "activity", placements(s, 1, {1, 2, 3, 4}));
-  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {2, 1, 3, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "activity", placements(s, 1, {2, 3, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1, 3, 4}));
   EXPECT_EQ(s.slide(), 2) << "\"additional\" opens the run after slide 1";
 }
 
 TEST(Unit18SectionsBC, WordButtonsOverlapAndTheFourWordBoardSharesTwoRecordings) {
   const std::string deck = "u_18_less_3_4_se_b_c";
   Section s(deck);
-  s.fromStartTo("s2", 3);
+  s.startAt(2, 3);
   const std::string second = clipSound(deck, "step_25", "word 2");
   const Lines twice = s("click " + s.path("step_25.button_16") + "\nclick " + s.path("step_25.button_16") +
                         "\nclick " + s.path("step_25.button_17"));
@@ -391,7 +389,7 @@ TEST(Unit18SectionsBC, WordButtonsOverlapAndTheFourWordBoardSharesTwoRecordings)
 
 TEST(Unit18SectionsBC, NineWordsHitTheirOwnSharedTargetByTheSmallestOverlap) {
   Section s("u_18_less_3_4_se_b_c");
-  s.fromStartTo("s5", 3);
+  s.startAt(5, 3);
   const std::string board = "drag_56";
   const auto item = [&](const char* k) { return board + ".item_" + k; };
   std::vector<std::pair<double, double>> homes;
@@ -459,7 +457,7 @@ TEST(Unit18SectionsFG, TheRunFromSlideTwoEndsOnEightAndTheTailLetsEverySoundPlay
   s("click @.pre_btn\ntick 2");
   EXPECT_EQ(s.slide(), 8);
   EXPECT_TRUE(s.hearsOnly(units::narration(deck, 8))) << "slide 8 stops every sound and asks question 4 again";
-  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {3, 1, 2, 4}));
+  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {1, 2, 4}));
   EXPECT_EQ(s.slide(), 4);
 }
 
@@ -475,7 +473,7 @@ TEST(Unit18SectionsFG, AnAnswerSpeaksOverItselfAndEnteringASlideStopsIt) {
     const std::string answer = clipSound(deck, clip, "answer");
     for (int twice = 0; twice < 2; ++twice)
       EXPECT_TRUE(inOrder(s.click(clip + ".button_3"), {"goto-play " + s.path(clip + ".ans_1") + " 2", "sound " + answer}));
-    EXPECT_EQ(count(s.audible(), answer), 2u);
+    EXPECT_EQ(s.copies(answer), 2u);
     EXPECT_TRUE(s.hears(units::narration(deck, slide[1] - '0'))) << "an answer stops no sound";
   }
   s("click @.pre_btn\ntick 2");
@@ -484,7 +482,7 @@ TEST(Unit18SectionsFG, AnAnswerSpeaksOverItselfAndEnteringASlideStopsIt) {
 
 TEST(Unit18SectionsFG, TheFifthHitCompletesTheBoardWhichSetsUpAgainAfterItsRun) {
   Section s("u_18_less_7_8_se_f_g");
-  s.fromStartTo("s3", 5);
+  s.startAt(3, 5);
   const std::string board = "drag_drop";
   auto& b = s.clip(board);
   ASSERT_EQ(b.frame(), 3);
@@ -515,7 +513,7 @@ TEST(Unit18SectionH, TheTabOpensSlideSixFromWhichPreviousWalksBackToSlideOne) {
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
   EXPECT_FALSE(s.wired("button_2"));
-  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {1, 2}));
+  units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
   EXPECT_EQ(s.slide(), 6);
   for (int k = 5; k >= 1; --k) {
     const Lines back = s("click @.pre_btn\ntick 2");
@@ -528,7 +526,7 @@ TEST(Unit18SectionH, TheTabOpensSlideSixFromWhichPreviousWalksBackToSlideOne) {
 
 TEST(Unit18SectionH, TheRevealHoldsItsSecondFrameWhereItsButtonIsGone) {
   Section s("u_18_less_7_8_se_h");
-  s.fromStartTo("s2", 3);
+  s.startAt(2, 3);
   const std::string clip = "Symbolhinsq_24";
   EXPECT_EQ(s.clip(clip).frame(), 1);
   EXPECT_EQ(started(s.click(clip + ".button_1")), Lines{});
