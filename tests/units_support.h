@@ -101,10 +101,14 @@ class Section {
     return take();
   }
   Lines audible() { return session_.sound().audible(); }
-  bool hears(const std::string& path) {
+  // How many playbacks of this sound are audible: a sound started again
+  // over itself counts twice.
+  std::size_t copies(const std::string& path) {
     const auto now = audible();
-    return std::any_of(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; });
+    return static_cast<std::size_t>(
+        std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
   }
+  bool hears(const std::string& path) { return copies(path) > 0; }
   // True when this sound alone is audible.
   bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
   // True when a click handler listens on the child.
@@ -185,6 +189,23 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// The sound a clip of a package speaks, as the units' packages name it:
+// "snd/<package> <clip> <role>.mp3".
+inline std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
+  return snd(package + " " + clip + " " + role);
+}
+
+// Clicks a board's buttons in order: each plays its answer clip from frame 2,
+// then speaks its own sentence, "<package> <board> <button> <role>".
+inline void expectEachButtonSpeaks(Section& s, const std::string& board,
+                                   const std::vector<std::pair<std::string, std::string>>& answers,
+                                   const std::string& role) {
+  for (const auto& [button, answer] : answers)
+    EXPECT_TRUE(inOrder(s("click @." + board + "." + button),
+                        {"goto-play " + s.path(board + "." + answer) + " 2",
+                         "sound " + clipSound(s.rootName(), board + " " + button, role)}))
+        << button;
+}
 
 // ---- the application folder ---------------------------------------------------
 
@@ -259,6 +280,61 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   order.insert(order.end(), moves.begin(), moves.end());
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
+}
+
+// One tab click of a table of them: the tab, its label, the slide the label
+// stands on and the tabs the click lowers, in order; the slide it is clicked
+// on where it is not the one the last click led to, and whether the entry
+// frame of the label's slide stops every sound.
+struct Click {
+  int tab;
+  const char* label;
+  int slide;
+  std::vector<int> lowers;
+  int from = 0;
+  bool entryStops = true;
+};
+// A tab that is not wired, and a slide that shows it.
+struct Idle {
+  int tab;
+  int slide;
+};
+
+// From the start screen: no tab answers before slide 1's entry frame has
+// run; then each click leads to its label's slide and places the tabs as
+// its row says, and each tab that is not wired does nothing where it shows.
+inline void expectTabs(Section& s, const std::vector<Click>& clicks, const std::vector<Idle>& idle = {}) {
+  const auto button = [](int tab) { return "button_" + std::to_string(tab); };
+  for (const auto& click : clicks) EXPECT_EQ(s("click @." + button(click.tab)), Lines{}) << "before slide 1";
+  s("click @.start");
+  for (const auto& click : clicks) {
+    if (click.from) s.jump("s" + std::to_string(click.from));
+    s("tick 3");
+    std::vector<std::string> moves = {moved(s, click.tab, kRaised)};
+    for (const int k : click.lowers) moves.push_back(moved(s, k, kLowered));
+    expectTabClick(s, s("click @." + button(click.tab)), click.label, moves, click.entryStops);
+    EXPECT_EQ(s.slide(), click.slide) << click.label;
+  }
+  for (const auto& [tab, slide] : idle) {
+    s.jump("s" + std::to_string(slide));
+    EXPECT_TRUE(s.clip(button(tab)).visible()) << button(tab) << " on slide " << slide;
+    EXPECT_FALSE(s.wired(button(tab)));
+    EXPECT_EQ(s("click @." + button(tab)), Lines{}) << button(tab);
+  }
+}
+
+// The same for one deck of a table, opened from `folder` as its slot
+// requests it.
+struct DeckTabs {
+  const char* deck;
+  std::vector<Click> clicks;
+  std::vector<Idle> idle = {};
+};
+inline void expectTabs(const std::filesystem::path& folder, const DeckTabs& deck) {
+  SCOPED_TRACE(deck.deck);
+  Section s(folder, deck.deck, deck.deck);
+  ASSERT_TRUE(s.opened());
+  expectTabs(s, deck.clicks, deck.idle);
 }
 
 }  // namespace tabs
@@ -420,6 +496,16 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+// The two rows most slides have, in a namespace of their own beside a test
+// file's own helpers: one narration a frame after an entry frame that stops
+// every sound, or no narration and the stops given.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, 1}; }
+inline FrameRow quiet(const char* rpn, const char* tabs = "", std::set<int> stops = kEntry) {
+  return {rpn, tabs, std::move(stops), -1};
+}
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
