@@ -34,36 +34,37 @@ const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 1
 
 using rows::quiet;
 using rows::says;
+using rows::tail;
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {"u_19_less_1_2_se_a", kB8, 86, {}, {"story", "one_63", "two_68", "three_69"}, {},
        {says("--+"), quiet("-++"), quiet("-+-"), says("--+"), says("-++"), says("-++"), says("-+-"), quiet("-+-")}},
       {"u_19_less_3_4_se_a", kB7, 79, {}, {}, {},
-       {says("--+"), quiet("-+-"), quiet("-++"), quiet("-++", "", kNone), quiet("-++", "", kNone),
-        quiet("-+-", "", kNone), quiet("-+-", "", kNone)}},
+       {says("--+"), quiet("-+-"), quiet("-++"), tail("-++"), tail("-++"),
+        tail("-+-"), tail("-+-")}},
       {"u_19_less_3_4_se_b", kB7, 79, {}, {"step_2_24", "step_3_30", "step_4_32", "step_5_34", "step_6_36"}, {},
-       {says("--+"), says("-++"), says("-++"), says("-++"), says("-++"), says("-+-"), quiet("-+-", "", {0, 11})}},
+       {says("--+"), says("-++"), says("-++"), says("-++"), says("-++"), says("-+-"), {"-+-", "", {0, 11}, -1}}},
       {"u_19_less_3_4_se_c", kB7, 79, {}, {"click_22"}, {},
-       {says("--+"), quiet("++-"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-+-", "", {0, 11})}},
+       {says("--+"), quiet("++-"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), {"-+-", "", {0, 11}, -1}}},
       {"u_19_less_5_6_se_d", {8, 18, 28, 38, 48, 58, 68}, 75, {},
        {"ans01_26", "ans02_30", "ans03_32", "ans04_34", "ans55_36", "ans06_38"}, {"lip"},
        {says("---"), says("--+"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-")}},
       {"u_19_less_5_6_se_e_f", kA16, 153, {1, 2, 3, 4}, {"text_lastcopy5_34", "abs_1", "abs_2", "abs_3", "abs_4", "abs_5"}, {},
        {says("--+", "1 2"), quiet("-++", "1 2"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"),
-        says("-++", "3 4"), says("-++", "3 4"), says("-+-", "3 4"), quiet("-++", "1 2", kNone),
-        quiet("-++", "1 2", kNone), quiet("-+-", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-+-", "3 4", kNone), quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-+-", "3 4", kNone)}},
+        says("-++", "3 4"), says("-++", "3 4"), says("-+-", "3 4"), tail("-++", "1 2"),
+        tail("-++", "1 2"), tail("-+-", "3 4"), tail("-++", "3 4"),
+        tail("-+-", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
+        tail("-+-", "3 4")}},
       {"u_19_less_7_8_se_g", kB7, 79, {}, {"step_1_22", "anss__28"}, {},
-       {says("---"), {"---", "", kEntry, 1, "3"}, quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"),
-        quiet("-+-", "", {0, 9})}},
+       {says("---"), says("---", "", "3"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"),
+        {"-+-", "", {0, 9}, -1}}},
       {"u_19_less_7_8_se_h_i", kA16, 153, {1, 2, 3, 4}, {"all_q_22"}, {},
-       {says("--+", "1 2"), says("-+-", "3 4"), quiet("-++", "3 4"), quiet("-++", "3 4", {2}),
-        quiet("-++", "3 4", {3}), quiet("-++", "3 4", {4}), quiet("-++", "3 4", {4}), quiet("-+-", "3 4", kNone),
-        quiet("-++", "1 2", kNone), quiet("-++", "1 2", kNone), quiet("-+-", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-+-", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-+-", "3 4", kNone)}},
+       {says("--+", "1 2"), says("-+-", "3 4"), quiet("-++", "3 4"), {"-++", "3 4", {2}, -1},
+        {"-++", "3 4", {3}, -1}, {"-++", "3 4", {4}, -1}, {"-++", "3 4", {4}, -1}, tail("-+-", "3 4"),
+        tail("-++", "1 2"), tail("-++", "1 2"), tail("-+-", "3 4"),
+        tail("-++", "3 4"), tail("-+-", "3 4"), tail("-++", "3 4"),
+        tail("-++", "3 4"), tail("-+-", "3 4")}},
   };
   return all;
 }
@@ -109,14 +110,14 @@ TEST(Unit19Sections, SevenHaveTheirSlotsAndTheEighthOpensWithoutOne) {
 // tab that is not wired never answers.
 TEST(Unit19Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
   const std::vector<DeckTabs> decks = {
-      {"u_19_less_1_2_se_a", {{2, "additional", 4, {1}}, {1, "number", 1, {2}}}, {}},
-      {"u_19_less_3_4_se_a", {{1, "number", 1, {2}}}, {{2, 1}}},
-      {"u_19_less_3_4_se_b", {{1, "number", 1, {2}}}, {{2, 1}}},
-      {"u_19_less_3_4_se_c", {{1, "number", 1, {2}}}, {{2, 1}}},
-      {"u_19_less_5_6_se_d", {{2, "additional", 2, {1}}, {1, "number", 1, {2}}}, {}},
-      {"u_19_less_5_6_se_e_f", {{1, "activity", 1, {2, 3, 4}}, {3, "activity_1", 3, {1, 2, 4}, 3}}, {{2, 1}, {4, 3}}},
-      {"u_19_less_7_8_se_g", {{2, "additional", 2, {1}}, {1, "number", 1, {2}}}, {}},
-      {"u_19_less_7_8_se_h_i", {{1, "activity", 1, {2, 3, 4}}, {3, "activity_1", 2, {1, 4, 2}, 2}}, {{2, 1}, {4, 2}}},
+      {"u_19_less_1_2_se_a", {{2, 1, "additional", 4, {1}}, {1, 4, "number", 1, {2}}}},
+      {"u_19_less_3_4_se_a", {{1, 1, "number", 1, {2}}}, {{2, 1}}},
+      {"u_19_less_3_4_se_b", {{1, 1, "number", 1, {2}}}, {{2, 1}}},
+      {"u_19_less_3_4_se_c", {{1, 1, "number", 1, {2}}}, {{2, 1}}},
+      {"u_19_less_5_6_se_d", {{2, 1, "additional", 2, {1}}, {1, 2, "number", 1, {2}}}},
+      {"u_19_less_5_6_se_e_f", {{1, 1, "activity", 1, {2, 3, 4}}, {3, 3, "activity_1", 3, {1, 2, 4}}}, {{2, 1}, {4, 3}}},
+      {"u_19_less_7_8_se_g", {{2, 1, "additional", 2, {1}}, {1, 2, "number", 1, {2}}}},
+      {"u_19_less_7_8_se_h_i", {{1, 1, "activity", 1, {2, 3, 4}}, {3, 2, "activity_1", 2, {1, 4, 2}}}, {{2, 1}, {4, 2}}},
   };
   for (const auto& deck : decks) expectTabs(appFolder(), deck);
 }
@@ -275,9 +276,7 @@ TEST(Unit19SectionD, EachQuestionCardSpeaksAtItsRestFrameIntoItsOwnFields) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.card);
     Section s(package);
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
-    s("tick 3");
+    s.startAt(c.slide);
     const std::string card = c.card, button = card + ".button_" + std::to_string(c.button);
     const std::string question = clipSound(package, card, c.role);
     s("click @." + button + "\ntick 10");

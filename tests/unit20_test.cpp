@@ -35,41 +35,42 @@ const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 1
 
 using rows::quiet;
 using rows::says;
+using rows::tail;
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {"u_20_less_1_2_se_a", kA8, 80, {}, {}, {"ani_1", "Ani_4"},
-       {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-++", "", {1}), quiet("-+-", "", {2}),
-        quiet("-++", "", {2}), quiet("-+-", "", {4})}},
+       {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), {"-++", "", {1}, -1}, {"-+-", "", {2}, -1},
+        {"-++", "", {2}, -1}, {"-+-", "", {4}, -1}}},
       {"u_20_less_3_4_se_a", kA8, 80, {}, {"Symbol9copy4_55", "Symbol9copy2_46", "Symbol9copy3_51"}, {"ani_1"},
        {says("--+"), quiet("-+-"), says("--+"), says("-++"), says("-+-"), quiet("-++"), quiet("-++"),
-        quiet("-+-", "", {2})}},
+        {"-+-", "", {2}, -1}}},
       {"u_20_less_3_4_se_b", kA8, 80, {},
        {"Symbol9copy6_24", "Symbol9copy8_29", "Symbol9copy9_30", "Symbol9copy10_31", "Symbol13_33", "Symbol15_36",
         "Symbol17_38", "Symbol19_40", "Symbol21_42"},
        {},
        {says("--+"), says("-++"), says("-++"), says("-+-"), says("--+"), says("-+-"), quiet("-++"),
-        quiet("-+-", "", {2})}},
+        {"-+-", "", {2}, -1}}},
       {"u_20_less_5_6_se_c", kA8, 80, {}, {}, {},
        {says("--+"), quiet("-+-"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("-+-"), quiet("-++"),
-        quiet("-+-", "", {2})}},
+        {"-+-", "", {2}, -1}}},
       {"u_20_less_5_6_se_d_e", kA16, 153, {1, 3, 4}, {"ans_que_3_32", "ans_que_3a", "ans_que_3as"}, {},
        {says("--+", "1"), says("-++", "1"), says("-++", "1"), says("-++", "1"), says("-+-", "3 4"),
-        says("---", "3 4"), quiet("-++", "3 4"), quiet("-+-", "3 4", {2}), quiet("---", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-+-", "3 4", kNone)}},
+        says("---", "3 4"), quiet("-++", "3 4"), {"-+-", "3 4", {2}, -1}, tail("---", "3 4"),
+        tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
+        tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
+        tail("-+-", "3 4")}},
       {"u_20_less_7_8_se_f", kA8, 80, {},
        {"job_box", "Symbol3copy10_140", "Symbol3copy11_135", "Symbol3copy12_130", "Symbol3copy2_150",
         "Symbol3copy3_145", "Symbol3copy_155"},
        {"blink"},
        {says("--+"), quiet("-++"), quiet("-+-"), quiet("-+-"), quiet("-+-"), quiet("-+-"), quiet("-++"),
-        quiet("-+-", "", {2})}},
+        {"-+-", "", {2}, -1}}},
       {"u_20_less_7_8_se_g_h", kA16, 153, {1, 3, 4}, {}, {},
        {says("--+", "1"), says("-++", "1"), quiet("-++", "1"), says("-+-", "1 4"), says("--+", "3 4"),
         says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), {"-++", "3 4", {1}, 2},
-        {"-+-", "3 4", {1}, 2}, quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-+-", "3 4", kNone)}},
+        {"-+-", "3 4", {1}, 2}, tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
+        tail("-++", "3 4"), tail("-+-", "3 4")}},
   };
   return all;
 }
@@ -114,15 +115,15 @@ TEST(Unit20Sections, EveryPackageHasItsSlotAndOneOnlyInTheRootPackage) {
 // tab that is not wired never answers.
 TEST(Unit20Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
   const std::vector<DeckTabs> decks = {
-      {"u_20_less_1_2_se_a", {{2, "additional", 5, {1}, 0, false}, {1, "number", 1, {2}}}},
-      {"u_20_less_3_4_se_a", {{2, "additional", 3, {1}}, {1, "number", 1, {2}}}},
-      {"u_20_less_3_4_se_b", {{2, "additional", 5, {1}}, {1, "number", 1, {2}}}},
-      {"u_20_less_5_6_se_c", {{1, "number", 1, {2}}}, {{2, 2}}},
+      {"u_20_less_1_2_se_a", {{2, 1, "additional", 5, {1}, false}, {1, 5, "number", 1, {2}}}},
+      {"u_20_less_3_4_se_a", {{2, 1, "additional", 3, {1}}, {1, 3, "number", 1, {2}}}},
+      {"u_20_less_3_4_se_b", {{2, 1, "additional", 5, {1}}, {1, 5, "number", 1, {2}}}},
+      {"u_20_less_5_6_se_c", {{1, 1, "number", 1, {2}}}, {{2, 2}}},
       {"u_20_less_5_6_se_d_e",
-       {{1, "activity", 1, {3, 4}}, {4, "additional_1", 6, {1, 3}, 5}, {3, "activity_1", 5, {1, 4}}}},
-      {"u_20_less_7_8_se_f", {{2, "additional", 7, {1}}, {1, "number", 1, {2}}}},
+       {{1, 1, "activity", 1, {3, 4}}, {4, 5, "additional_1", 6, {1, 3}}, {3, 6, "activity_1", 5, {1, 4}}}},
+      {"u_20_less_7_8_se_f", {{2, 1, "additional", 7, {1}}, {1, 7, "number", 1, {2}}}},
       {"u_20_less_7_8_se_g_h",
-       {{1, "activity", 1, {3, 4}}, {4, "additional_1", 5, {1, 3}, 4}, {3, "activity_1", 4, {1, 4}}}},
+       {{1, 1, "activity", 1, {3, 4}}, {4, 4, "additional_1", 5, {1, 3}}, {3, 5, "activity_1", 4, {1, 4}}}},
   };
   for (const auto& deck : decks) expectTabs(appFolder(), deck);
 }
@@ -171,9 +172,7 @@ TEST(Unit20SectionsAB, EveryOptionPlaysItsMarkAndTheRightOneSpeaks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quiz);
     Section s(c.package);
-    s("click @.start\ntick 3");
-    s.jump("s" + std::to_string(c.slide));
-    s("tick 5");
+    s.startAt(c.slide, 5);
     EXPECT_EQ(s.clip(c.quiz).playing(), c.playsOn);
     const std::string quiz = std::string(c.quiz) + ".";
     const std::string answer = clipSound(c.package, c.quiz, "answer");
@@ -341,9 +340,8 @@ TEST(Unit20SectionF, PreviousWalksBackFromTheLastRunToTheFirst) {
 // and button_4, and leaves button_1 where it stood.
 TEST(Unit20SectionsGH, SlideFourRaisesTheHiddenButtonThreeAndLeavesButtonOne) {
   Section s("u_20_less_7_8_se_g_h");
-  s("click @.start\ntick 3");
-  s.jump("s4");
-  s("tick 3\nclick @.button_4\ntick 3");
+  s.startAt(4);
+  s("click @.button_4\ntick 3");
   s.jump("s4");
   ASSERT_EQ(s.slide(), 4);
   EXPECT_EQ(s.tabY(1), 4.2) << "lowered by button_4's click";

@@ -33,30 +33,31 @@ const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 1
 
 using rows::quiet;
 using rows::says;
+using rows::tail;
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {"u_21_less_1_2_se_a", {8, 16, 25, 33, 42, 51, 61, 70, 79, 89}, 98, {}, {"ans_1", "ans_2", "ans_3", "ans_4"}, {},
        {says("--+"), quiet("-++"), quiet("-+-"), quiet("-+-"), quiet("-+-"), says("--+"), quiet("-+-"),
-        quiet("-++", "", {2}), quiet("-+-", "", kNone), quiet("-+-", "", kNone)}},
+        {"-++", "", {2}, -1}, tail("-+-"), tail("-+-")}},
       {"u_21_less_3_4_se_a", {8, 19, 29, 39, 49, 59, 69, 78, 87}, 93, {},
        {"_1flase2_57", "flase222_68", "_1flase2_76", "flase3_86"}, {},
        {says("--+"), quiet("-++"), quiet("-+-"), {"--+", "", {1}, 2}, says("-++"), says("-++"), says("-+-"),
-        quiet("-+-"), quiet("-+-", "", kNone)}},
+        quiet("-+-"), tail("-+-")}},
       {"u_21_less_5_se_b", kBr9, 97, {},
        {"stap_1copy2_22", "stap_2copy2_26", "stap_3_30", "stap_4_34", "stap_4copy_38", "Symbol59_42"}, {},
-       {says("--+"), says("-++"), says("--+"), says("-++"), says("-+-"), says("---"), quiet("-++", "", {0, 9}),
-        quiet("-+-", "", kNone), quiet("-+-", "", kNone)}},
+       {says("--+"), says("-++"), says("--+"), says("-++"), says("-+-"), says("---"), {"-++", "", {0, 9}, -1},
+        tail("-+-"), tail("-+-")}},
       {"u_21_less_6_7_se_c", kBr9, 97, {}, {"all_q_22"}, {},
-       {{"--+", "", kNone, 1}, quiet("-++"), quiet("--+", "", kNone), quiet("-++", "", kNone),
-        quiet("-++", "", kNone), quiet("-+-", "", kNone), quiet("-++", "", kNone), quiet("-+-", "", kNone),
-        quiet("-+-", "", kNone)}},
+       {{"--+", "", kNone, 1}, quiet("-++"), tail("--+"), tail("-++"),
+        tail("-++"), tail("-+-"), tail("-++"), tail("-+-"),
+        tail("-+-")}},
       {"u_21_less_6_7_se_d_e", kA16, 153, {1, 2, 3, 4, 5}, {}, {},
        {says("---", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"),
         says("-++", "1 2"), says("-++", "3 5"), quiet("-++", "3 5"), quiet("-++", "3 5"), quiet("-++", "3 5"),
         quiet("-++", "3 5"), quiet("-++", "3 5"), {"-+-", "3 5", kEntry, 1, "8"},
         // button_5 keeps what slide 13 left it
-        quiet("---", "3 4 5", kNone), quiet("-++", "3 4 5", kNone), quiet("-+-", "3 4 5", kNone)}},
+        tail("---", "3 4 5"), tail("-++", "3 4 5"), tail("-+-", "3 4 5")}},
   };
   return all;
 }
@@ -93,12 +94,12 @@ TEST(Unit21Sections, EveryPackageHasItsSlotInCourseOrder) {
 // tab that is not wired never answers.
 TEST(Unit21Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
   const std::vector<DeckTabs> decks = {
-      {"u_21_less_1_2_se_a", {{2, "additional", 6, {1}}, {1, "number", 1, {2}}}, {}},
-      {"u_21_less_3_4_se_a", {{2, "additional", 4, {1}, 0, false}, {1, "number", 1, {2}}}, {}},
-      {"u_21_less_5_se_b", {{2, "additional", 6, {1}}, {1, "number", 1, {2}}}, {}},
-      {"u_21_less_6_7_se_c", {{1, "number", 1, {2}, 0, false}}, {{2, 1}}},
+      {"u_21_less_1_2_se_a", {{2, 1, "additional", 6, {1}}, {1, 6, "number", 1, {2}}}},
+      {"u_21_less_3_4_se_a", {{2, 1, "additional", 4, {1}, false}, {1, 4, "number", 1, {2}}}},
+      {"u_21_less_5_se_b", {{2, 1, "additional", 6, {1}}, {1, 6, "number", 1, {2}}}},
+      {"u_21_less_6_7_se_c", {{1, 1, "number", 1, {2}, false}}, {{2, 1}}},
       {"u_21_less_6_7_se_d_e",
-       {{2, "additional", 2, {1, 3, 4}}, {1, "activity", 1, {2, 3, 4}}, {3, "activity_1", 7, {1, 2, 4}, 7}},
+       {{2, 1, "additional", 2, {1, 3, 4}}, {1, 2, "activity", 1, {2, 3, 4}}, {3, 7, "activity_1", 7, {1, 2, 4}}},
        {{5, 7}, {4, 14}}},
   };
   for (const auto& deck : decks) expectTabs(appFolder(), deck);
@@ -283,7 +284,7 @@ TEST(Unit21SectionC, EachSuggestedAnswerSpeaksAtEveryClickAndPlaysOnPastTheSlide
 
 // Sections d and e: slides 2 to 6 raise button_2 and leave button_1 raised;
 // slide 7 raises button_3 and hides the first pair, which previous shows
-// again with button_1 where it stood. No tab click moves button_5.
+// again with button_1 where it stood.
 TEST(Unit21SectionsDE, TheEntryFramesRaiseTheirTabAndLeaveTheOthersWhereTheyStand) {
   Section s("u_21_less_6_7_se_d_e");
   s("click @.start\ntick 3");
@@ -301,10 +302,6 @@ TEST(Unit21SectionsDE, TheEntryFramesRaiseTheirTabAndLeaveTheOthersWhereTheyStan
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(s.tabY(2), 8);
   EXPECT_EQ(s.tabY(3), 8) << "no entry frame lowers a tab";
-  // No click moves button_5.
-  s.jump("s8");
-  s("tick 3");
-  EXPECT_FALSE(has(s("click @.button_3"), "move " + s.path("button_5")));
 }
 
 }  // namespace

@@ -100,19 +100,34 @@ class Section {
     stage().gotoFrame(root(), label, true);
     return take();
   }
+  // The deck started (slide 1 wires its tabs), then slide `k` entered by a
+  // jump to its label and `ticks` ticks run on it.
+  void startAt(int k, int ticks = 3) {
+    (*this)("click @.start\ntick 3");
+    jump("s" + std::to_string(k));
+    (*this)("tick " + std::to_string(ticks));
+  }
   Lines audible() { return session_.sound().audible(); }
-  // How many playbacks of this sound are audible: a sound started again
-  // over itself counts twice.
+  bool hears(const std::string& path) {
+    const auto now = audible();
+    return std::any_of(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; });
+  }
+  // True when this sound alone is audible.
+  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
+  // True when a click handler listens on the child.
+  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
+  // True when the child stands and a click handler listens on it: a button
+  // generated from its arming frame on takes no click before.
+  bool takesClick(const std::string& child) {
+    const stage::Instance* c = stage().find(path(child));
+    return c && !c->listeners(stage::Event::Click).empty();
+  }
+  // How many copies of this sound are audible.
   std::size_t copies(const std::string& path) {
     const auto now = audible();
     return static_cast<std::size_t>(
         std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
   }
-  bool hears(const std::string& path) { return copies(path) > 0; }
-  // True when this sound alone is audible.
-  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
-  // True when a click handler listens on the child.
-  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
   void probe() { stage().playSound(kProbe); }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
@@ -281,19 +296,41 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
-
-// One tab click of a table of them: the tab, its label, the slide the label
-// stands on and the tabs the click lowers, in order; the slide it is clicked
-// on where it is not the one the last click led to, and whether the entry
-// frame of the label's slide stops every sound.
-struct Click {
+// The placements a tab click makes itself, without their ticks: the moves
+// that end its trace, after the entry frame that its jump ran.
+inline Lines ownPlacements(const Lines& trace) {
+  Lines out;
+  for (auto line = trace.rbegin(); line != trace.rend(); ++line) {
+    const auto verb = line->find(' ');
+    if (verb == std::string::npos || line->compare(verb + 1, 5, "move ") != 0) break;
+    out.insert(out.begin(), line->substr(verb + 1));
+  }
+  return out;
+}
+// A tab clicked on a slide that shows it: the jump to its label, which opens
+// slide `opens` (whose entry frame stops every sound, unless `entryStops`
+// says otherwise), and exactly the click's own placements: the tab raised,
+// then the `lowered` in order; every other tab stays where it stood.
+struct TabCase {
   int tab;
+  int shownOn;
   const char* label;
-  int slide;
-  std::vector<int> lowers;
-  int from = 0;
+  int opens;
+  std::vector<int> lowered;
   bool entryStops = true;
 };
+inline void expectTabCase(Section& s, const TabCase& c) {
+  SCOPED_TRACE(c.label);
+  s.jump("s" + std::to_string(c.shownOn));
+  s("tick 3");
+  std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
+  for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
+  const Lines trace = s("click @.button_" + std::to_string(c.tab));
+  expectTabClick(s, trace, c.label, moves, c.entryStops);
+  EXPECT_EQ(ownPlacements(trace), moves);
+  EXPECT_EQ(s.slide(), c.opens);
+}
+
 // A tab that is not wired, and a slide that shows it.
 struct Idle {
   int tab;
@@ -301,20 +338,13 @@ struct Idle {
 };
 
 // From the start screen: no tab answers before slide 1's entry frame has
-// run; then each click leads to its label's slide and places the tabs as
-// its row says, and each tab that is not wired does nothing where it shows.
-inline void expectTabs(Section& s, const std::vector<Click>& clicks, const std::vector<Idle>& idle = {}) {
+// run; then each case in order, and each tab that is not wired does nothing
+// where it shows.
+inline void expectTabs(Section& s, const std::vector<TabCase>& cases, const std::vector<Idle>& idle = {}) {
   const auto button = [](int tab) { return "button_" + std::to_string(tab); };
-  for (const auto& click : clicks) EXPECT_EQ(s("click @." + button(click.tab)), Lines{}) << "before slide 1";
+  for (const auto& c : cases) EXPECT_EQ(s("click @." + button(c.tab)), Lines{}) << "before slide 1";
   s("click @.start");
-  for (const auto& click : clicks) {
-    if (click.from) s.jump("s" + std::to_string(click.from));
-    s("tick 3");
-    std::vector<std::string> moves = {moved(s, click.tab, kRaised)};
-    for (const int k : click.lowers) moves.push_back(moved(s, k, kLowered));
-    expectTabClick(s, s("click @." + button(click.tab)), click.label, moves, click.entryStops);
-    EXPECT_EQ(s.slide(), click.slide) << click.label;
-  }
+  for (const auto& c : cases) expectTabCase(s, c);
   for (const auto& [tab, slide] : idle) {
     s.jump("s" + std::to_string(slide));
     EXPECT_TRUE(s.clip(button(tab)).visible()) << button(tab) << " on slide " << slide;
@@ -327,17 +357,36 @@ inline void expectTabs(Section& s, const std::vector<Click>& clicks, const std::
 // requests it.
 struct DeckTabs {
   const char* deck;
-  std::vector<Click> clicks;
+  std::vector<TabCase> cases;
   std::vector<Idle> idle = {};
 };
 inline void expectTabs(const std::filesystem::path& folder, const DeckTabs& deck) {
   SCOPED_TRACE(deck.deck);
   Section s(folder, deck.deck, deck.deck);
   ASSERT_TRUE(s.opened());
-  expectTabs(s, deck.clicks, deck.idle);
+  expectTabs(s, deck.cases, deck.idle);
 }
 
 }  // namespace tabs
+
+// ---- kit clips ------------------------------------------------------------------
+
+// A ChoiceQuiz of options `btn_1`.. on a slide: each option starts its own
+// mark (`ans_1`..) from frame 2 and stops nothing; the right one alone
+// speaks its answer, a second copy over the first when clicked again.
+inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, int right, const std::string& answer) {
+  SCOPED_TRACE(quiz);
+  const auto mark = [&](int k) { return quiz + ".ans_" + std::to_string(k); };
+  for (int k = 1; k <= options; ++k) {
+    const Lines trace = s("click @." + quiz + ".btn_" + std::to_string(k) + "\ntick");
+    EXPECT_TRUE(has(trace, "goto-play " + s.path(mark(k)) + " 2")) << "option " << k;
+    EXPECT_FALSE(has(trace, "sound-stop-all")) << "option " << k;
+    EXPECT_EQ(started(trace), k == right ? Lines{"sound " + answer} : Lines{}) << "option " << k;
+  }
+  s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
+  EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
+  EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
 
 // ---- slide tables -------------------------------------------------------------
 
@@ -497,14 +546,15 @@ struct FrameDeck {
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
 
-// The two rows most slides have, in a namespace of their own beside a test
-// file's own helpers: one narration a frame after an entry frame that stops
-// every sound, or no narration and the stops given.
+// The common rows, in a namespace of their own (a unit's own makers of the
+// same names stay clear of them): a slide that speaks one frame after its
+// entry, one that only stops every sound on entry, one that stops nothing.
 namespace rows {
-inline FrameRow says(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, 1}; }
-inline FrameRow quiet(const char* rpn, const char* tabs = "", std::set<int> stops = kEntry) {
-  return {rpn, tabs, std::move(stops), -1};
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
 }
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 }  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
