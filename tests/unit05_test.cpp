@@ -108,6 +108,21 @@ TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
   for (const auto& deck : decks()) expectSlideTable(appFolder(), deck, Heard::NarrationsOnly);
 }
 
+// Family A or B, every deck of the unit hides `start` on slide 1, after the
+// controls and before the stop of every sound, and no slide shows it again.
+TEST(Unit5Decks, SlideOneHidesTheStartButtonForGood) {
+  for (const auto& deck : decks()) {
+    SCOPED_TRACE(deck.name);
+    Section s(deck.name);
+    EXPECT_TRUE(inOrder(s("click @.start"), {s.path("nxt_btn"), "hide " + s.path("start"), "sound-stop-all"}));
+    for (std::size_t k = 1; k <= deck.entries.size(); ++k) {
+      s.jump("s" + std::to_string(k));
+      s("tick 3");
+      EXPECT_FALSE(s.clip("start").visible()) << "slide " << k;
+    }
+  }
+}
+
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
