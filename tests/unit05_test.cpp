@@ -221,7 +221,11 @@ TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
   Section s("u_5_less_1_2_se_b");
   s("click @.start\ntick 3");
   s.jump("s3");
-  s("tick 3");
+  // The setup frame arms the reset button first, then stops, then records the homes.
+  const std::string board = s.path("days");
+  EXPECT_EQ(afterEntering(s("tick 3"), board, 2, 3),
+            (Lines{"listen " + board + ".button_1 click " + board + ":button_1_click", "stop " + board,
+                   "field " + board + " alphabet1X 20"}));
   ASSERT_EQ(s.clip("days").frame(), 2);
   const auto home = s.stage().bounds(s.clip("days.item_c"));
   const auto hit4 = s.stage().bounds(s.clip("days.hit_4"));
