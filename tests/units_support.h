@@ -199,6 +199,19 @@ inline bool inOrderExactly(const Lines& lines, const std::vector<std::string>& w
   }
   return true;
 }
+// The `count` lines, without their ticks, that follow a clip's entering
+// `frame` in a trace: the first statements of that frame's script.
+inline Lines afterEntering(const Lines& trace, const std::string& clip, int frame, std::size_t count) {
+  const auto untimed = [](const std::string& line) {
+    return std::isdigit(static_cast<unsigned char>(line[0])) ? line.substr(line.find(' ') + 1) : line;
+  };
+  const std::string entered = "enter " + clip + " " + std::to_string(frame);
+  auto at = std::find_if(trace.begin(), trace.end(), [&](const std::string& l) { return untimed(l) == entered; });
+  Lines out;
+  if (at != trace.end())
+    for (++at; at != trace.end() && out.size() < count; ++at) out.push_back(untimed(*at));
+  return out;
+}
 // The sounds a trace started, as "sound PATH".
 inline Lines started(const Lines& lines) {
   Lines out;
@@ -223,6 +236,24 @@ inline void expectEachButtonSpeaks(Section& s, const std::string& board,
                         {"goto-play " + s.path(board + "." + answer) + " 2",
                          "sound " + clipSound(s.rootName(), board + " " + button, role)}))
         << button;
+}
+
+// Each clip, entered with its slide ("s<k>"), begins the script of `frame`
+// with these statements, in this order; `@` in them stands for the clip's
+// path.
+inline void expectEachClipBegins(Section& s, const std::vector<std::pair<const char*, int>>& clips, int frame,
+                                 const Lines& statements) {
+  for (const auto& [name, slide] : clips) {
+    SCOPED_TRACE(name);
+    const std::string clip = s.path(name);
+    Lines expected;
+    for (std::string line : statements) {
+      for (auto at = line.find('@'); at != std::string::npos; at = line.find('@', at + clip.size()))
+        line.replace(at, 1, clip);
+      expected.push_back(line);
+    }
+    EXPECT_EQ(afterEntering(s.jump("s" + std::to_string(slide)), clip, frame, expected.size()), expected);
+  }
 }
 
 // ---- the application folder ---------------------------------------------------
