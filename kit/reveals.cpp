@@ -207,11 +207,17 @@ void buildRevealButton(Clip& clip) {
 
 void buildSelfReveal(Clip& clip) {
   const format::Node& p = clip.params;
-  p.allowOnly({"kind", "btn", "hotspot", "rest", "hint", "then"});
+  p.allowOnly({"kind", "btn", "hotspot", "rest", "hint", "then", "armed"});
   const std::string button = readChildName(p.need("btn"));
   const format::Node restNode = p.need("rest");
   const int rest = restNode.frame();
   if (rest < 2) restNode.fail("the rest frame comes after frame 1");
+  // Frame 1 arms and stops; `armed` only says whether the stop comes first.
+  Arming arming{1, ArmStop::After};
+  if (auto armed = p.get("armed")) {
+    arming = readArming(*armed);
+    if (arming.frame != 1 || arming.stop == ArmStop::None) armed->fail("a SelfReveal arms on frame 1 and stops there");
+  }
   const bool hotspot = p.optBoolean("hotspot", false);
   std::optional<BlinkHint> hint;
   if (auto h = p.get("hint")) hint = readHint(*h);
@@ -228,7 +234,7 @@ void buildSelfReveal(Clip& clip) {
       format::checkTargetLater(clip.table(), node, clip.symbol(), move.target, &move.frame);
     }
   }
-  arm(clip.symbol(), Arming{1, ArmStop::After}, {addEffectListener(clip.symbol(), p, button, effect)});
+  arm(clip.symbol(), arming, {addEffectListener(clip.symbol(), p, button, effect)});
   frameScript(clip.symbol(), rest).push_back(act::stop());
 
   constexpr stage::Rect kCard{0, 0, 200, 120};

@@ -1,6 +1,11 @@
 // Reveal clips: RevealButton boards, SelfReveal and ExclusiveReveal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "kit_support.h"
 
 using kit_support::kitClip;
@@ -219,6 +224,23 @@ TEST(SelfReveal, RestingOnFrameTwoClicksAlternateOpenAndClosed) {
   EXPECT_EQ(k.clip("k.c.button_3").listeners(stage::Event::Click).size(), 1u);
 }
 
+TEST(SelfReveal, FrameOneStopsBeforeOrAfterItArmsItsButton) {
+  for (const auto& [armed, first, second] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"", "listen", "stop"}, {", armed: {frame: 1, stop: before}", "stop", "listen"}}) {
+    SCOPED_TRACE(armed);
+    auto k = run(kitClip("{kind: SelfReveal, btn: button_1, rest: 2" + armed + "}"));
+    const Lines frameOne = k.startTrace();
+    const auto at = [&](const std::string& verb) {
+      return std::find_if(frameOne.begin(), frameOne.end(), [&](const std::string& l) { return l.rfind("0 " + verb + " k.c", 0) == 0; });
+    };
+    ASSERT_NE(at(first), frameOne.end());
+    ASSERT_NE(at(second), frameOne.end());
+    EXPECT_LT(at(first), at(second));
+    k("click k.c.button_1\ntick");
+    EXPECT_EQ(k.clip("k.c").frame(), 2);
+  }
+}
+
 TEST(SelfReveal, AHolderHintSharedByTwoRevealsGoesWithTheFirstClick) {
   const char* yaml = R"(
 package: k
@@ -306,6 +328,8 @@ TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
       {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, colour: red}", "unknown key"},
       {"{kind: SelfReveal, btn: b, rest: 1}", "after frame 1"},
       {"{kind: SelfReveal, btn: b}", "missing key \"rest\""},
+      {"{kind: SelfReveal, btn: b, rest: 2, armed: 3}", "arms on frame 1"},
+      {"{kind: SelfReveal, btn: b, rest: 2, armed: {frame: 1, stop: false}}", "stops there"},
       {"{kind: ExclusiveReveal, buttons: [{btn: b, to: clock_1}]}", "two or more"},
   };
   for (const auto& c : cases) {

@@ -526,8 +526,11 @@ TEST(Unit18SectionH, TheTabOpensSlideSixFromWhichPreviousWalksBackToSlideOne) {
 
 TEST(Unit18SectionH, TheRevealHoldsItsSecondFrameWhereItsButtonIsGone) {
   Section s("u_18_less_7_8_se_h");
-  s.startAt(2, 3);
+  s("click @.start\ntick 3");
   const std::string clip = "Symbolhinsq_24";
+  EXPECT_TRUE(inOrder(s.jump("s2"), {"stop " + s.path(clip), "listen " + s.path(clip + ".button_1")}))
+      << "its frame 1 stops, then arms";
+  s("tick 3");
   EXPECT_EQ(s.clip(clip).frame(), 1);
   EXPECT_EQ(started(s.click(clip + ".button_1")), Lines{});
   s("tick 20");
