@@ -133,7 +133,7 @@ std::vector<const RevealEntry*> flagOrder(const format::Node& block, const std::
 void buildRevealButton(Clip& clip) {
   const format::Node& p = clip.params;
   std::vector<std::string_view> keys = {"kind", "variant",     "buttons",    "armed",       "form",
-                                        "hint", "sound_first", "flag_order", "hides_button"};
+                                        "hint", "sound_first", "flag_order", "hides_button", "hint_first"};
   if (!p.has("buttons")) keys.insert(keys.end(), kEntryKeys.begin(), kEntryKeys.end());
   allowKeys(p, keys);
   const std::string variant = readVariant(p, {"spoken", "silent", "flagged"});
@@ -148,6 +148,9 @@ void buildRevealButton(Clip& clip) {
   const bool hidesButton = p.optBoolean("hides_button", false);
   std::optional<BlinkHint> hint;
   if (auto h = p.get("hint")) hint = readHint(*h);
+  const bool hintFirst = p.optBoolean("hint_first", false);
+  if (hintFirst && !(hidesButton && hint))
+    p.need("hint_first").fail("hint_first orders a hint before a hidden button: it needs hint and hides_button");
 
   std::vector<RevealEntry> entries;
   for (const auto& node : entriesOr(p, "buttons")) entries.push_back(readEntry(node));
@@ -172,6 +175,7 @@ void buildRevealButton(Clip& clip) {
       }
       if (hidesButton) effect.hideButton = e.button;
       if (hint) effect.hint = &*hint;
+      effect.hintFirst = hintFirst;
       if (form == SoundForm::Click) effect.clickSound = e.sound;
     }
     effects.push_back(addEffectListener(clip.symbol(), e.node, e.button, effect));

@@ -61,6 +61,17 @@ TEST(RevealButton, TheHintGoesOnlyWithTheButtonsThatNameIt) {
   EXPECT_EQ(k("click k.c.b1"), (Lines{"0 click k.c.b1 k.c:b1_click", "0 goto-play k.c.ans_1 2", "0 hide k.c.blink"}));
 }
 
+TEST(RevealButton, AClickHidesItsButtonAndTheHintInTheOrderTheClipGives) {
+  for (const auto& [order, first, second] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"", "k.c.b", "k.c.blink"}, {", hint_first: true", "k.c.blink", "k.c.b"}}) {
+    SCOPED_TRACE(order);
+    auto k = run(kitClip("{kind: RevealButton, variant: spoken, btn: b, to: ans_1, sound: snd/a.mp3, hides_button: true, "
+                         "hint: own" + order + "}"));
+    EXPECT_EQ(k("click k.c.b"), (Lines{"0 click k.c.b k.c:b_click", "0 goto-play k.c.ans_1 2", "0 hide " + first,
+                                      "0 hide " + second, "0 sound snd/a.mp3 ch1"}));
+  }
+}
+
 TEST(RevealButton, OnlyTheButtonsGivenASoundSpeak) {
   auto k =
       run(kitClip("{kind: RevealButton, variant: spoken, hides_button: true, buttons: [{btn: b1, to: ans_1}, "
@@ -326,6 +337,7 @@ TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
        "suffix \"_2\""},
       {"{kind: RevealButton, variant: silent, btn: b, to: {to: ans_1, from: nowhere}}", "no label \"nowhere\""},
       {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, colour: red}", "unknown key"},
+      {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, hint: own, hint_first: true}", "needs hint and hides_button"},
       {"{kind: SelfReveal, btn: b, rest: 1}", "after frame 1"},
       {"{kind: SelfReveal, btn: b}", "missing key \"rest\""},
       {"{kind: SelfReveal, btn: b, rest: 2, armed: 3}", "arms on frame 1"},

@@ -322,8 +322,8 @@ TEST(Unit17SectionsFG, EachAnswerButtonHidesItselfAndItsHintAndSpeaksOnce) {
     s.jump("s" + std::to_string(i + 3));
     s("tick 2");
     EXPECT_TRUE(inOrder(s.click(clip + ".button_16"),
-                        {"play " + s.path(clip + ".ans_1"), "hide " + s.path(clip + ".button_16"),
-                         "hide " + s.path(clip + ".blink"), "sound " + clipSound(deck, clip, "answer")}));
+                        {"play " + s.path(clip + ".ans_1"), "hide " + s.path(clip + ".blink"),
+                         "hide " + s.path(clip + ".button_16"), "sound " + clipSound(deck, clip, "answer")}));
     EXPECT_FALSE(s.clip(clip + ".button_16").visible());
   }
 }
