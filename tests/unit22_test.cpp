@@ -16,6 +16,7 @@ namespace {
 
 using namespace units;
 using namespace units::tabs;
+using namespace units::rows;
 
 const std::filesystem::path& appFolder();
 using Section = SectionIn<appFolder>;
@@ -27,33 +28,28 @@ using Deck = units::FrameDeck;
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kSix = {8, 17, 27, 37, 47, 57};
 
-FrameRow says(const char* rpn, const char* tabs, const char* n, const char* file = "") {
-  return {rpn, tabs, kEntry, 1, n, file};
-}
-FrameRow quiet(const char* rpn, const char* tabs, const std::set<int>& stops) { return {rpn, tabs, stops, -1}; }
 // The rows of a six-slide deck's first slides, then its template tail,
 // which stops no sound (every such deck's tail shows the same controls).
 std::vector<FrameRow> withTail(std::vector<FrameRow> rows) {
   const char* const rpn[] = {"-+-", "---", "-++", "-++", "-+-"};
-  for (std::size_t k = rows.size() + 1; k <= 6; ++k) rows.push_back(quiet(rpn[k - 2], "", kNone));
+  for (std::size_t k = rows.size() + 1; k <= 6; ++k) rows.push_back(tail(rpn[k - 2]));
   return rows;
 }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {"u_22_less_1_2_se_a_b", kA16, 153, {1, 2, 3, 4}, {"reading", "step_1_53", "drag_63"}, {"picture_1"},
-       {says("--+", "1 2", "2"), quiet("-+-", "1 2", kEntry), says("--+", "1 2", "4", "u_22_less_1_2_se_a_b s1"),
-        quiet("-++", "1 2", kEntry), says("-++", "1 2", "6"), says("-++", "3 4", "7"), says("-+-", "3 4", "8"),
-        says("---", "3 4", "9"), says("-++", "3 4", "10"), quiet("-++", "3 4", kEntry), quiet("-++", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-+-", "3 4", kNone), quiet("-++", "3 4", kNone),
-        quiet("-++", "3 4", kNone), quiet("-+-", "3 4", kNone)}},
+       {says("--+", "1 2", "2"), quiet("-+-", "1 2"), says("--+", "1 2", "4", "u_22_less_1_2_se_a_b s1"),
+        quiet("-++", "1 2"), says("-++", "1 2", "6"), says("-++", "3 4", "7"), says("-+-", "3 4", "8"),
+        says("---", "3 4", "9"), says("-++", "3 4", "10"), quiet("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
+        tail("-+-", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4")}},
       {"u_22_less_1_2_se_c", kSix, 66, {}, {"step_2_36"}, {},
-       withTail({says("--+", "", "2"), says("-+-", "", "3"), quiet("---", "", kEntry)})},
+       withTail({says("--+", "", "2"), says("-+-", "", "3"), quiet("---")})},
       {"u_22_less_3_4_se_d", kSix, 66, {}, {}, {}, withTail({says("---", "", "2")})},
       {"u_22_less_3_4_se_e", kSix, 66, {}, {"card_23"}, {}, withTail({says("--+", "", "2"), says("-+-", "", "3")})},
       {"u_22_less_5_6_se_f", kSix, 66, {}, {}, {},
        withTail({says("--+", "", "2"), says("-+-", "", "3"), says("---", "", "4")})},
-      {"u_22_less_5_6_se_g", kSix, 66, {}, {"step_2_23"}, {}, withTail({says("---", "", "2"), quiet("-+-", "", kEntry)})},
+      {"u_22_less_5_6_se_g", kSix, 66, {}, {"step_2_23"}, {}, withTail({says("---", "", "2"), quiet("-+-")})},
       {"u_22_less_7_8_se_h", kSix, 66, {}, {}, {}, withTail({says("--+", "", "2")})},
       {"u_22_less_7_8_se_i", kSix, 66, {}, {"Symbol4_23"}, {}, withTail({says("---", "", "2")})},
   };
@@ -179,11 +175,11 @@ TEST(Unit22SectionsAB, EachItemStaysOnlyInItsOwnGroupAndTheResetBringsTheBoardBa
                         {"item_c", "hit_1", "hit_2", "ans_3"}, {"item_d", "hit_2", "hit_1", "ans_4"},
                         {"item_e", "hit_1", "hit_2", "ans_5"}, {"item_f", "hit_2", "hit_1", "ans_6"}};
   Section s(kAB);
-  s("click @.start\ntick 3");
-  s.jump("s8");
-  s("tick 3");
+  s.startAt(8);
   const std::string board = "drag_63.";
-  auto place = [&](const std::string& item) { return std::make_pair(s.clip(board + item).x(), s.clip(board + item).y()); };
+  auto place = [&](const std::string& item) {
+    return std::make_pair(s.clip(board + item).x(), s.clip(board + item).y());
+  };
   for (const auto& d : drops) {
     SCOPED_TRACE(d.item);
     const auto home = place(d.item);

@@ -19,6 +19,7 @@ namespace {
 
 using namespace units;
 using namespace units::tabs;
+using namespace units::rows;
 
 const std::filesystem::path& appFolder();
 using Section = SectionIn<appFolder>;
@@ -31,14 +32,10 @@ const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 1
 const std::vector<int> kSix = {8, 17, 27, 37, 47, 57};
 const std::vector<int> kSeven = {8, 17, 27, 37, 47, 57, 67};
 
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
-  return {rpn, tabs, kEntry, 1, n, file};
-}
-FrameRow quiet(const char* rpn, const char* tabs, const std::set<int>& stops) { return {rpn, tabs, stops, -1}; }
 // Rows from slide `from` to 16 of an A16 deck's tail, which shows button_3
 // and button_4 and stops no sound.
 std::vector<FrameRow> withA16Tail(std::vector<FrameRow> rows) {
-  for (std::size_t k = rows.size() + 1; k <= 16; ++k) rows.push_back(quiet(k == 16 ? "-+-" : "-++", "3 4", kNone));
+  for (std::size_t k = rows.size() + 1; k <= 16; ++k) rows.push_back(tail(k == 16 ? "-+-" : "-++", "3 4"));
   return rows;
 }
 
@@ -53,39 +50,36 @@ const std::vector<Deck>& decks() {
       {kAB, kA16, 153, {1, 3, 4},
        {"Symbol5copy7_24", "text_lastcopy4_45", "drag_47", "step_1copy_65", "step_2_70", "step_4_76", "step_5_88"},
        {},
-       withA16Tail({says("--+", "1"), says("-++", "1"), quiet("-++", "3 4", kEntry), says("-+-", "3 4"),
+       withA16Tail({says("--+", "1"), says("-++", "1"), quiet("-++", "3 4"), says("-+-", "3 4"),
                     says("--+", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-+-", "3 4"),
-                    quiet("-++", "3 4", {1}), quiet("-++", "3 4", {1}), quiet("-++", "3 4", {1}),
-                    quiet("-++", "3 4", {1})})},
+                    {"-++", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1},
+                    {"-++", "3 4", {1}, -1}})},
       {"u_23_less_2_3_se_c", {8, 19, 29, 39, 49, 59}, 68, {}, {"text_lastcopy_53"}, {"mov"},
-       {says("--+"), quiet("-++", "", kEntry), quiet("-++", "", kEntry), quiet("-+-", "", kEntry),
-        quiet("--+", "", kEntry), quiet("-+-", "", kNone)}},
+       {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("--+"), tail("-+-")}},
       {kDE, kA16, 153, {1, 3, 4},
        {"starter_ans_3as_29", "starter_ans_4_35", "starter_ans_5_41", "starter_ans_6_47", "starter_ans_7_53"},
        {},
        withA16Tail({says("--+", "1"), says("-++", "1"), says("-++", "1"), says("-++", "1"), says("-++", "1"),
-                    says("-++", "1"), says("-++", "3"), says("-++", "1"), says("-+-", "3"), quiet("-++", "3 4", {1}),
-                    quiet("-+-", "3 4", kNone)})},
+                    says("-++", "1"), says("-++", "3"), says("-++", "1"), says("-+-", "3"), {"-++", "3 4", {1}, -1},
+                    tail("-+-", "3 4")})},
       {kFG, kA16, 153, {1, 3, 4}, {"step_1_22", "text_lastcopy_47"}, {},
-       withA16Tail({says("--+", "1"), says("-++", "3"), quiet("-+-", "3", kEntry), quiet("-++", "1", kEntry),
-                    quiet("-++", "1", kEntry), quiet("-++", "1", kEntry), quiet("-++", "3", kNone),
-                    quiet("-++", "1", kNone), quiet("-+-", "3", kNone), quiet("-++", "3 4", kNone),
-                    quiet("-+-", "3 4", kNone)})},
+       withA16Tail({says("--+", "1"), says("-++", "3"), quiet("-+-", "3"), quiet("-++", "1"), quiet("-++", "1"),
+                    quiet("-++", "1"), tail("-++", "3"), tail("-++", "1"), tail("-+-", "3"), tail("-++", "3 4"),
+                    tail("-+-", "3 4")})},
       {"u_23_less_4_5_se_h", kSix, 66, {}, {"step_2_24"}, {},
-       {says("--+"), says("-+-"), quiet("-+-", "", kEntry), quiet("-++", "", {0, 9}), quiet("-++", "", {8}),
-        quiet("-+-", "", kNone)}},
+       {says("--+"), says("-+-"), quiet("-+-"), {"-++", "", {0, 9}, -1}, {"-++", "", {8}, -1}, tail("-+-")}},
       {kI, {8, 17, 27, 37, 47, 57, 67, 77, 88}, 96, {},
        {"ddf_22", "step_3_40", "step_4_50", "step_02_33", "step_21_44", "aaa_54"}, {},
-       {says("--+", "", "1"), quiet("-++", "", kEntry), says("-++", "", "2"), says("-++", "", "5"),
-        quiet("-++", "", kEntry), says("-++", "", "7", "u_23_less_6_8_se_i s3"), says("-++", "", "9"),
-        quiet("-++", "", kEntry), says("-+-", "", "8", "u_23_less_6_8_se_i s3")}},
+       {says("--+", "", "1"), quiet("-++"), says("-++", "", "2"), says("-++", "", "5"), quiet("-++"),
+        says("-++", "", "7", "u_23_less_6_8_se_i s3"), says("-++", "", "9"), quiet("-++"),
+        says("-+-", "", "8", "u_23_less_6_8_se_i s3")}},
       {"u_23_less_6_8_se_j", kSeven, 78, {}, {"text_last_25"}, {},
-       {says("--+", "", "1"), quiet("-+-", "", kEntry), quiet("-++", "", kEntry), quiet("-++", "", kEntry),
-        quiet("-++", "", kEntry), says("-+-", "", "7"), quiet("-+-", "", {0, 10})}},
+       {says("--+", "", "1"), quiet("-+-"), quiet("-++"), quiet("-++"), quiet("-++"), says("-+-", "", "7"),
+        {"-+-", "", {0, 10}, -1}}},
       {kK, kSeven, 78, {},
        {"starter_ans_3as_29", "starter_ans_4_31", "starter_ans_5_33", "starter_ans_6_35", "starter_ans_7_37"}, {},
        {says("--+", "", "1"), says("-++", "", "2"), says("-++", "", "5"), says("-++", "", "6"), says("-++", "", "7"),
-        says("-+-", "", "8"), quiet("-+-", "", {0, 10})}},
+        says("-+-", "", "8"), {"-+-", "", {0, 10}, -1}}},
   };
   return all;
 }
@@ -179,7 +173,8 @@ TEST(Unit23Tabs, BackOnSlideOneTheInstructionIsSpokenAnew) {
     Section s(name);
     s("click @.start\ntick 3\nclick @.nxt_btn\ntick 12");
     const Lines back = s("click @.pre_btn\ntick");
-    EXPECT_TRUE(inOrder(back, {"goto-play " + s.rootName() + " \"s1\"", "sound-stop-all", "sound " + narration(name, 1)}));
+    EXPECT_TRUE(
+        inOrder(back, {"goto-play " + s.rootName() + " \"s1\"", "sound-stop-all", "sound " + narration(name, 1)}));
     EXPECT_TRUE(s.hearsOnly(narration(name, 1)));
   }
 }
@@ -253,9 +248,7 @@ TEST(Unit23SectionsAB, EachItemSnapsOntoItsOwnPlaceAndAMissReturnsItWhereThatDra
   const std::array<const char*, 3> items[] = {
       {"d_1", "mov_3", "mov_1"}, {"d_2", "mov_4", "mov_2"}, {"d_3", "mov_1", "mov_4"}, {"d_4", "mov_2", "mov_3"}};
   Section s(kAB);
-  s("click @.start\ntick 3");
-  s.jump("s4");
-  s("tick 3");
+  s.startAt(4);
   for (const auto& [item, own, other] : items) {
     SCOPED_TRACE(item);
     EXPECT_FALSE(s.clip(kBoard + item).handCursor());
@@ -340,7 +333,7 @@ TEST(Unit23Cues, AnAnswerCueSpeaksOnlyWhenStartedAndAgainOnEveryStart) {
       const Lines spoken = s("tick");
       EXPECT_EQ(s.clip(cue).frame(), 21);
       EXPECT_TRUE(has(spoken, "field " + s.path(cue) + " amyExternalSound_" + c.n + " <sound " + snd(c.file) + ">"));
-      EXPECT_EQ(count(s.audible(), snd(c.file)), copies);
+      EXPECT_EQ(s.copies(snd(c.file)), copies);
     }
     EXPECT_TRUE(s.hears(narration(c.deck, c.slide))) << "the question goes on under its answer";
   }
@@ -368,7 +361,7 @@ TEST(Unit23SectionI, EachPassageIsReadOnEveryClickOnceItsButtonIsArmed) {
     for (std::size_t copies = 1; copies <= 2; ++copies) {
       const Lines click = s("click @." + button);
       EXPECT_TRUE(inOrder(click, {"sound " + snd(file), "field " + s.path(clip) + " fl_SC ch"}));
-      EXPECT_EQ(count(s.audible(), snd(file)), copies);
+      EXPECT_EQ(s.copies(snd(file)), copies);
     }
   }
 }

@@ -101,6 +101,13 @@ class Section {
     stage().gotoFrame(root(), label, true);
     return take();
   }
+  // The deck started (slide 1 wires its tabs), then slide `k` entered by a
+  // jump to its label and `ticks` ticks run on it.
+  void startAt(int k, int ticks = 3) {
+    (*this)("click @.start\ntick 3");
+    jump("s" + std::to_string(k));
+    (*this)("tick " + std::to_string(ticks));
+  }
   Lines audible() { return session_.sound().audible(); }
   bool hears(const std::string& path) {
     const auto now = audible();
@@ -110,6 +117,18 @@ class Section {
   bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
   // True when a click handler listens on the child.
   bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
+  // True when the child stands and a click handler listens on it: a button
+  // generated from its arming frame on takes no click before.
+  bool takesClick(const std::string& child) {
+    const stage::Instance* c = stage().find(path(child));
+    return c && !c->listeners(stage::Event::Click).empty();
+  }
+  // How many copies of this sound are audible.
+  std::size_t copies(const std::string& path) {
+    const auto now = audible();
+    return static_cast<std::size_t>(
+        std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
+  }
   void probe() { stage().playSound(kProbe); }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
@@ -261,8 +280,59 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
+// The placements a tab click makes itself, without their ticks: the moves
+// that end its trace, after the entry frame that its jump ran.
+inline Lines ownPlacements(const Lines& trace) {
+  Lines out;
+  for (auto line = trace.rbegin(); line != trace.rend(); ++line) {
+    const auto verb = line->find(' ');
+    if (verb == std::string::npos || line->compare(verb + 1, 5, "move ") != 0) break;
+    out.insert(out.begin(), line->substr(verb + 1));
+  }
+  return out;
+}
+// A tab clicked on a slide that shows it: the jump to its label, which opens
+// slide `opens`, and exactly the click's own placements: the tab raised,
+// then the `lowered` in order; every other tab stays where it stood.
+struct TabCase {
+  int tab;
+  int shownOn;
+  const char* label;
+  int opens;
+  std::vector<int> lowered;
+};
+inline void expectTabCase(Section& s, const TabCase& c) {
+  SCOPED_TRACE(c.label);
+  s.jump("s" + std::to_string(c.shownOn));
+  s("tick 3");
+  std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
+  for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
+  const Lines trace = s("click @.button_" + std::to_string(c.tab));
+  expectTabClick(s, trace, c.label, moves);
+  EXPECT_EQ(ownPlacements(trace), moves);
+  EXPECT_EQ(s.slide(), c.opens);
+}
 
 }  // namespace tabs
+
+// ---- kit clips ------------------------------------------------------------------
+
+// A ChoiceQuiz of options `btn_1`.. on a slide: each option starts its own
+// mark (`ans_1`..) from frame 2 and stops nothing; the right one alone
+// speaks its answer, a second copy over the first when clicked again.
+inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, int right, const std::string& answer) {
+  SCOPED_TRACE(quiz);
+  const auto mark = [&](int k) { return quiz + ".ans_" + std::to_string(k); };
+  for (int k = 1; k <= options; ++k) {
+    const Lines trace = s("click @." + quiz + ".btn_" + std::to_string(k) + "\ntick");
+    EXPECT_TRUE(has(trace, "goto-play " + s.path(mark(k)) + " 2")) << "option " << k;
+    EXPECT_FALSE(has(trace, "sound-stop-all")) << "option " << k;
+    EXPECT_EQ(started(trace), k == right ? Lines{"sound " + answer} : Lines{}) << "option " << k;
+  }
+  s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
+  EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
+  EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
 
 // ---- slide tables -------------------------------------------------------------
 
@@ -421,6 +491,17 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+// The common rows, in a namespace of their own (a unit's own makers of the
+// same names stay clear of them): a slide that speaks one frame after its
+// entry, one that only stops every sound on entry, one that stops nothing.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
+}
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
@@ -666,13 +747,15 @@ inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab
   Section s(folder, t.deck, t.deck);
   EXPECT_FALSE(has(s("click @.button_1\ntick"), "goto-play")) << "nothing is wired on the start screen";
   const Lines wiring = s("click @.start\ntick");
+  const std::string narrationField = "field " + s.rootName() + " amyExternalSound_" + t.n + " <sound ";
   EXPECT_TRUE(inOrder(wiring, {"enter " + s.rootName() + " " + std::to_string(t.wiring),
                                tabs::moved(s, 1, tabs::kRaised), "listen " + s.path("button_1") + " click",
-                               "field " + s.rootName() + " amyExternalSound_" + t.n + " <sound " + narration(t.deck, 1)}));
+                               narrationField + narration(t.deck, 1)}));
   EXPECT_TRUE(s.clip("start").visible()) << "slide 1 keeps the start button";
   EXPECT_FALSE(s.wired("button_2"));
   s("tick 3");
-  tabs::expectTabClick(s, s("click @.button_1"), "number", {tabs::moved(s, 1, tabs::kRaised), tabs::moved(s, 2, tabs::kLowered)});
+  tabs::expectTabClick(s, s("click @.button_1"), "number",
+                       {tabs::moved(s, 1, tabs::kRaised), tabs::moved(s, 2, tabs::kLowered)});
   EXPECT_EQ(s.slide(), t.opens);
   s.jump("s1");
   s("tick 3");
@@ -736,7 +819,7 @@ inline void expectRevealBoard(const std::filesystem::path& folder, const RevealB
   s("tick 4");
   EXPECT_TRUE(has(s("click @." + button(0)), "goto-play " + clip + "." + answer + " 2")) << name << " again";
   if (!file.empty()) {
-    EXPECT_EQ(count(s.audible(), snd(file)), 2u) << "a second copy of " << file;
+    EXPECT_EQ(s.copies(snd(file)), 2u) << "a second copy of " << file;
   }
 }
 
