@@ -205,6 +205,23 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// The sound a clip of a package speaks, as the units' packages name it:
+// "snd/<package> <clip> <role>.mp3".
+inline std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
+  return snd(package + " " + clip + " " + role);
+}
+
+// Clicks a board's buttons in order: each plays its answer clip from frame 2,
+// then speaks its own sentence, "<package> <board> <button> <role>".
+inline void expectEachButtonSpeaks(Section& s, const std::string& board,
+                                   const std::vector<std::pair<std::string, std::string>>& answers,
+                                   const std::string& role) {
+  for (const auto& [button, answer] : answers)
+    EXPECT_TRUE(inOrder(s("click @." + board + "." + button),
+                        {"goto-play " + s.path(board + "." + answer) + " 2",
+                         "sound " + clipSound(s.rootName(), board + " " + button, role)}))
+        << button;
+}
 
 // ---- the application folder ---------------------------------------------------
 
@@ -292,7 +309,8 @@ inline Lines ownPlacements(const Lines& trace) {
   return out;
 }
 // A tab clicked on a slide that shows it: the jump to its label, which opens
-// slide `opens`, and exactly the click's own placements: the tab raised,
+// slide `opens` (whose entry frame stops every sound, unless `entryStops`
+// says otherwise), and exactly the click's own placements: the tab raised,
 // then the `lowered` in order; every other tab stays where it stood.
 struct TabCase {
   int tab;
@@ -300,6 +318,7 @@ struct TabCase {
   const char* label;
   int opens;
   std::vector<int> lowered;
+  bool entryStops = true;
 };
 inline void expectTabCase(Section& s, const TabCase& c) {
   SCOPED_TRACE(c.label);
@@ -308,9 +327,45 @@ inline void expectTabCase(Section& s, const TabCase& c) {
   std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
   for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
   const Lines trace = s("click @.button_" + std::to_string(c.tab));
-  expectTabClick(s, trace, c.label, moves);
+  expectTabClick(s, trace, c.label, moves, c.entryStops);
   EXPECT_EQ(ownPlacements(trace), moves);
   EXPECT_EQ(s.slide(), c.opens);
+}
+
+// A tab that is not wired, and a slide that shows it.
+struct Idle {
+  int tab;
+  int slide;
+};
+
+// From the start screen: no tab answers before slide 1's entry frame has
+// run; then each case in order, and each tab that is not wired does nothing
+// where it shows.
+inline void expectTabs(Section& s, const std::vector<TabCase>& cases, const std::vector<Idle>& idle = {}) {
+  const auto button = [](int tab) { return "button_" + std::to_string(tab); };
+  for (const auto& c : cases) EXPECT_EQ(s("click @." + button(c.tab)), Lines{}) << "before slide 1";
+  s("click @.start");
+  for (const auto& c : cases) expectTabCase(s, c);
+  for (const auto& [tab, slide] : idle) {
+    s.jump("s" + std::to_string(slide));
+    EXPECT_TRUE(s.clip(button(tab)).visible()) << button(tab) << " on slide " << slide;
+    EXPECT_FALSE(s.wired(button(tab)));
+    EXPECT_EQ(s("click @." + button(tab)), Lines{}) << button(tab);
+  }
+}
+
+// The same for one deck of a table, opened from `folder` as its slot
+// requests it.
+struct DeckTabs {
+  const char* deck;
+  std::vector<TabCase> cases;
+  std::vector<Idle> idle = {};
+};
+inline void expectTabs(const std::filesystem::path& folder, const DeckTabs& deck) {
+  SCOPED_TRACE(deck.deck);
+  Section s(folder, deck.deck, deck.deck);
+  ASSERT_TRUE(s.opened());
+  expectTabs(s, deck.cases, deck.idle);
 }
 
 }  // namespace tabs
