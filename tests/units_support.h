@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -810,6 +811,103 @@ inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, co
 inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& deck, const WalkRules& rules) {
   expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules,
                   {deck.placed.begin(), deck.placed.end()});
+}
+
+// ---- the one tab of a NumberTabs deck --------------------------------------------
+
+// A NumberTabs deck whose only wired tab is button_1: the frame that places
+// it raised and wires it (before slide 1's narration, whose fields carry the
+// suffix `n`, starts on frame 9), and the slide that "number" opens.
+struct NumberTab {
+  const char* deck;
+  int wiring;
+  int opens;
+  const char* n;
+};
+
+// Freshly opened, button_1 does nothing until its wiring frame has run; then
+// a click plays the deck from "number", raises it and lowers button_2, which
+// is never wired; slide 1 keeps the start button; passing the wiring frame
+// again adds no second handler.
+inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab& t) {
+  SCOPED_TRACE(t.deck);
+  Section s(folder, t.deck, t.deck);
+  EXPECT_FALSE(has(s("click @.button_1\ntick"), "goto-play")) << "nothing is wired on the start screen";
+  const Lines wiring = s("click @.start\ntick");
+  const std::string narrationField = "field " + s.rootName() + " amyExternalSound_" + t.n + " <sound ";
+  EXPECT_TRUE(inOrder(wiring, {"enter " + s.rootName() + " " + std::to_string(t.wiring),
+                               tabs::moved(s, 1, tabs::kRaised), "listen " + s.path("button_1") + " click",
+                               narrationField + narration(t.deck, 1)}));
+  EXPECT_TRUE(s.clip("start").visible()) << "slide 1 keeps the start button";
+  EXPECT_FALSE(s.wired("button_2"));
+  s("tick 3");
+  tabs::expectTabClick(s, s("click @.button_1"), "number",
+                       {tabs::moved(s, 1, tabs::kRaised), tabs::moved(s, 2, tabs::kLowered)});
+  EXPECT_EQ(s.slide(), t.opens);
+  s.jump("s1");
+  s("tick 3");
+  EXPECT_EQ(s.clip("button_1").listeners(stage::Event::Click).size(), 1u) << "one handler, however often wired";
+}
+
+// ---- a board of reveal buttons --------------------------------------------------
+
+// A reveal board on its slide: each button with the answer clip it starts
+// and the file it speaks ("" for none), whether a click hides the button,
+// whether the first click hides the board's `blink`, and its arming frame.
+struct RevealBoard {
+  const char* deck;
+  int slide;
+  const char* clip;
+  std::vector<std::array<std::string, 3>> buttons;
+  bool hidesButton = false;
+  bool hint = false;
+  int armed = 1;
+};
+
+// The board's deck opened from `folder` and its slide entered: before its
+// arming frame no button answers; then each button in turn starts its answer
+// from frame 2, hides itself where the board does so, hides the hint on the
+// first click and speaks over every sound still playing, the slide's
+// narration included. A button still shown answers again: its answer from
+// frame 2 and a second copy of its sound.
+inline void expectRevealBoard(const std::filesystem::path& folder, const RevealBoard& b) {
+  SCOPED_TRACE(b.clip);
+  Section s(folder, b.deck, b.deck);
+  s("click @.start\ntick 3");
+  s.jump("s" + std::to_string(b.slide));
+  const std::string clip = s.path(b.clip);
+  const auto button = [&](std::size_t k) { return std::string(b.clip) + "." + b.buttons[k][0]; };
+  if (b.armed > 1) {
+    EXPECT_FALSE(has(s("click @." + button(0)), "goto-play")) << "before its arming frame";
+  }
+  s("tick " + std::to_string(b.armed + 2));
+  const bool narrated = s.hears(narration(b.deck, b.slide));
+  Lines spoken;
+  for (std::size_t k = 0; k < b.buttons.size(); ++k) {
+    const auto& [name, answer, file] = b.buttons[k];
+    const Lines click = s("click @." + button(k));
+    std::vector<std::string> order = {"goto-play " + clip + "." + answer + " 2"};
+    if (b.hidesButton) order.push_back("hide " + clip + "." + name);
+    if (b.hint && k == 0) order.push_back("hide " + clip + ".blink");
+    if (!file.empty()) {
+      order.push_back("sound " + snd(file));
+      spoken.push_back(snd(file));
+    }
+    EXPECT_TRUE(inOrder(click, order)) << name << "\n" << ::testing::PrintToString(click);
+    EXPECT_EQ(started(click).size(), file.empty() ? 0u : 1u) << name;
+    EXPECT_EQ(s.clip(button(k)).visible(), !b.hidesButton) << name;
+  }
+  for (const auto& file : spoken) EXPECT_TRUE(s.hears(file)) << file << ", over the others";
+  if (narrated) {
+    EXPECT_TRUE(s.hears(narration(b.deck, b.slide))) << "the narration goes on";
+  }
+  if (b.hidesButton) return;
+  const auto& [name, answer, file] = b.buttons.front();
+  s("tick 4");
+  EXPECT_TRUE(has(s("click @." + button(0)), "goto-play " + clip + "." + answer + " 2")) << name << " again";
+  if (!file.empty()) {
+    EXPECT_EQ(s.copies(snd(file)), 2u) << "a second copy of " << file;
+  }
 }
 
 }  // namespace units
