@@ -150,12 +150,12 @@ void EventLoop::draw() {
 void EventLoop::present() {
   if (!parts_.stage.takeChanged() && !dirty_) return;
   draw();
-  show();
+  presentDrawing();
 }
 
 // The sound device opens once the first frame is on the screen, so that it
 // never holds that frame back.
-void EventLoop::show() {
+void EventLoop::presentDrawing() {
   SDL_RenderPresent(parts_.window.renderer());
   if (presented_) return;
   presented_ = true;
@@ -166,7 +166,7 @@ void EventLoop::show() {
 bool EventLoop::screenshot(const std::string& file) {
   draw();
   const bool saved = parts_.window.saveDrawing(file);
-  show();
+  presentDrawing();
   return saved;
 }
 

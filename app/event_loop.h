@@ -62,7 +62,7 @@ class EventLoop {
   // Draws and shows the window when something changed.
   void present();
   // Shows what is drawn.
-  void show();
+  void presentDrawing();
   void showCursor();
 
   Parts parts_;
