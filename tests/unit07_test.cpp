@@ -34,24 +34,26 @@ const std::vector<int> kBr8 = {8, 19, 29, 39, 49, 59, 69, 78};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_7_less_1_2_se_a", kBr6, 68, {}, {},
+      {"u_7_less_1_2_se_a", kBr6, 68, {}, {}, {},
        {{"--+", "", kEntry, 1}, {"-++", "", kEntry, -1}, {"++-", "", kEntry, 1}, {"-+-", "", kEntry, -1},
         {"--+", "", kEntry, -1}, {"-+-", "", kEntry, -1}}},
-      {"u_7_less_1_2_se_b", kBr8, 86, {}, {"Symbol20copy11_171"},
+      {"u_7_less_1_2_se_b", kBr8, 86, {}, {"Symbol20copy11_171"}, {},
        {{"---", "", kEntry, 1}, {"--+", "", kEntry, 1, "", "u_7_less_1_2_se_b s1"}, {"-+-", "", kEntry, 1},
         {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1},
         {"-+-", "", {2}, -1}}},
       {"u_7_less_3_5_se_c", kBr6, 68, {},
        {"Symbol3_94", "Symbol3_99", "Symbol3copy11_104", "Symbol3copy12_109", "Symbol3copy13_114"},
+       {},
        {{"--+", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
         {"-+-", "", kEntry, 1}, {"-+-", "", kEntry, -1}}},
-      {"u_7_less_3_5_se_d", kBr8, 86, {}, {},
+      {"u_7_less_3_5_se_d", kBr8, 86, {}, {}, {},
        {{"---", "", kEntry, 1}, {"---", "", kEntry, -1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
         {"-+-", "", kEntry, 1}, {"-+-", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-+-", "", kEntry, 1}}},
       {"u_7_less_3_5_se_e_f_g",
        {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142},
        149,
        {1, 2, 3, 4, 5, 6},
+       {},
        {},
        {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "2 3", kEntry, 1},
         {"-++", "2 3", kEntry, -1}, {"-++", "5 6", kEntry, 1}, {"-++", "5 6", kEntry, 1}, {"-++", "5 6", kEntry, 1},
@@ -63,11 +65,12 @@ const std::vector<Deck>& decks() {
        151,
        {1, 3, 4},
        {},
+       {},
        {{"--+", "1", kEntry, 1}, {"-++", "1", kEntry, 1}, {"-++", "1", kEntry, 1}, {"-++", "1", kEntry, 1},
         {"-++", "3", kEntry, 1}, {"-++", "3", kEntry, 1}, {"-++", "3", kEntry, 1}, {"-++", "3", kEntry, 1},
         {"-++", "3", kEntry, 1}, {"-+-", "3", kEntry, 1}, {"-++", "3", kEntry, -1}, {"-++", "3 4", kEntry, -1},
         {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-+-", "3 4", kNone, -1}}},
-      {"u_7_less_7_8_se_j", {8, 19, 29, 39, 49}, 58, {}, {},
+      {"u_7_less_7_8_se_j", {8, 19, 29, 39, 49}, 58, {}, {}, {},
        {{"--+", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1},
         {"-+-", "", kEntry, 1}}},
       {"u_7_less_7_8_se_k_l",
@@ -75,6 +78,7 @@ const std::vector<Deck>& decks() {
        153,
        {1, 3, 4},
        {"person_btn"},
+       {},
        {{"--+", "1", kEntry, 1, "001"}, {"-++", "1", kEntry, -1}, {"-+-", "3", kEntry, 1}, {"-+-", "3", kEntry, -1},
         {"-++", "1", kEntry, -1}, {"-++", "1", kEntry, -1}, {"-++", "1", kEntry, -1}, {"-++", "1", kEntry, -1},
         {"-++", "1", kNone, -1}, {"-+-", "1", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1},
@@ -318,7 +322,7 @@ TEST(Unit7SectionD, PreviousLeadsBackFromSlideEightToTheSilentSlideTwo) {
   s("tick 3");
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
   expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
-  EXPECT_EQ(s.slide(), 1);
+  EXPECT_EQ(s.slide(), 7) << "\"number\" opens slide 7, from which previous pages back to slide 2";
 }
 
 // ---- u_7_less_3_5_se_e_f_g ------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "stage/instance.h"
@@ -29,10 +30,9 @@ using Section = SectionIn<appFolder>;
 
 using Deck = units::FrameDeck;
 
-
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_8_less_1_2_se_a", {8, 19, 29, 39, 49, 59, 69, 78, 86, 95, 103}, 110, {}, {},
+      {"u_8_less_1_2_se_a", {8, 19, 29, 39, 49, 59, 69, 78, 86, 95, 103}, 110, {}, {}, {},
        {{"--+", "", kEntry, 1, "001"}, {"-++", "", kEntry, -1, ""}, {"+++", "", kEntry, 1, ""},
         {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""},
         {"-++", "", kEntry, -1, ""}, {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""},
@@ -43,6 +43,7 @@ const std::vector<Deck>& decks() {
        {1, 3, 4},
        {"Symbol22_24", "Symbol23_26", "Symbol24_27", "Symbol25_28", "Symbol26_29", "sss_30", "ans_1_34", "ans_2_37",
         "ans_3_39", "ans_4_41"},
+       {},
        {{"--+", "1", kEntry, 1, "001"}, {"+++", "1", kEntry, -1, ""}, {"-++", "3", kEntry, 1, ""},
         {"-+-", "3", kEntry, -1, ""}, {"-++", "1", kEntry, -1, ""}, {"-++", "1", kEntry, -1, ""},
         {"-++", "1", kEntry, -1, ""}, {"-++", "1", kEntry, -1, ""}, {"-++", "1", kEntry, -1, ""},
@@ -55,16 +56,17 @@ const std::vector<Deck>& decks() {
        {1, 2, 3, 4},
        {"question_ans1_23", "question_ans2_28", "question_ans1", "question_ans2", "question_ans3", "question_ans4",
         "question_ans5", "ans_1_59", "add_1_70", "addi_2_82"},
+       {},
        {{"--+", "1 2", kEntry, 1, ""}, {"-+-", "1 2", kEntry, 1, ""}, {"--+", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"--+", "3 4", kEntry, 1, ""},
         {"-++", "3 4", kEntry, 1, ""}, {"-++", "3 4", kEntry, -1, ""}, {"-+-", "3 4", kNone, -1, ""},
         {"-++", "3 4", kNone, -1, ""}, {"-++", "3 4", kNone, -1, ""}, {"-++", "3 4", kNone, -1, ""},
         {"-+-", "3 4", kNone, -1, ""}}},
-      {"u_8_less_5_6_se_f", {8, 19, 29, 39, 49, 59}, 68, {}, {"all_5_61"},
+      {"u_8_less_5_6_se_f", {8, 19, 29, 39, 49, 59}, 68, {}, {"all_5_61"}, {},
        {{"--+", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""},
         {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""}, {"-+-", "", {0, 10}, -1, ""}}},
-      {"u_8_less_5_6_se_g", {8, 19, 29, 39, 49, 59, 69}, 77, {}, {},
+      {"u_8_less_5_6_se_g", {8, 19, 29, 39, 49, 59, 69}, 77, {}, {}, {},
        {{"--+", "", kEntry, 1, "001"}, {"-+-", "", kEntry, 1, ""}, {"--+", "", kEntry, 1, ""},
         {"-++", "", kEntry, 1, ""}, {"-+-", "", kEntry, 1, ""}, {"-++", "", kEntry, -1, ""},
         {"-+-", "", kEntry, -1, ""}}},
@@ -73,6 +75,7 @@ const std::vector<Deck>& decks() {
        153,
        {1, 2, 3, 4},
        {"ani_2_73", "ans_que_3_98", "ans_que_3a_104", "ans_que_3as_110", "ans_que_3a5_114"},
+       {},
        {{"--+", "1 2", kEntry, 1, ""}, {"-+-", "1 2", kEntry, -1, ""}, {"--+", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""},
         {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, -1, ""},
@@ -83,6 +86,7 @@ const std::vector<Deck>& decks() {
        {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144},
        151,
        {1, 2, 3, 4},
+       {},
        {},
        {{"---", "1 2", kEntry, 1, ""}, {"--+", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""},
         {"-+-", "3 4", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""},
@@ -137,18 +141,21 @@ TEST(Unit8SectionA, ReplayOnSlideThreeLeadsBackToTheSilentSlideTwo) {
   EXPECT_EQ(s.audible(), Lines{});
 }
 
-// The tabs of both NumberTabs decks with button_1 alone wired: button_2 does
-// nothing, button_1 leads to slide 1 and moves both tabs.
+// The tabs of the NumberTabs decks with button_1 alone wired: button_2 does
+// nothing, button_1 leads to its label and moves both tabs. In section g
+// "number" opens slide 3, which no other control enters.
 TEST(Unit8SectionsAFG, OnlyButtonOneAnswersAndItMovesBothTabs) {
-  for (const char* name : {"u_8_less_1_2_se_a", "u_8_less_5_6_se_f", "u_8_less_5_6_se_g"}) {
+  const std::vector<std::tuple<const char*, int, const char*>> decks = {
+      {"u_8_less_1_2_se_a", 1, "--+"}, {"u_8_less_5_6_se_f", 1, "--+"}, {"u_8_less_5_6_se_g", 3, "--+"}};
+  for (const auto& [name, slide, rpn] : decks) {
     SCOPED_TRACE(name);
     Section s(name);
     s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
     EXPECT_FALSE(wired(s, "button_2"));
     EXPECT_EQ(s("click @.button_2\ntick"), (Lines{}));
     expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
-    EXPECT_EQ(s.slide(), 1);
-    EXPECT_EQ(s.rpn(), "--+") << "slide 1 hides previous: no control leads back to the start screen";
+    EXPECT_EQ(s.slide(), slide);
+    EXPECT_EQ(s.rpn(), rpn) << "the slide hides previous: no control leads back before it";
   }
 }
 
