@@ -22,14 +22,7 @@ MixerLibrary::MixerLibrary(const char* name) {
                         bind(loadWAV, "Mix_LoadWAV") && bind(freeChunk, "Mix_FreeChunk") &&
                         bind(playChannel, "Mix_PlayChannel") && bind(haltChannel, "Mix_HaltChannel") &&
                         bind(playing, "Mix_Playing") && bind(pause, "Mix_Pause") && bind(resume, "Mix_Resume");
-  if (!complete) {
-    SDL_UnloadObject(handle_);
-    handle_ = nullptr;
-  }
-}
-
-MixerLibrary::~MixerLibrary() {
-  if (handle_) SDL_UnloadObject(handle_);
+  if (!complete) handle_ = nullptr;
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 // SDL2_mixer, loaded when the sound output opens instead of with the program:
 // Debian's build of it brings in some forty libraries (MIDI synthesis, tracker
 // and lossless decoders, sound servers) that the first frame has no use for.
-// The header gives the types; the functions are looked up by name.
+// The header gives the types; the functions are looked up by name. Once
+// loaded, the library stays for the life of the process: libraries it brings
+// in keep what they set up when they were loaded, which unloading would lose.
 #include <SDL_mixer.h>
 
 #include <string>
@@ -18,9 +20,6 @@ class MixerLibrary {
   // tests). When it is missing or lacks a function, loaded() is false and
   // error() says why.
   explicit MixerLibrary(const char* name = kName);
-  ~MixerLibrary();
-  MixerLibrary(const MixerLibrary&) = delete;
-  MixerLibrary& operator=(const MixerLibrary&) = delete;
 
   bool loaded() const { return handle_ != nullptr; }
   const std::string& error() const { return error_; }
