@@ -77,6 +77,11 @@ bool startLibraries() {
   return true;
 }
 
+// The course takes no typed text, yet SDL's X11 input method would read the
+// locale's whole compose table at start (a fifth of the way to the first
+// frame): an empty one, unless the user names one.
+void skipComposeTable() { SDL_setenv("XCOMPOSEFILE", "/dev/null", 0); }
+
 // Only drivers that show something: SDL would otherwise fall back to an
 // offscreen one. SDL_VIDEODRIVER in the environment still decides.
 void preferRealDisplays() {
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window counts
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures scale smoothly
   preferRealDisplays();
+  skipComposeTable();
   if (!startLibraries()) {
     std::cerr << "orvessa: no display to show the course on (" << SDL_GetError() << ")\n";
     return 1;

@@ -123,9 +123,9 @@ void Window::showHand(bool hand) {
 bool Window::saveDrawing(const std::string& file) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
   if (!surface) return false;
-  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
+  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_BGR24, surface->pixels, surface->pitch) == 0 &&
                   (file.ends_with(".png") ? IMG_SavePNG(surface, file.c_str()) : SDL_SaveBMP(surface, file.c_str())) == 0;
   SDL_FreeSurface(surface);
   return ok;

@@ -23,8 +23,8 @@ fi
 
 # One virtual display for every run. -noreset: a desktop's display server
 # keeps running when a program leaves; Xvfb would reset once its only client
-# left and build its keyboard map again for the next one (some 30 ms), which
-# Orvessa would pay and Chromium, drawing without a display, would not.
+# left and build its keyboard map again for the next one, which Orvessa
+# would pay and Chromium, drawing without a display, would not.
 if [ -z "${ORVESSA_BENCH_XVFB:-}" ]; then
   exec env ORVESSA_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build"
 fi
