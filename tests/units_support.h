@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -100,6 +101,13 @@ class Section {
     stage().gotoFrame(root(), label, true);
     return take();
   }
+  // The deck started (slide 1 wires its tabs), then slide `k` entered by a
+  // jump to its label and `ticks` ticks run on it.
+  void startAt(int k, int ticks = 3) {
+    (*this)("click @.start\ntick 3");
+    jump("s" + std::to_string(k));
+    (*this)("tick " + std::to_string(ticks));
+  }
   Lines audible() { return session_.sound().audible(); }
   bool hears(const std::string& path) {
     const auto now = audible();
@@ -109,6 +117,18 @@ class Section {
   bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
   // True when a click handler listens on the child.
   bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
+  // True when the child stands and a click handler listens on it: a button
+  // generated from its arming frame on takes no click before.
+  bool takesClick(const std::string& child) {
+    const stage::Instance* c = stage().find(path(child));
+    return c && !c->listeners(stage::Event::Click).empty();
+  }
+  // How many copies of this sound are audible.
+  std::size_t copies(const std::string& path) {
+    const auto now = audible();
+    return static_cast<std::size_t>(
+        std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
+  }
   void probe() { stage().playSound(kProbe); }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
@@ -177,6 +197,19 @@ inline bool inOrderExactly(const Lines& lines, const std::vector<std::string>& w
   }
   return true;
 }
+// The `count` lines, without their ticks, that follow a clip's entering
+// `frame` in a trace: the first statements of that frame's script.
+inline Lines afterEntering(const Lines& trace, const std::string& clip, int frame, std::size_t count) {
+  const auto untimed = [](const std::string& line) {
+    return std::isdigit(static_cast<unsigned char>(line[0])) ? line.substr(line.find(' ') + 1) : line;
+  };
+  const std::string entered = "enter " + clip + " " + std::to_string(frame);
+  auto at = std::find_if(trace.begin(), trace.end(), [&](const std::string& l) { return untimed(l) == entered; });
+  Lines out;
+  if (at != trace.end())
+    for (++at; at != trace.end() && out.size() < count; ++at) out.push_back(untimed(*at));
+  return out;
+}
 // The sounds a trace started, as "sound PATH".
 inline Lines started(const Lines& lines) {
   Lines out;
@@ -185,6 +218,41 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// The sound a clip of a package speaks, as the units' packages name it:
+// "snd/<package> <clip> <role>.mp3".
+inline std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
+  return snd(package + " " + clip + " " + role);
+}
+
+// Clicks a board's buttons in order: each plays its answer clip from frame 2,
+// then speaks its own sentence, "<package> <board> <button> <role>".
+inline void expectEachButtonSpeaks(Section& s, const std::string& board,
+                                   const std::vector<std::pair<std::string, std::string>>& answers,
+                                   const std::string& role) {
+  for (const auto& [button, answer] : answers)
+    EXPECT_TRUE(inOrder(s("click @." + board + "." + button),
+                        {"goto-play " + s.path(board + "." + answer) + " 2",
+                         "sound " + clipSound(s.rootName(), board + " " + button, role)}))
+        << button;
+}
+
+// Each clip, entered with its slide ("s<k>"), begins the script of `frame`
+// with these statements, in this order; `@` in them stands for the clip's
+// path.
+inline void expectEachClipBegins(Section& s, const std::vector<std::pair<const char*, int>>& clips, int frame,
+                                 const Lines& statements) {
+  for (const auto& [name, slide] : clips) {
+    SCOPED_TRACE(name);
+    const std::string clip = s.path(name);
+    Lines expected;
+    for (std::string line : statements) {
+      for (auto at = line.find('@'); at != std::string::npos; at = line.find('@', at + clip.size()))
+        line.replace(at, 1, clip);
+      expected.push_back(line);
+    }
+    EXPECT_EQ(afterEntering(s.jump("s" + std::to_string(slide)), clip, frame, expected.size()), expected);
+  }
+}
 
 // ---- the application folder ---------------------------------------------------
 
@@ -260,8 +328,97 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
+// The placements a tab click makes itself, without their ticks: the moves
+// that end its trace, after the entry frame that its jump ran.
+inline Lines ownPlacements(const Lines& trace) {
+  Lines out;
+  for (auto line = trace.rbegin(); line != trace.rend(); ++line) {
+    const auto verb = line->find(' ');
+    if (verb == std::string::npos || line->compare(verb + 1, 5, "move ") != 0) break;
+    out.insert(out.begin(), line->substr(verb + 1));
+  }
+  return out;
+}
+// A tab clicked on a slide that shows it: the jump to its label, which opens
+// slide `opens` (whose entry frame stops every sound, unless `entryStops`
+// says otherwise), and exactly the click's own placements: the tab raised,
+// then the `lowered` in order; every other tab stays where it stood.
+struct TabCase {
+  int tab;
+  int shownOn;
+  const char* label;
+  int opens;
+  std::vector<int> lowered;
+  bool entryStops = true;
+};
+inline void expectTabCase(Section& s, const TabCase& c) {
+  SCOPED_TRACE(c.label);
+  s.jump("s" + std::to_string(c.shownOn));
+  s("tick 3");
+  std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
+  for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
+  const Lines trace = s("click @.button_" + std::to_string(c.tab));
+  expectTabClick(s, trace, c.label, moves, c.entryStops);
+  EXPECT_EQ(ownPlacements(trace), moves);
+  EXPECT_EQ(s.slide(), c.opens);
+}
+
+// A tab that is not wired, and a slide that shows it.
+struct Idle {
+  int tab;
+  int slide;
+};
+
+// From the start screen: no tab answers before slide 1's entry frame has
+// run; then each case in order, and each tab that is not wired does nothing
+// where it shows.
+inline void expectTabs(Section& s, const std::vector<TabCase>& cases, const std::vector<Idle>& idle = {}) {
+  const auto button = [](int tab) { return "button_" + std::to_string(tab); };
+  for (const auto& c : cases) EXPECT_EQ(s("click @." + button(c.tab)), Lines{}) << "before slide 1";
+  s("click @.start");
+  for (const auto& c : cases) expectTabCase(s, c);
+  for (const auto& [tab, slide] : idle) {
+    s.jump("s" + std::to_string(slide));
+    EXPECT_TRUE(s.clip(button(tab)).visible()) << button(tab) << " on slide " << slide;
+    EXPECT_FALSE(s.wired(button(tab)));
+    EXPECT_EQ(s("click @." + button(tab)), Lines{}) << button(tab);
+  }
+}
+
+// The same for one deck of a table, opened from `folder` as its slot
+// requests it.
+struct DeckTabs {
+  const char* deck;
+  std::vector<TabCase> cases;
+  std::vector<Idle> idle = {};
+};
+inline void expectTabs(const std::filesystem::path& folder, const DeckTabs& deck) {
+  SCOPED_TRACE(deck.deck);
+  Section s(folder, deck.deck, deck.deck);
+  ASSERT_TRUE(s.opened());
+  expectTabs(s, deck.cases, deck.idle);
+}
 
 }  // namespace tabs
+
+// ---- kit clips ------------------------------------------------------------------
+
+// A ChoiceQuiz of options `btn_1`.. on a slide: each option starts its own
+// mark (`ans_1`..) from frame 2 and stops nothing; the right one alone
+// speaks its answer, a second copy over the first when clicked again.
+inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, int right, const std::string& answer) {
+  SCOPED_TRACE(quiz);
+  const auto mark = [&](int k) { return quiz + ".ans_" + std::to_string(k); };
+  for (int k = 1; k <= options; ++k) {
+    const Lines trace = s("click @." + quiz + ".btn_" + std::to_string(k) + "\ntick");
+    EXPECT_TRUE(has(trace, "goto-play " + s.path(mark(k)) + " 2")) << "option " << k;
+    EXPECT_FALSE(has(trace, "sound-stop-all")) << "option " << k;
+    EXPECT_EQ(started(trace), k == right ? Lines{"sound " + answer} : Lines{}) << "option " << k;
+  }
+  s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
+  EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
+  EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
 
 // ---- slide tables -------------------------------------------------------------
 
@@ -420,6 +577,17 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+// The common rows, in a namespace of their own (a unit's own makers of the
+// same names stay clear of them): a slide that speaks one frame after its
+// entry, one that only stops every sound on entry, one that stops nothing.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
+}
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
