@@ -67,7 +67,7 @@ std::shared_ptr<stage::Symbol> makeReplayClip(format::SymbolTable& table) {
 std::optional<Reset> readReset(Clip& clip) {
   const auto node = clip.params.get("reset");
   if (!node) return std::nullopt;
-  node->allowOnly({"button", "to", "armed", "hover", "hotspot"});
+  node->allowOnly({"button", "to", "armed", "hover", "hotspot", "before_stop"});
   Reset reset;
   reset.button = readChildName(node->need("button"));
   const format::Node to = node->need("to");
@@ -76,6 +76,9 @@ std::optional<Reset> readReset(Clip& clip) {
   reset.hover = node->optBoolean("hover", false);
   reset.hotspot = node->optBoolean("hotspot", false);
   if (reset.hover && reset.hotspot) node->fail("a reset button is either the replay clip (hover) or a hotspot");
+  reset.beforeStop = node->optBoolean("before_stop", false);
+  if (reset.beforeStop && reset.armed)
+    node->need("before_stop").fail("a reset armed on a frame of its own stands before no setup stop");
 
   auto& table = clip.table();
   ensureChild(clip, reset.button, [&] {
@@ -116,8 +119,9 @@ void append(stage::Script& to, const stage::Script& more) { to.insert(to.end(), 
 
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset) {
   stage::Script& script = frameScript(clip.symbol(), setup.frame);
+  if (reset && reset->beforeStop) append(script, armReset(*reset));
   if (setup.stop != ArmStop::None) script.push_back(act::stop());
-  if (!reset) return script;
+  if (!reset || reset->beforeStop) return script;
   const int armed = reset->armed.value_or(setup.frame);
   append(armed == setup.frame ? script : frameScript(clip.symbol(), armed), armReset(*reset));
   return script;

@@ -36,18 +36,19 @@ Arming readSetup(const format::Node& block);
 // Armed on the setup frame unless `armed` names a frame of its own (which
 // does not stop); `hover` is the board's own replay clip with its hand
 // cursor and its "re_over" and "re_out" looks; `hotspot` a clip without the
-// hand cursor.
+// hand cursor; `before_stop` arms it on the setup frame ahead of the stop.
 struct Reset {
   std::string button;
   stage::FrameRef to = 1;
   std::optional<int> armed;
   bool hover = false;
   bool hotspot = false;
+  bool beforeStop = false;
 };
 // Reads the block's `reset`, adds its handlers and its generated look.
 std::optional<Reset> readReset(Clip& clip);
-// Starts the setup frame's script: the stop (where it stands makes no
-// difference, so it leads), then the reset button where it is armed there; a
+// Starts the setup frame's script: the stop, then the reset button where it
+// is armed there (the other way round where it is armed before the stop); a
 // reset with a frame of its own is armed on that frame. Returns the script.
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset);
 

@@ -368,6 +368,19 @@ TEST(DragHome, TheBoardsOwnReplayClipHoversAndRestartsTheBoard) {
   EXPECT_EQ(run.clip("demo.board").frame(), 5);
 }
 
+TEST(DragHome, AResetArmedBeforeTheStopLeadsTheSetupFrame) {
+  Fixture run(package(R"(
+    kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 2,
+      reset: {button: button_15, to: a1, hotspot: true, before_stop: true}}
+)"),
+              kitRegistry());
+  const Lines setup = run("tick");
+  const auto at = std::find(setup.begin(), setup.end(), "1 enter demo.board 2");
+  ASSERT_NE(at, setup.end());
+  EXPECT_EQ(Lines(at + 1, at + 4), (Lines{"1 listen demo.board.button_15 click demo.board:button_15_click",
+                                          "1 stop demo.board", "1 field demo.board alphabet1X 20"}));
+}
+
 TEST(DragHome, ASecondArmingFrameArmsItsButtonOnlyThere) {
   Fixture run(package(R"(
     frames: 72
@@ -409,6 +422,9 @@ TEST(DragHome, RefusedBoards) {
       {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 1, reset: {button: b, to: 1}, extra: "
        "{button: b, armed: 1, to: 1}}",
        "a second handler \"b_click\""},
+      {"kit: {kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 2, reset: {button: b, to: 1, armed: 1, "
+       "before_stop: true}}",
+       "stands before no setup stop"},
       {"kit: {kind: DragSnap, items: {d_1: mov_1}, setup: 1, snap: true}", "unknown key"},
   };
   for (const auto& c : cases) {
