@@ -327,7 +327,12 @@ inline void expectSlideTable(const std::filesystem::path& folder, const Deck& de
 // tabs that the entry frame leaves shown among those the deck drives; the
 // frames, counted from the entry, whose script stops every sound; the
 // narration's offset (-1: none), its field suffix ("": the slide number) and
-// its file ("": "<package> s<k>").
+// its file ("": "<package> s<k>"); a second narration of the slide, by its
+// offset and suffix (its file "<package> s<k>-2").
+struct SecondNarration {
+  int at = -1;
+  const char* n = "";
+};
 struct FrameRow {
   const char* rpn;
   const char* tabs;
@@ -335,6 +340,7 @@ struct FrameRow {
   int sayAt;
   const char* n = "";
   const char* file = "";
+  SecondNarration then = {};
 };
 
 struct FrameDeck {
@@ -361,9 +367,25 @@ inline std::filesystem::path appFolderWithSounds(const std::string& name, const 
   std::vector<std::string> packages, sounds;
   for (const auto& deck : decks) {
     packages.push_back(deck.name);
-    for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
+    for (std::size_t k = 1; k <= deck.rows.size(); ++k) {
+      sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
+      if (deck.rows[k - 1].then.at >= 0) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k) + "-2");
+    }
   }
   return appFolderWithSounds(name, packages, sounds);
+}
+
+// The narrations of the deck's own that a trace started, as "sound PATH"
+// (the sounds of its clips left aside).
+inline Lines narrationsStarted(Section& s, const Lines& trace) {
+  Lines out;
+  const std::string field = " field " + s.rootName() + " amyExternalSound_";
+  for (const auto& l : trace)
+    if (const auto at = l.find(field); at != std::string::npos) {
+      const auto path = l.find("<sound ", at);
+      if (path != std::string::npos) out.push_back(l.substr(path + 1, l.rfind('>') - path - 1));
+    }
+  return out;
 }
 
 // Each slide entered by a jump to its label: its number, controls and tabs;
@@ -381,22 +403,24 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
     const int entry = deck.entries[i];
     const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
     const std::string file = narration(deck, row, k);
+    const std::string secondFile = snd(std::string(deck.name) + " s" + std::to_string(k) + "-2");
     s.probe();
     Lines heard;
     for (int at = 0; entry + at <= hold; ++at) {
       const auto tick = s.stage().tickCount();
       const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-      const Lines now = started(trace);
+      const Lines now = narrationsStarted(s, trace);
       heard.insert(heard.end(), now.begin(), now.end());
       ASSERT_EQ(s.root().frame(), entry + at);
       EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
       if (!s.hears(kProbe)) s.probe();
-      if (at == row.sayAt) {
-        const std::string n = *row.n ? row.n : std::to_string(k);
-        const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-        EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
-        EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-      }
+      const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
+      const auto expectFields = [&](const std::string& n, const std::string& path) {
+        EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + path + ">")) << "+" << at;
+        EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch")) << "+" << at;
+      };
+      if (at == row.sayAt) expectFields(*row.n ? row.n : std::to_string(k), file);
+      if (at == row.then.at) expectFields(row.then.n, secondFile);
       if (at == 0) {
         EXPECT_EQ(s.slide(), k);
         EXPECT_EQ(s.rpn(), row.rpn);
@@ -406,8 +430,10 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
     s("tick 3");
     EXPECT_EQ(s.root().frame(), hold);
     EXPECT_FALSE(s.root().playing());
-    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-    EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
+    Lines expected;
+    if (row.sayAt >= 0) expected.push_back("sound " + file);
+    if (row.then.at >= 0) expected.push_back("sound " + secondFile);
+    EXPECT_EQ(heard, expected);
   }
 }
 
@@ -461,6 +487,7 @@ struct WalkRules {
   int settle;              // ticks after which the latest clip of a slide is armed
   bool apart = false;      // the clips of a slide may not cover one another
   unsigned uses = kAnyUse;
+  std::vector<std::string> idle = {};  // clips placed that no code touches: they stand, unused
 };
 
 // A package walks clean (every label, every click), holds its labels "s1" to
@@ -511,6 +538,7 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   EXPECT_FALSE(has(trace, " miss ")) << "a jump to a frame that is not there";
   EXPECT_FALSE(has(trace, "! ")) << "a fault of the package's code";
   for (const auto& clip : clips) {
+    if (std::count(rules.idle.begin(), rules.idle.end(), clip)) continue;
     const std::string path = s.path(clip);
     const bool used = ((rules.uses & kClickInside) && has(trace, " click " + path + ".")) ||
                       ((rules.uses & kClickItself) && has(trace, " click " + path + " ")) ||
