@@ -98,7 +98,7 @@ class DeckReader {
 
   Deck read() {
     block_.allowOnly({"template", "entries", "last_stop", "replay", "start_label", "hide_start", "tabs", "panels",
-                      "clips", "slides"});
+                      "clips", "slides", "out_of_reach"});
     const auto rows = block_.need("slides").items();
     if (rows.size() < 2 || rows.size() > 34) block_.need("slides").fail("a deck has 2 to 34 slides");
     readLayout(rows);
@@ -108,6 +108,7 @@ class DeckReader {
     readTabs();
     readPanels();
     readClips();
+    readOutOfReach();
     deck_.replay = block_.need("replay").name();
     return std::move(deck_);
   }
@@ -208,6 +209,18 @@ class DeckReader {
     std::set<std::string> seen;
     for (const auto& [suffix, where] : suffixes_)
       if (!seen.insert(suffix).second) where.fail("narration fields with the suffix \"" + suffix + "\" are used twice");
+  }
+
+  // The slides that the package names as beyond the reach of its controls.
+  void readOutOfReach() {
+    const auto named = block_.get("out_of_reach");
+    if (!named) return;
+    for (const auto& item : named->list()) {
+      const int k = item.integer();
+      if (k < 1 || k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + item.text());
+      if (std::count(deck_.outOfReach.begin(), deck_.outOfReach.end(), k)) item.fail("slide " + item.text() + " is named twice");
+      deck_.outOfReach.push_back(k);
+    }
   }
 
   void readStart() {
