@@ -39,30 +39,31 @@ FrameRow late(const char* rpn, int at, const char* n) { return {rpn, "", {at - 1
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_14_less_1_se_a", kAr18, 177, {}, {"story"},
+      {"u_14_less_1_se_a", kAr18, 177, {}, {"story"}, {},
        {says("--+", "", "001"), says("-++"), quiet("-+-"), says("-++"), says("-++"), says("-++"), says("-++"),
         says("-++"), {"-++", "", {0, 9}, 1},
         // slide 10 speaks its first instruction on its entry frame and its
         // second on its frame 99, after the stop of every sound on 98
-        {"-++", "", {7}, 0, "10", "", {8, "11"}},
+        {"-++", "", {7}, {0, 8}, "10"},
         late("-++", 6, "12"), late("-++", 6, "13"), late("-++", 8, "14"), late("-++", 8, "15"),
         late("-++", 5, "16"), late("-++", 6, "17"), late("-+-", 6, "18"), late("---", 4, "19")}},
-      {"u_14_less_2_se_a", kAr18, 177, {}, {"hare_race", "race_story", "tortoise_side", "Symbol31_206"},
+      {"u_14_less_2_se_a", kAr18, 177, {}, {"race_story", "tortoise_side", "Symbol31_206"}, {"hare_race"},
        {says("--+", "", "001"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"),
         quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), says("---"),
         quiet("---"), quiet("-++"), tail("-+-"), tail("---")}},
       {"u_14_less_3_4_se_b", {8, 16, 25, 33, 42, 51, 61, 70, 79}, 90, {},
        {"question_1", "question_2", "question_3", "question_4", "question_5", "question_6", "question_7",
         "question_8"},
+       {},
        {says("--+", "", "001"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"),
         quiet("-++"), quiet("-++"), quiet("-+-")}},
-      {"u_14_less_3_4_se_c_d", kA9, 89, {1, 3, 4}, {"Symbol22_25", "Symbol24_28", "sss_30"},
+      {"u_14_less_3_4_se_c_d", kA9, 89, {1, 3, 4}, {"Symbol22_25", "Symbol24_28", "sss_30"}, {},
        {says("--+", "1", "001"), quiet("-++", "1"), says("-+-", "3"), quiet("-++", "1"), quiet("-++", "1"),
         quiet("-++", "1"), quiet("-++", "3"), {"-++", "1", {0, 9}, -1}, tail("-+-", "3")}},
-      {"u_14_less_5_6_se_e_f", kA9, 89, {1, 3, 4}, {"Symbol19_24", "Symbol22_52", "Symbol3copy13_43"},
+      {"u_14_less_5_6_se_e_f", kA9, 89, {1, 3, 4}, {"Symbol19_24", "Symbol22_52", "Symbol3copy13_43"}, {},
        {says("--+", "1", "001"), says("-++", "3"), says("-+-", "3"), quiet("-++", "1"), quiet("-++", "1"),
         quiet("-++", "1"), quiet("-++", "3"), {"-++", "1", {0, 9}, -1}, tail("-+-", "3")}},
-      {"u_14_less_5_6_se_g_h", kA20, 191, {1, 2, 3, 4, 5}, {},
+      {"u_14_less_5_6_se_g_h", kA20, 191, {1, 2, 3, 4, 5}, {}, {},
        {says("--+", "1 2", "001"), says("--+", "1 2"), says("-+-", "1 2"), says("--+", "1 2"), says("--+", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-+-", "3 5"), quiet("-++", "3 5"),
@@ -78,16 +79,15 @@ const std::filesystem::path& appFolder() {
 }
 
 TEST(Unit14Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  // The race's narration clip speaks on slide 2 beside the deck's narrations.
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit14Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {  // the boards set up on their frame 5
-    const Lines idle = deck.name == std::string("u_14_less_2_se_a") ? Lines{"hare_race"} : Lines{};
-    units::expectWalk(appFolder(), deck, {.settle = 20, .apart = true, .idle = idle});
-  }
+  for (const auto& deck : decks())  // the boards set up on their frame 5
+    units::expectWalk(appFolder(), deck, {.settle = 20, .apart = true});
 }
 
 // ---- helpers of the package cases -------------------------------------------------
@@ -133,7 +133,7 @@ TEST(Unit14LessonOne, SlideTenSpeaksOnEntryOverTheAnswerOfSlideEleven) {
   EXPECT_TRUE(s.hears(narration(deck, 10)));
   s("tick 7");
   EXPECT_EQ(s.audible(), Lines{}) << "frame 98 cuts both";
-  s("tick");
+  EXPECT_TRUE(has(s("tick"), "field " + s.rootName() + " amyExternalSound_11 <sound " + snd(deck + " s10-2") + ">"));
   EXPECT_TRUE(s.hearsOnly(snd(deck + " s10-2")));
 }
 

@@ -41,33 +41,35 @@ FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {"u_15_less_1_se_a", kA8, 80, {},
-       {"Symbol22_63", "Symbol23copy3_65", "Symbol24_66", "Symbol25_67", "sss_68", "Symbol16_70"},
+       {"Symbol22_63", "Symbol23copy3_65", "Symbol24_66", "Symbol25_67", "sss_68", "Symbol16_70"}, {},
        {says("--+", "", "1"), quiet("-++"), quiet("-++"), says("++-", "", "2"), says("--+", "", "3"), quiet("-++"),
         says("-+-", "", "4"), tail("-+-")}},
       {"u_15_less_2_se_b_c_d", kA16c, 149, {1, 2, 3, 4, 5, 6},
        {"Symbol22_26", "Symbol23copy3_28", "Symbol24_29", "Symbol25_30", "Symbol25copy_33", "add_2_35", "addi_1_36",
         "addi_3_37", "sss_31", "ani_1copy5_83", "text_lastcopy2_180"},
+       {},
        {says("--+", "1 2", "1"), quiet("-+-", "1 2"), says("--+", "1 2", "2"), quiet("-++", "3 6"),
         says("-++", "5 6", "4"), quiet("-++", "5 6"), says("-++", "5 6", "5"), quiet("-+-", "5 6"),
         tail("-++", "3 4"), tail("-++", "5 6"), tail("-+-", "5 6"), tail("-++", "5 6"),
         // slides 13 to 16 leave button_5 and button_6 as slide 12 showed them
         tail("-++", "3 4 5 6"), tail("-+-", "3 4 5 6"), tail("-++", "3 4 5 6"), tail("-+-", "3 4 5 6")}},
-      {"u_15_less_3_4_se_e_f", kA16b, 151, {1, 2, 3, 4}, {},
+      {"u_15_less_3_4_se_e_f", kA16b, 151, {1, 2, 3, 4}, {}, {},
        {says("--+", "1 2", "1"), says("-++", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-+-", "3 4", "08"), tail("-++", "3 4"),
         tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
         tail("-+-", "3 4")}},
-      {"u_15_less_3_4_se_g", kA8, 80, {}, {"ani_1"},
+      {"u_15_less_3_4_se_g", kA8, 80, {}, {}, {"ani_1"},
        {says("--+", "", "1"), quiet("-+-"), says("---", "", "5"), quiet("-++"), quiet("-++"), quiet("-+-"),
         quiet("-++"), quiet("-+-")}},
       {"u_15_less_5_6_se_h_i", kA16, 153, {1, 3, 4},
        {"Symbol39copy_25", "Symbol22copy3_32", "Symbol23copy5_34", "Symbol24copy_35", "Symbol25copy2_36",
-        "Symbol25copy_39", "ssscopy3_37", "pic", "picw_40"},
+        "Symbol25copy_39", "ssscopy3_37", "picw_40"},
+       {"pic"},
        {says("--+", "1", "1"), quiet("-++", "1"), says("-++", "3 4", "5"), quiet("-+-", "3 4"),
         says("---", "3 4", "6"), quiet("--+", "3 4"), quiet("-+-", "3 4"), quiet("-+-", "3 4"), tail("---", "3 4"),
         tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
         tail("-++", "3 4"), tail("-+-", "3 4")}},
-      {"u_15_less_5_6_se_j_k", kA16b, 151, {1, 2, 3, 4}, {"writing", "fdm"},
+      {"u_15_less_5_6_se_j_k", kA16b, 151, {1, 2, 3, 4}, {"writing", "fdm"}, {},
        {says("--+", "1 2", "1"), says("-++", "1 2", "5"), says("-++", "1 2", "6"), says("-++", "1 2", "7"),
         says("-++", "1 2", "8"), says("-++", "1 2", "9"), says("-+-", "1 2", "10"), says("--+", "1 2", "11"),
         says("-++", "3 4", "12"), says("-+-", "3 4", "13"), tail("-++", "3 4"), tail("-++", "3 4"),
@@ -89,7 +91,7 @@ TEST(Unit15Decks, EverySlideRunsAsItsTableRowSays) {
 
 TEST(Unit15Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   for (const auto& deck : decks())  // the greeting arms on its frame 30
-    units::expectWalk(appFolder(), deck, {.settle = 35, .apart = true, .idle = {"ani_1", "pic"}});
+    units::expectWalk(appFolder(), deck, {.settle = 35, .apart = true});
 }
 
 // ---- helpers of the package cases -------------------------------------------------

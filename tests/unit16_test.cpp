@@ -45,47 +45,43 @@ const std::vector<std::pair<const char*, const char*>> kBlanks = {
     {"btn_5", "ans_5"},         {"button_17", "text_1"},    {"button_18", "text_2"},    {"button_19", "text_3"},
     {"button_20", "text_4"},    {"button_21", "text_5"},    {"button_22", "text_6"}};
 
-std::vector<const char*> blanksAndAnswers() {
-  std::vector<const char*> out;
-  for (const auto& [button, answer] : kBlanks) out.insert(out.end(), {button, answer});
-  return out;
-}
-std::vector<const char*> withBlanks(std::vector<const char*> clips) {
-  const auto blanks = blanksAndAnswers();
-  clips.insert(clips.end(), blanks.begin(), blanks.end());
+// The blank buttons beside the clips, and their answers beside the pictures
+// that no code touches.
+std::vector<const char*> withBlanks(std::vector<const char*> clips, bool answers) {
+  for (const auto& [button, answer] : kBlanks) clips.push_back(answers ? answer : button);
   return clips;
 }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_16_less_1_2_se_a", kA8, 80, {}, {"Symbol12_24", "ani_42"},
+      {"u_16_less_1_2_se_a", kA8, 80, {}, {"Symbol12_24", "ani_42"}, {},
        {says("--+", "", "2"), quiet("-++"), quiet("-+-"), tail("-++"), tail("-++"), tail("-+-"), tail("-++"),
         tail("-+-")}},
-      {"u_16_less_1_2_se_b_c", kA16b, 151, {1, 2, 3, 4}, {"Symbol5_24", "Symbol46_45", "Symbol46copy3_66"},
+      {"u_16_less_1_2_se_b_c", kA16b, 151, {1, 2, 3, 4}, {"Symbol5_24", "Symbol46_45", "Symbol46copy3_66"}, {},
        {says("---", "1 2", "2"), says("--+", "1 2", "3"), says("-++", "1 2", "4"), says("-++", "1 2", "5"),
         says("-++", "1 2", "6"), quiet("-++", "1 2"), says("-++", "1 2", "8"), quiet("-++", "1 2"),
         quiet("-++", "1 2"), says("-+-", "3 4", "11"), {"-++", "3 4", {2}, 3, "12"}, {"-++", "3 4", {4}, -1},
         tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4")}},
       {"u_16_less_3_4_se_d_e", kA16, 153, {1, 2, 3, 4},
-       {"ani_1", "ani_2", "fgdh", "Symbol17_80", "Symbol22_88", "Symbol27_94", "Symbol28_98", "Symbol29_102"},
+       {"ani_1", "ani_2", "fgdh", "Symbol17_80", "Symbol22_88", "Symbol27_94", "Symbol28_98", "Symbol29_102"}, {},
        {says("--+", "1 2", "2"), quiet("-++", "1 2"), quiet("-+-", "1 2"), quiet("--+", "1 2"), quiet("-++", "1 2"),
         says("-++", "1 2", "7"), says("-+-", "3 4", "8"), says("--+", "3 4", "9"), quiet("-++", "3 4"),
         quiet("-++", "3 4"), quiet("-+-", "3 4"), quiet("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
         tail("-++", "3 4"), tail("-+-", "3 4")}},
-      {"u_16_less_3_4_se_f", kAr10, 98, {}, {},
+      {"u_16_less_3_4_se_f", kAr10, 98, {}, {}, {},
        {says("--+", "", "2"), says("-++", "", "3"), says("-++", "", "4"), says("-++", "", "5"), says("-+-", "", "6"),
         says("-++", "", "7"), tail("-++"), tail("-++"), tail("-+-"), tail("-+-")}},
-      {"u_16_less_5_se_g", kAr10, 98, {}, {"Symbol36_23", "Symbol50_40"},
+      {"u_16_less_5_se_g", kAr10, 98, {}, {"Symbol36_23", "Symbol50_40"}, {},
        {says("--+", "", "2"), says("-++", "", "3"), says("-+-", "", "4"), says("---", "", "5"), tail("-+-"),
         tail("-++"), tail("-++"), tail("-++"), tail("-+-"), tail("-+-")}},
       {"u_16_less_6_7_se_h_i", kA16, 153, {1, 3, 4},
-       withBlanks({"Symbol1copy7_63", "bland", "coppy", "glue", "lay", "put", "tie"}),
+       withBlanks({"Symbol1copy7_63"}, false), withBlanks({"bland", "coppy", "glue", "lay", "put", "tie"}, true),
        {says("--+", "1", "2"), quiet("-++", "1"), quiet("-++", "1"), says("-++", "3 4", "5"), quiet("-++", "3 4"),
         quiet("-++", "3 4"), quiet("-++", "3 4"), quiet("-++", "3 4"), quiet("-+-", "3 4"),
         says("--+", "3 4", "11"), quiet("-++", "3 4"), quiet("-++", "3 4"), quiet("-++", "3 4"),
         quiet("-++", "3 4"), quiet("-++", "3 4"), says("-+-", "3 4", "17")}},
       {"u_16_less_6_7_se_j", {8, 16, 25, 33, 42, 51, 61, 70, 79, 89, 99, 111}, 123, {},
-       {"s_2", "Symbol83_22", "Symbol82_98", "no"},
+       {"Symbol83_22", "Symbol82_98"}, {"s_2", "no"},
        {says("---", "", "2"), says("--+", "", "3"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"),
         quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), says("-+-", "", "12"), {"---", "", {1}, -1}}},
   };
@@ -98,7 +94,8 @@ const std::filesystem::path& appFolder() {
 }
 
 TEST(Unit16Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  // The animations' narration clips speak beside the deck's narrations.
+  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -106,11 +103,9 @@ TEST(Unit16Decks, EverySlideRunsAsItsTableRowSays) {
 TEST(Unit16Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   // Each deck's latest arming frame (a replay clip's, at most 861).
   const std::map<std::string, int> settle = {{"u_16_less_1_2_se_a", 470}, {"u_16_less_3_4_se_d_e", 870}};
-  std::vector<std::string> idle = {"bland", "coppy", "glue", "lay", "put", "tie", "s_2", "no"};
-  for (const auto& [button, answer] : kBlanks) idle.push_back(answer);
   for (const auto& deck : decks()) {
     const auto own = settle.find(deck.name);
-    units::expectWalk(appFolder(), deck, {.settle = own == settle.end() ? 60 : own->second, .apart = true, .idle = idle});
+    units::expectWalk(appFolder(), deck, {.settle = own == settle.end() ? 60 : own->second, .apart = true});
   }
 }
 
