@@ -15,6 +15,7 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
 
 const std::filesystem::path& appFolder();
@@ -29,11 +30,6 @@ const std::vector<int> kAr18 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 91, 101, 111,
 const std::vector<int> kA9 = {8, 16, 25, 33, 42, 51, 61, 70, 81};
 const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
 
-// A slide that speaks a frame after its entry, which stops every sound.
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "") { return {rpn, tabs, kEntry, 1, n}; }
-// A slide that only stops every sound on entry, and one that stops nothing.
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 // A slide whose entry stops nothing: every sound stops a frame before it speaks.
 FrameRow late(const char* rpn, int at, const char* n) { return {rpn, "", {at - 1}, at, n}; }
 
@@ -90,16 +86,6 @@ TEST(Unit14Walk, EveryPackageWalksCleanAndUsesEveryClip) {
     units::expectWalk(appFolder(), deck, {.settle = 20, .apart = true});
 }
 
-// ---- helpers of the package cases -------------------------------------------------
-
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
-std::pair<double, double> at(Section& s, const std::string& child) {
-  return {s.clip(child).x(), s.clip(child).y()};
-}
-std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
-
 // ---- u_14_less_1_se_a -------------------------------------------------------------
 
 TEST(Unit14LessonOne, OnlyTheTabLeadsPastSlideThreeAndNothingToSlideEighteen) {
@@ -142,8 +128,7 @@ TEST(Unit14LessonOne, TheStorysButtonArmsOnItsFrame12AndPlaysThePictureAgain) {
   s("click @.start\ntick 3");
   s.jump("s3");
   s("tick 5");
-  const auto* early = s.stage().find(s.path("story.again.button_15"));
-  EXPECT_TRUE(!early || early->listeners(stage::Event::Click).empty()) << "frames 1 to 11 play first";
+  EXPECT_FALSE(s.takesClick("story.again.button_15")) << "frames 1 to 11 play first";
   s("tick 10");
   ASSERT_EQ(s.clip("story.again").frame(), 12);
   EXPECT_FALSE(s.clip("story.again").playing());
@@ -197,9 +182,9 @@ TEST(Unit14LessonTwo, TheBoardHidesAHitSendsAMissHomeAndItsResetPlacesThePicture
   ASSERT_EQ(s.slide(), 14) << "\"additional\" opens the drag instruction";
   EXPECT_EQ(s.rpn(), "---");
   const std::string board = "Symbol31_206";
-  const auto home = at(s, board + ".item_b");
+  const auto home = s.at(board + ".item_b");
   s.drag(board + ".item_b", board + ".hit_1");
-  EXPECT_EQ(at(s, board + ".item_b"), home) << "another item's target sends it home";
+  EXPECT_EQ(s.at(board + ".item_b"), home) << "another item's target sends it home";
   for (int k = 1; k <= 6; ++k) {
     const std::string item = board + ".item_" + char('a' + k - 1), n = std::to_string(k);
     EXPECT_TRUE(inOrder(s.drag(item, board + ".hit_" + n), {"hide " + s.path(item), "play " + s.path(board + ".ans_" + n)}));
@@ -308,9 +293,9 @@ TEST(Unit14LessonsFiveSixEF, TheWordBoardHidesItsHitsAndItsResetTakesTheHomesAfr
   const std::string board = "Symbol19_24";
   ASSERT_EQ(s.clip(board).frame(), 5);
   EXPECT_FALSE(s.clip(board).playing());
-  const auto home = at(s, board + ".item_g");
+  const auto home = s.at(board + ".item_g");
   s.drag(board + ".item_g", board + ".hit_6");
-  EXPECT_EQ(at(s, board + ".item_g"), home);
+  EXPECT_EQ(s.at(board + ".item_g"), home);
   EXPECT_TRUE(inOrder(s.drag(board + ".item_g", board + ".hit_7"),
                       {"hide " + s.path(board + ".item_g"), "play " + s.path(board + ".ans_7")}));
   s("click @." + board + ".reloadBtn\ntick 5");
@@ -323,13 +308,13 @@ TEST(Unit14LessonsFiveSixEF, AnItemSnapsOntoItsPartnerAndAMissReturnsItToWhereIt
   Section s("u_14_less_5_6_se_e_f");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
   const std::string board = "Symbol22_52";
-  const auto start = at(s, board + ".d_3");
+  const auto start = s.at(board + ".d_3");
   s.drag(board + ".d_3", board + ".mov_2");
-  EXPECT_EQ(at(s, board + ".d_3"), start);
+  EXPECT_EQ(s.at(board + ".d_3"), start);
   s.drag(board + ".d_3", board + ".mov_1");
-  EXPECT_EQ(at(s, board + ".d_3"), at(s, board + ".mov_1"));
+  EXPECT_EQ(s.at(board + ".d_3"), s.at(board + ".mov_1"));
   s.drag(board + ".d_3", board + ".mov_4");
-  EXPECT_EQ(at(s, board + ".d_3"), at(s, board + ".mov_1")) << "a miss returns it to its snapped place";
+  EXPECT_EQ(s.at(board + ".d_3"), s.at(board + ".mov_1")) << "a miss returns it to its snapped place";
 }
 
 TEST(Unit14LessonsFiveSixEF, TheSentenceHoldsOnItsFrameThreeAndItsButtonPlaysItAgain) {
@@ -373,8 +358,8 @@ TEST(Unit14LessonsFiveSixGH, SlideFourteenShowsSectionHsTabsAndSlideThirteenTheO
   expectTabClick(s, s("click @.button_3"), "activity_1",
                  {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 4, kLowered), moved(s, 2, kLowered)});
   EXPECT_EQ(s.slide(), 14);
-  EXPECT_FALSE(wired(s, "button_5"));
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_5"));
+  EXPECT_FALSE(s.wired("button_4"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
 
 const std::filesystem::path& appFolder();
@@ -32,11 +33,6 @@ const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 1
 const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
 const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
 
-// A slide that speaks a frame after its entry, which stops every sound.
-FrameRow says(const char* rpn, const char* tabs = "", const char* n = "") { return {rpn, tabs, kEntry, 1, n}; }
-// A slide that only stops every sound on entry, and one that stops nothing.
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -96,17 +92,6 @@ TEST(Unit15Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- helpers of the package cases -------------------------------------------------
 
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
-std::pair<double, double> at(Section& s, const std::string& child) {
-  return {s.clip(child).x(), s.clip(child).y()};
-}
-std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
-std::size_t copies(Section& s, const std::string& path) {
-  const Lines now = s.audible();
-  return static_cast<std::size_t>(std::count_if(now.begin(), now.end(), containing(path)));
-}
 // The item's board and target, and the answer clips a hit starts, in order.
 struct Drop {
   std::string item, target;
@@ -118,10 +103,10 @@ void expectDrops(Section& s, const std::string& board, const std::vector<Drop>& 
   for (const auto& d : drops) {
     SCOPED_TRACE(d.item);
     const std::string item = board + "." + d.item;
-    const auto home = at(s, item);
+    const auto home = s.at(item);
     if (wrong != d.target) {
       EXPECT_FALSE(has(s.drag(item, board + "." + wrong), "hide "));
-      EXPECT_EQ(at(s, item), home);
+      EXPECT_EQ(s.at(item), home);
     }
     std::vector<std::string> order = {"front " + s.path(item), "hide " + s.path(item)};
     for (const auto& clip : d.plays) order.push_back("play " + s.path(board + "." + clip));
@@ -145,7 +130,7 @@ TEST(Unit15LessonOne, ReplayOnSlideFourLeadsBackToSlideTwoAndTheCardsSpeakOverEa
     EXPECT_TRUE(inOrder(s("click @." + card + ".button_1"),
                         {"goto-stop " + s.path(card) + " 2", "sound " + clipSound(deck, card, "sentence")}));
   s("click @.sss_68.button_1");
-  EXPECT_EQ(copies(s, clipSound(deck, "sss_68", "sentence")), 2u) << "a second press speaks over the first";
+  EXPECT_EQ(s.copies(clipSound(deck, "sss_68", "sentence")), 2u) << "a second press speaks over the first";
   EXPECT_EQ(s.audible().size(), 7u) << "the narration and six sentences at once";
   EXPECT_EQ(s.clip("sss_68").frame(), 2);
   s.probe();
@@ -210,8 +195,8 @@ TEST(Unit15LessonTwo, SlideThreeRaisesButtonTwoAndTheSectionsHandTheRaisedTabOn)
                  {moved(s, 4, kLowered), moved(s, 1, kLowered), moved(s, 2, kLowered), moved(s, 3, kLowered),
                   moved(s, 5, kRaised), moved(s, 6, kLowered)});
   EXPECT_EQ(s.slide(), 5);
-  EXPECT_FALSE(wired(s, "button_4"));
-  EXPECT_FALSE(wired(s, "button_6"));
+  EXPECT_FALSE(s.wired("button_4"));
+  EXPECT_FALSE(s.wired("button_6"));
 }
 
 TEST(Unit15LessonTwo, TheGreetingCutsEverySoundAndTheCueSpeaksOnceOnItsFrame19) {
@@ -234,7 +219,7 @@ TEST(Unit15LessonTwo, TheGreetingCutsEverySoundAndTheCueSpeaksOnceOnItsFrame19) 
   // A card speaks its sentence again over the copy still playing.
   s.jump("s2");
   s("tick 3\nclick @.add_2_35.button_1\nclick @.add_2_35.button_1");
-  EXPECT_EQ(copies(s, clipSound(deck, "add_2_35", "sentence")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, "add_2_35", "sentence")), 2u);
   EXPECT_EQ(s.clip("add_2_35").frame(), 2);
 }
 
@@ -262,7 +247,7 @@ TEST(Unit15LessonsThreeFourEF, PagingThroughSlidesSevenToNineMovesTheRaisedMark)
   EXPECT_EQ(s.tabY(1), 4.2);
   expectTabClick(s, s("click @.button_1"), "activity",
                  {moved(s, 1, kRaised), moved(s, 2, kLowered), moved(s, 3, kLowered), moved(s, 4, kLowered)});
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_4"));
 }
 
 // ---- u_15_less_3_4_se_g -----------------------------------------------------------
@@ -296,7 +281,7 @@ TEST(Unit15LessonsFiveSixHI, DatesSpeakOverEachOtherAndTheCardsTurnAndSpeakTheir
   const std::string panel = "Symbol39copy_25";
   for (int k = 15; k <= 20; ++k) s("click @." + panel + ".button_" + std::to_string(k));
   s("click @." + panel + ".button_15");
-  EXPECT_EQ(copies(s, clipSound(deck, panel, "button_15 date")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, panel, "button_15 date")), 2u);
   EXPECT_EQ(s.audible().size(), 8u) << "the narration and seven dates";
   // Previous from slide 2 enters slide 1 afresh: one handler per tab.
   s("click @.nxt_btn\ntick 3\nclick @.pre_btn\ntick 3");
@@ -305,7 +290,7 @@ TEST(Unit15LessonsFiveSixHI, DatesSpeakOverEachOtherAndTheCardsTurnAndSpeakTheir
   s("click @.nxt_btn\ntick 3");
   const std::string day = clipSound(deck, "Symbol24copy_35", "day");
   s("click @.Symbol24copy_35.button_1\nclick @.Symbol24copy_35.button_1");
-  EXPECT_EQ(copies(s, day), 2u);
+  EXPECT_EQ(s.copies(day), 2u);
   EXPECT_EQ(s.clip("Symbol24copy_35").frame(), 2);
 }
 
@@ -350,7 +335,7 @@ TEST(Unit15LessonsFiveSixJK, SlideEightIsLeftOnlyForwardAndRaisesButtonTwoAgain)
   EXPECT_EQ(shownTabs(s, {1, 2, 3, 4}), "1 2");
   EXPECT_EQ(s.tabY(2), 8);
   EXPECT_EQ(s.tabY(1), 4.2);
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_4"));
 }
 
 TEST(Unit15LessonsFiveSixJK, EachDateFindsOnlyItsOwnTargetAndStartsItsTwoClips) {

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
 
 const std::filesystem::path& appFolder();
@@ -33,11 +34,6 @@ const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 1
 const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
 const std::vector<int> kAr10 = {8, 16, 25, 33, 42, 51, 61, 70, 79, 89};
 
-// A slide that speaks a frame after its entry, which stops every sound.
-FrameRow says(const char* rpn, const char* tabs, const char* n) { return {rpn, tabs, kEntry, 1, n}; }
-// A slide that only stops every sound on entry, and one that stops nothing.
-FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
 
 // The blank buttons of lessons 6 and 7, h and i, and the answers they show.
 const std::vector<std::pair<const char*, const char*>> kBlanks = {
@@ -111,28 +107,13 @@ TEST(Unit16Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 
 // ---- helpers of the package cases -------------------------------------------------
 
-bool wired(Section& s, const std::string& child) {
-  const auto* clip = s.stage().find(s.path(child));
-  return clip && !clip->listeners(stage::Event::Click).empty();
-}
-std::pair<double, double> at(Section& s, const std::string& child) {
-  return {s.clip(child).x(), s.clip(child).y()};
-}
-std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
-std::size_t copies(Section& s, const std::string& path) {
-  const Lines now = s.audible();
-  return static_cast<std::size_t>(std::count_if(now.begin(), now.end(), containing(path)));
-}
-
 // A replay clip's button does nothing before the clip's arming frame; from
 // then on each press plays the clip from "a1" back to that frame, where it
 // holds again with one listener.
 void expectReplay(Section& s, const std::string& clip, const std::string& button, int armed) {
   SCOPED_TRACE(clip);
   s(std::string("tick ") + std::to_string(armed - 10));
-  EXPECT_FALSE(wired(s, clip + "." + button));
+  EXPECT_FALSE(s.takesClick(clip + "." + button));
   s("tick 12");
   ASSERT_EQ(s.clip(clip).frame(), armed);
   EXPECT_FALSE(s.clip(clip).playing());
@@ -205,7 +186,7 @@ TEST(Unit16LessonsOneTwoBC, SlideElevensQuestionPlaysOnIntoSlideTwelveUntilItsFr
   EXPECT_EQ(s.tabY(1), 8);
   s.jump("s9");
   EXPECT_EQ(s.tabY(1), 4.2);
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.takesClick("button_4"));
 }
 
 TEST(Unit16LessonsOneTwoBC, TheRequestsBoardArmsOnFrame18AndTheBoardsHideTheirHits) {
@@ -215,7 +196,7 @@ TEST(Unit16LessonsOneTwoBC, TheRequestsBoardArmsOnFrame18AndTheBoardsHideTheirHi
   s.jump("s6");
   s("tick 10");
   const std::string board = "Symbol5_24";
-  EXPECT_FALSE(wired(s, board + ".button_17")) << "not before frame 18";
+  EXPECT_FALSE(s.takesClick(board + ".button_17")) << "not before frame 18";
   s("tick 10");
   for (const auto& [button, answer, from, role] : std::vector<std::tuple<std::string, std::string, int, std::string>>{
            {"button_17", "ans_03", 3, "question"}, {"button_15", "ans_01", 2, "request"},
@@ -224,7 +205,7 @@ TEST(Unit16LessonsOneTwoBC, TheRequestsBoardArmsOnFrame18AndTheBoardsHideTheirHi
     EXPECT_TRUE(inOrder(click, {"goto-play " + s.path(board + "." + answer) + " " + std::to_string(from),
                                 "hide " + s.path(board + ".blink"), "sound " + clipSound(deck, board, button + " " + role)}));
   }
-  EXPECT_EQ(copies(s, clipSound(deck, board, "button_17 question")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, board, "button_17 question")), 2u);
   EXPECT_FALSE(s.clip(board + ".blink").visible());
   for (const auto& [slide, name, items] : std::vector<std::tuple<std::string, std::string, int>>{
            {"s7", "Symbol46_45", 5}, {"s8", "Symbol46copy3_66", 7}}) {
@@ -233,9 +214,9 @@ TEST(Unit16LessonsOneTwoBC, TheRequestsBoardArmsOnFrame18AndTheBoardsHideTheirHi
     s("tick 3");
     for (int k = 1; k <= items; ++k) {
       const std::string item = name + ".item_" + char('a' + k - 1), target = name + ".hit_" + std::to_string(k);
-      const auto home = at(s, item);
+      const auto home = s.at(item);
       s.drag(item, name + ".hit_" + std::to_string(k % items + 1));
-      EXPECT_EQ(at(s, item), home) << "another item's target sends it home";
+      EXPECT_EQ(s.at(item), home) << "another item's target sends it home";
       EXPECT_TRUE(inOrder(s.drag(item, target), {"hide " + s.path(item), "play " + s.path(name + ".ans_" + std::to_string(k))}));
     }
   }
@@ -275,13 +256,13 @@ TEST(Unit16LessonsThreeFourDE, TheRequestsArmOnFrame16AndOnlyTheFirstHidesTheHin
   s.jump("s6");
   s("tick 10");
   const std::string board = "Symbol17_80";
-  EXPECT_FALSE(wired(s, board + ".button_17"));
+  EXPECT_FALSE(s.takesClick(board + ".button_17"));
   s("tick 10");
   const Lines second = s("click @." + board + ".button_17");
   EXPECT_TRUE(inOrder(second, {"goto-play " + s.path(board + ".ans_02") + " 2", "sound " + clipSound(deck, board, "button_17 request")}));
   EXPECT_TRUE(s.clip(board + ".blink").visible()) << "button_17 leaves the hint shown";
   s("click @." + board + ".button_17");
-  EXPECT_EQ(copies(s, clipSound(deck, board, "button_17 request")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, board, "button_17 request")), 2u);
   EXPECT_TRUE(inOrder(s("click @." + board + ".button_16"),
                       {"goto-play " + s.path(board + ".ans_01") + " 2", "hide " + s.path(board + ".blink")}));
   // The silent reveals restart their answer on every click and make no sound.
@@ -338,13 +319,13 @@ TEST(Unit16LessonFiveG, TheMaterialsArmOnFrame57AndTheActionsAnswerFromTheirFirs
   Section s(deck);
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 40");
   const std::string materials = "Symbol36_23";
-  EXPECT_FALSE(wired(s, materials + ".btn_3"));
+  EXPECT_FALSE(s.takesClick(materials + ".btn_3"));
   s("tick 20");
   for (int click = 0; click < 2; ++click)
     EXPECT_TRUE(inOrder(s("click @." + materials + ".btn_3"), {"goto-play " + s.path(materials + ".ans_3") + " 2",
                                                                "hide " + s.path(materials + ".blink"),
                                                                "sound " + clipSound(deck, materials, "btn_3 material")}));
-  EXPECT_EQ(copies(s, clipSound(deck, materials, "btn_3 material")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, materials, "btn_3 material")), 2u);
   // "additional" opens slide 4, which shows neither previous nor next.
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
   ASSERT_EQ(s.slide(), 4);
@@ -354,7 +335,7 @@ TEST(Unit16LessonFiveG, TheMaterialsArmOnFrame57AndTheActionsAnswerFromTheirFirs
     EXPECT_TRUE(inOrder(s("click @." + actions + ".button_7"),
                         {"goto-play " + s.path(actions + ".text_7") + " 2", "goto-play " + s.path(actions + ".pic_7") + " 2",
                          "sound " + clipSound(deck, actions, "button_7 verb")}));
-  EXPECT_EQ(copies(s, clipSound(deck, actions, "button_7 verb")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, actions, "button_7 verb")), 2u);
   EXPECT_EQ(s.tabY(2), 8) << "the clip's button_7 is not a tab";
 }
 
@@ -376,7 +357,7 @@ TEST(Unit16LessonsSixSevenHI, EachBlankArmsOnItsStopFrameAndKeepsItsListenerThro
   EXPECT_TRUE(has(s("click @.btn_1"), "goto-stop " + s.path("ans_1") + " 2")) << "a later visit within the run";
   s("tick 10");
   for (int click = 0; click < 2; ++click) s("click @.btn_2");
-  EXPECT_EQ(copies(s, clipSound(deck, "btn_2", "sentence")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, "btn_2", "sentence")), 2u);
   for (const auto& [button, answer] : kBlanks) {
     if (std::string(button).rfind("btn_", 0) == 0) continue;
     SCOPED_TRACE(button);
@@ -393,10 +374,10 @@ TEST(Unit16LessonsSixSevenHI, TheWordBoardArmsOnFrame44AndTheSectionsSwapTheirTa
   Section s(deck);
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 30");
   const std::string board = "Symbol1copy7_63";
-  EXPECT_FALSE(wired(s, board + ".button_4"));
+  EXPECT_FALSE(s.takesClick(board + ".button_4"));
   s("tick 20");
   for (const char* button : {"button_4", "button_13", "button_4"}) s(std::string("click @.") + board + "." + button);
-  EXPECT_EQ(copies(s, clipSound(deck, board, "fold word")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, board, "fold word")), 2u);
   EXPECT_TRUE(s.clip(board + ".fold").playing());
   EXPECT_TRUE(s.clip(board + ".tie").playing()) << "several word clips run at once";
   s("click @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
@@ -441,23 +422,23 @@ TEST(Unit16LessonsSixSevenJ, ThePicturesSnapWithoutAHandCursorAndTheAnswersArmOn
   s("tick 3");
   const std::string board = "Symbol82_98";
   EXPECT_FALSE(s.clip(board + ".d_1").handCursor());
-  const auto start = at(s, board + ".d_2");
+  const auto start = s.at(board + ".d_2");
   EXPECT_TRUE(has(s.drag(board + ".d_2", board + ".mov_5"), "front " + s.path(board + ".d_2")));
-  EXPECT_EQ(at(s, board + ".d_2"), start);
+  EXPECT_EQ(s.at(board + ".d_2"), start);
   s.drag(board + ".d_2", board + ".mov_2");
-  EXPECT_EQ(at(s, board + ".d_2"), at(s, board + ".mov_2"));
+  EXPECT_EQ(s.at(board + ".d_2"), s.at(board + ".mov_2"));
   s.drag(board + ".d_2", board + ".mov_6");
-  EXPECT_EQ(at(s, board + ".d_2"), at(s, board + ".mov_2")) << "a miss returns it to where it was pressed";
+  EXPECT_EQ(s.at(board + ".d_2"), s.at(board + ".mov_2")) << "a miss returns it to where it was pressed";
   s.jump("s3");
   s("tick 30");
   const std::string answers = "Symbol83_22";
-  EXPECT_FALSE(wired(s, answers + ".button_24"));
+  EXPECT_FALSE(s.takesClick(answers + ".button_24"));
   s("tick 25");
   for (int click = 0; click < 2; ++click)
     EXPECT_TRUE(inOrder(s("click @." + answers + ".button_24"), {"goto-play " + s.path(answers + ".ans_2") + " 2",
                                                                  "hide " + s.path(answers + ".blink"),
                                                                  "sound " + clipSound(deck, answers, "button_24 answer")}));
-  EXPECT_EQ(copies(s, clipSound(deck, answers, "button_24 answer")), 2u);
+  EXPECT_EQ(s.copies(clipSound(deck, answers, "button_24 answer")), 2u);
 }
 
 }  // namespace

@@ -100,6 +100,13 @@ class Section {
     stage().gotoFrame(root(), label, true);
     return take();
   }
+  // The deck started (slide 1 wires its tabs), then slide `k` entered by a
+  // jump to its label and `ticks` ticks run on it.
+  void startAt(int k, int ticks = 3) {
+    (*this)("click @.start\ntick 3");
+    jump("s" + std::to_string(k));
+    (*this)("tick " + std::to_string(ticks));
+  }
   Lines audible() { return session_.sound().audible(); }
   bool hears(const std::string& path) {
     const auto now = audible();
@@ -109,7 +116,21 @@ class Section {
   bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
   // True when a click handler listens on the child.
   bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
+  // True when the child stands and a click handler listens on it: a button
+  // generated from its arming frame on takes no click before.
+  bool takesClick(const std::string& child) {
+    const stage::Instance* c = stage().find(path(child));
+    return c && !c->listeners(stage::Event::Click).empty();
+  }
+  // How many copies of this sound are audible.
+  std::size_t copies(const std::string& path) {
+    const auto now = audible();
+    return static_cast<std::size_t>(
+        std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
+  }
   void probe() { stage().playSound(kProbe); }
+  // Where the child stands, x and y.
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
   std::string rpn() {
@@ -185,6 +206,10 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// The sound a clip of a package speaks, by its role: "snd/<package> <clip> <role>.mp3".
+inline std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
+  return snd(package + " " + clip + " " + role);
+}
 
 // ---- the application folder ---------------------------------------------------
 
@@ -260,8 +285,59 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
+// The placements a tab click makes itself, without their ticks: the moves
+// that end its trace, after the entry frame that its jump ran.
+inline Lines ownPlacements(const Lines& trace) {
+  Lines out;
+  for (auto line = trace.rbegin(); line != trace.rend(); ++line) {
+    const auto verb = line->find(' ');
+    if (verb == std::string::npos || line->compare(verb + 1, 5, "move ") != 0) break;
+    out.insert(out.begin(), line->substr(verb + 1));
+  }
+  return out;
+}
+// A tab clicked on a slide that shows it: the jump to its label, which opens
+// slide `opens`, and exactly the click's own placements: the tab raised,
+// then the `lowered` in order; every other tab stays where it stood.
+struct TabCase {
+  int tab;
+  int shownOn;
+  const char* label;
+  int opens;
+  std::vector<int> lowered;
+};
+inline void expectTabCase(Section& s, const TabCase& c) {
+  SCOPED_TRACE(c.label);
+  s.jump("s" + std::to_string(c.shownOn));
+  s("tick 3");
+  std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
+  for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
+  const Lines trace = s("click @.button_" + std::to_string(c.tab));
+  expectTabClick(s, trace, c.label, moves);
+  EXPECT_EQ(ownPlacements(trace), moves);
+  EXPECT_EQ(s.slide(), c.opens);
+}
 
 }  // namespace tabs
+
+// ---- kit clips ------------------------------------------------------------------
+
+// A ChoiceQuiz of options `btn_1`.. on a slide: each option starts its own
+// mark (`ans_1`..) from frame 2 and stops nothing; the right one alone
+// speaks its answer, a second copy over the first when clicked again.
+inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, int right, const std::string& answer) {
+  SCOPED_TRACE(quiz);
+  const auto mark = [&](int k) { return quiz + ".ans_" + std::to_string(k); };
+  for (int k = 1; k <= options; ++k) {
+    const Lines trace = s("click @." + quiz + ".btn_" + std::to_string(k) + "\ntick");
+    EXPECT_TRUE(has(trace, "goto-play " + s.path(mark(k)) + " 2")) << "option " << k;
+    EXPECT_FALSE(has(trace, "sound-stop-all")) << "option " << k;
+    EXPECT_EQ(started(trace), k == right ? Lines{"sound " + answer} : Lines{}) << "option " << k;
+  }
+  s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
+  EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
+  EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
 
 // ---- slide tables -------------------------------------------------------------
 
@@ -420,6 +496,17 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+// The common rows, in a namespace of their own (a unit's own makers of the
+// same names stay clear of them): a slide that speaks one frame after its
+// entry, one that only stops every sound on entry, one that stops nothing.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
+}
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
