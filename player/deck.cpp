@@ -333,6 +333,13 @@ class DeckReader {
                        [](const TabStep& step) { return std::holds_alternative<TabShow>(step); });
   }
 
+  // A shared list places the clicked tab first, wherever it stands in it.
+  static std::vector<int> ownFirst(std::vector<int> list, int tab) {
+    const auto own = std::find(list.begin(), list.end(), tab);
+    if (own != list.end()) std::rotate(list.begin(), own, own + 1);
+    return list;
+  }
+
   // Each handler's tab list: its own, else the deck's, else the variant's.
   void readLists(const Node& node) {
     Tabs& tabs = deck_.tabs;
@@ -343,7 +350,7 @@ class DeckReader {
       common.assign(all.begin(), all.end());
     }
     if (auto list = node.get("list")) common = tabList(*list);
-    for (const int tab : tabs.wired) tabs.lists[tab] = common;
+    for (const int tab : tabs.wired) tabs.lists[tab] = ownFirst(common, tab);
     if (auto lists = node.get("lists")) {
       for (const auto& [tab, list] : lists->entries()) {
         const int t = tabNumber(list, tab);

@@ -325,6 +325,28 @@ slides:
   EXPECT_FALSE(run.stage().find("u_0_less_1_se_a.button_5")) << "no statement names it";
 }
 
+TEST(DeckTabs, TheSharedListRaisesTheClickedTabFirstAnOwnListWhereItStands) {
+  Fixture run(package("u_0_less_1_se_a_b_c", R"(entries: [8, 16]
+last_stop: 20
+replay: s1
+tabs: {wired: [2, 5], list: [1, 2, 3], lists: {5: [3, 1, 5, 2]}, labels: {additional: 2, activity_2: 2}}
+slides:
+  - {rpn: "--+"}
+  - {rpn: "-+-"})"),
+              packages::registry());
+  const std::string root = "u_0_less_1_se_a_b_c";
+  run("click " + root + ".start\ntick");
+  auto moves = [&](const std::string& tab) {
+    Lines out;
+    for (const auto& l : run("click " + root + "." + tab))
+      if (l.find(" move ") != std::string::npos) out.push_back(l.substr(l.find(".button_") + 1));
+    return out;
+  };
+  EXPECT_EQ(moves("button_2"), (Lines{"button_2 395.2 8", "button_1 323.45 4.2", "button_3 323.45 4.2"}));
+  EXPECT_EQ(moves("button_5"),
+            (Lines{"button_3 323.45 4.2", "button_1 323.45 4.2", "button_5 323.45 8", "button_2 395.2 4.2"}));
+}
+
 TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
   Fixture run(package("u_0_less_1_se_a", R"(template: A8
 replay: s1

@@ -131,6 +131,8 @@ class Section {
         std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
   }
   void probe() { stage().playSound(kProbe); }
+  // Where the child stands, x and y.
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
   std::string rpn() {
