@@ -98,7 +98,7 @@ class DeckReader {
 
   Deck read() {
     block_.allowOnly({"template", "entries", "last_stop", "replay", "start_label", "hide_start", "tabs", "panels",
-                      "clips", "slides"});
+                      "clips", "slides", "out_of_reach"});
     const auto rows = block_.need("slides").items();
     if (rows.size() < 2 || rows.size() > 34) block_.need("slides").fail("a deck has 2 to 34 slides");
     readLayout(rows);
@@ -109,6 +109,7 @@ class DeckReader {
     readTabs();
     readPanels();
     readClips();
+    readOutOfReach();
     deck_.replay = block_.need("replay").name();
     return std::move(deck_);
   }
@@ -225,6 +226,18 @@ class DeckReader {
       const Node where = row.has("label") ? row.need("label") : row;
       if (const auto [at, fresh] = seen.emplace(slide.label, slide.number); !fresh)
         where.fail("slide " + std::to_string(at->second) + " carries the label \"" + slide.label + "\" already");
+    }
+  }
+
+  // The slides that the package names as beyond the reach of its controls.
+  void readOutOfReach() {
+    const auto named = block_.get("out_of_reach");
+    if (!named) return;
+    for (const auto& item : named->list()) {
+      const int k = item.integer();
+      if (k < 1 || k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + item.text());
+      if (std::count(deck_.outOfReach.begin(), deck_.outOfReach.end(), k)) item.fail("slide " + item.text() + " is named twice");
+      deck_.outOfReach.push_back(k);
     }
   }
 

@@ -73,6 +73,7 @@ struct Deck {
   int startScreenEnd = kStartScreenEnd;  // the start screen's stop frame
   std::vector<std::string> panels;
   std::vector<stage::Placement> clips;
+  std::vector<int> outOfReach;  // slides no control of the deck leads to
 
   const Slide& slide(int k) const { return slides.at(static_cast<std::size_t>(k - 1)); }
   int lastFrame() const { return slides.back().end; }

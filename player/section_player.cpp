@@ -79,6 +79,8 @@ class Builder {
     if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_));
     symbol_.frameCount = std::max(symbol_.frameCount, deck_.lastFrame());
     symbol_.wraps = false;
+    for (const auto& slide : deck_.slides) symbol_.slides.push_back({slide.entry, slide.end, !slide.narrations.empty()});
+    symbol_.outOfReach = deck_.outOfReach;
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
     if (v_.startButton && !symbol_.frameOfLabel("s1"))

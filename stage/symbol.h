@@ -58,6 +58,14 @@ struct TimelineSound {
 
 enum class SymbolKind { Clip, Button };
 
+// One slide of a deck's timeline as a checker sees it: its frames and
+// whether its own frames speak a narration.
+struct SlideFrames {
+  int entry = 1;
+  int end = 1;
+  bool narrated = false;
+};
+
 struct Symbol {
   std::string name;
   SymbolKind kind = SymbolKind::Clip;
@@ -72,6 +80,11 @@ struct Symbol {
   // A timeline that plays past its last frame starts again at frame 1; one
   // that does not wrap holds on its last frame instead (a deck's end).
   bool wraps = true;
+  // A deck's slides in order, for checkers (no behaviour hangs on them), and
+  // the slides, by position from 1, that its package names as beyond the
+  // reach of its controls.
+  std::vector<SlideFrames> slides;
+  std::vector<int> outOfReach;
 
   std::optional<int> frameOfLabel(const std::string& label) const;
   const Placement* placement(const std::string& childName) const;

@@ -114,21 +114,21 @@ TEST(Unit3SectionsAB, OnlyTheTabsLeadBetweenTheRunsAndSlideOneIsNeverEnteredAgai
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 3) << "slide 1 leads on to 2, 2 to 3";
   EXPECT_FALSE(s.clip("button_1").visible());
-  // Slide 3 hides next: button_4 leads on, to slide 4, which no next reaches.
+  // Slide 3 hides next: button_4 leads on, to slide 9, which no other
+  // control reaches.
   const Lines tab = s("click @.button_4");
-  EXPECT_EQ(s.slide(), 4);
+  EXPECT_EQ(s.slide(), 9);
   expectTabClick(s, tab, "additional_1", {moved(s, 4, kRaised), moved(s, 1, kLowered), moved(s, 3, kLowered)});
-  s("tick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
-  EXPECT_EQ(s.slide(), 6);
-  EXPECT_EQ(s.rpn(), "-+-");
+  EXPECT_EQ(s.rpn(), "---");
   // Slide 2's entry raises button_3 and leaves the raised button_4 beside it.
   s.jump("s2");
   EXPECT_EQ(s.tabY(3), 8);
   EXPECT_EQ(s.tabY(4), 8);
   s("tick 9");
+  // button_3 leads to slide 8, from which previous reaches slide 7.
   expectTabClick(s, s("click @.button_3"), "activity_1",
                  {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 4, kLowered)});
-  EXPECT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.slide(), 8);
   // Previous on slide 8 and on slide 10 enters the slide before, which stops
   // every sound and speaks its own narration (unit 2's files).
   for (const int from : {8, 10}) {
@@ -535,12 +535,12 @@ TEST(Unit3SectionsMN, SlideOneIsLeftByTheTabsAndTheEntryFramesPlaceTabs) {
   s("tick\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.slide(), 4);
   EXPECT_EQ(s.tabY(2), 8);
-  // Next on 12 is hidden; button_3 lowers 1, 4 and 2.
+  // Next on 12 is hidden; button_3 leads on to slide 13 and lowers 1, 4 and 2.
   s.jump("s12");
   EXPECT_EQ(s.rpn(), "-+-");
   expectTabClick(s, s("click @.button_3"), "activity_1",
                  {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 4, kLowered), moved(s, 2, kLowered)});
-  EXPECT_EQ(s.slide(), 6);
+  EXPECT_EQ(s.slide(), 13);
   // Slide 14 cuts its own narration on frame 134.
   s.jump("s14");
   s("tick 8");

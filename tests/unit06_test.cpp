@@ -122,20 +122,18 @@ TEST(Unit6SectionD, OnlyTheNumberTabLeavesSlideOneAndSlideFiveSpeaksOverSlideSix
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
   EXPECT_FALSE(clicked(s("click @.button_2"))) << "button_2 has no listener";
-  // "number" from slide 3 enters slide 1 again: its narration cut, the
-  // number reset, the controls hidden, slide 1 spoken anew.
-  s.jump("s3");
+  // "number" leads from slide 1 on to slide 5, which no other control
+  // enters going forward (previous walks back from there to slide 2); slide
+  // 5 speaks at once, over what still sounds.
   s("tick 3");
-  const std::string third = snd("u_6_less_2_3_se_d s3");
-  ASSERT_TRUE(s.hears(third));
+  const std::string first = snd("u_6_less_2_3_se_d s1");
+  ASSERT_TRUE(s.hears(first));
   const Lines number = s("click @.button_1");
-  expectTabClick(s, number, "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
-  EXPECT_EQ(count(number, " move "), 3u) << "slide 1's raise and the click's two placements";
-  EXPECT_EQ(s.slide(), 1);
-  EXPECT_EQ(s.rpn(), "---");
-  EXPECT_FALSE(s.hears(third));
-  s("tick");
-  EXPECT_TRUE(s.hears(snd("u_6_less_2_3_se_d s1")));
+  expectTabClick(s, number, "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)}, false);
+  EXPECT_EQ(s.slide(), 5);
+  EXPECT_EQ(s.rpn(), "-++");
+  EXPECT_TRUE(s.hears(first));
+  EXPECT_TRUE(s.hears(snd("u_6_less_2_3_se_d s5")));
   // Slide 2 is reached by previous from slide 3, and shows nothing.
   s.jump("s3");
   s("tick\nclick @.pre_btn\ntick");

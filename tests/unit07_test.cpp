@@ -318,7 +318,7 @@ TEST(Unit7SectionD, PreviousLeadsBackFromSlideEightToTheSilentSlideTwo) {
   s("tick 3");
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
   expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
-  EXPECT_EQ(s.slide(), 1);
+  EXPECT_EQ(s.slide(), 7) << "\"number\" opens slide 7, from which previous pages back to slide 2";
 }
 
 // ---- u_7_less_3_5_se_e_f_g ------------------------------------------------------

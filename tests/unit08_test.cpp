@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "stage/instance.h"
@@ -137,18 +138,21 @@ TEST(Unit8SectionA, ReplayOnSlideThreeLeadsBackToTheSilentSlideTwo) {
   EXPECT_EQ(s.audible(), Lines{});
 }
 
-// The tabs of both NumberTabs decks with button_1 alone wired: button_2 does
-// nothing, button_1 leads to slide 1 and moves both tabs.
+// The tabs of the NumberTabs decks with button_1 alone wired: button_2 does
+// nothing, button_1 leads to its label and moves both tabs. In section g
+// "number" opens slide 3, which no other control enters.
 TEST(Unit8SectionsAFG, OnlyButtonOneAnswersAndItMovesBothTabs) {
-  for (const char* name : {"u_8_less_1_2_se_a", "u_8_less_5_6_se_f", "u_8_less_5_6_se_g"}) {
+  const std::vector<std::tuple<const char*, int, const char*>> decks = {
+      {"u_8_less_1_2_se_a", 1, "--+"}, {"u_8_less_5_6_se_f", 1, "--+"}, {"u_8_less_5_6_se_g", 3, "--+"}};
+  for (const auto& [name, slide, rpn] : decks) {
     SCOPED_TRACE(name);
     Section s(name);
     s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
     EXPECT_FALSE(wired(s, "button_2"));
     EXPECT_EQ(s("click @.button_2\ntick"), (Lines{}));
     expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
-    EXPECT_EQ(s.slide(), 1);
-    EXPECT_EQ(s.rpn(), "--+") << "slide 1 hides previous: no control leads back to the start screen";
+    EXPECT_EQ(s.slide(), slide);
+    EXPECT_EQ(s.rpn(), rpn) << "the slide hides previous: no control leads back before it";
   }
 }
 

@@ -332,7 +332,7 @@ TEST(Unit11SectionsCD, TheTabsOfSectionDLowerButtonOneWhichThenShowsLowered) {
   EXPECT_TRUE(s.hearsOnly(snd(kMapInTheBook)));
   expectTabClick(s, s("click @.button_3"), "activity_1",
                  {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 4, kLowered)});
-  EXPECT_EQ(s.slide(), 2);
+  EXPECT_EQ(s.slide(), 3) << "button_3, shown on slide 2, leads on to slide 3 as well";
   // button_1 shows again on slide 4, still lowered, until slide 1 raises it.
   s.jump("s4");
   s("tick 2");

@@ -1,12 +1,15 @@
 // orvessa-check: reads every package in an application folder's Content/ and
 // reports each that fails, with file, line and reason; with --walk it also
-// walks each package (every label visited, every clickable clip clicked).
+// walks each package (every label visited, every clickable clip clicked) and
+// walks each deck from its start screen by clicks alone, reporting the slides
+// with content that no click reaches.
 #include <filesystem>
 #include <iostream>
 #include <set>
 
 #include "packages/packages.h"
 #include "stage/log.h"
+#include "tools/reach.h"
 #include "tools/walk.h"
 
 int main(int argc, char** argv) {
@@ -39,9 +42,12 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!walk) continue;
-    const auto result = headless::walkPackage(app, "Content/" + file.stem().string());
-    for (const auto& problem : result.problems) std::cout << "FAIL " << problem << '\n';
-    if (!result.problems.empty()) ++failed;
+    const std::string request = "Content/" + file.stem().string();
+    auto problems = headless::walkPackage(app, request).problems;
+    const auto reach = headless::reachPackage(app, request).problems;
+    problems.insert(problems.end(), reach.begin(), reach.end());
+    for (const auto& problem : problems) std::cout << "FAIL " << problem << '\n';
+    if (!problems.empty()) ++failed;
   }
   std::cout << files.size() - static_cast<std::size_t>(failed) << " passed, " << failed << " failed\n";
   return failed ? 1 : 0;

@@ -34,6 +34,12 @@ void harvest(std::ostringstream& trace, const std::string& where, std::vector<st
 
 }  // namespace
 
+std::vector<std::weak_ptr<stage::Instance>> clickableClips(const stage::Instance& root) {
+  std::vector<std::weak_ptr<stage::Instance>> out;
+  collectClickable(root, out);
+  return out;
+}
+
 WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request) {
   WalkResult result;
   std::ostringstream trace;
@@ -51,9 +57,7 @@ WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string
     for (int i = 0; i < kSettleTicks; ++i) stage.tick();
     harvest(trace, request + " at \"" + label + "\"", result.problems);
     ++result.labels;
-    std::vector<std::weak_ptr<stage::Instance>> clickable;
-    collectClickable(*root, clickable);
-    for (const auto& weak : clickable) {
+    for (const auto& weak : clickableClips(*root)) {
       const auto clip = weak.lock();
       if (!clip || !clip->attached()) continue;
       stage.dispatch(*clip, stage::Event::Press);

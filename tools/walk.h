@@ -3,8 +3,11 @@
 // timeline by a jump, let each settle, and click every clip that takes clicks
 // there once. Whatever goes wrong on the way is reported, one line each.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "stage/instance.h"
 
 namespace headless {
 
@@ -13,6 +16,10 @@ struct WalkResult {
   int clicks = 0;                     // clicks made
   std::vector<std::string> problems;  // empty when the package walked clean
 };
+
+// The shown clips under `root` (itself included) that listen for clicks,
+// holder before children.
+std::vector<std::weak_ptr<stage::Instance>> clickableClips(const stage::Instance& root);
 
 // `request` as a content slot makes it: "Content/<name>".
 WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request);

@@ -1,0 +1,191 @@
+#include "tools/reach.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "packages/packages.h"
+#include "stage/stage.h"
+#include "tools/headless.h"
+#include "tools/walk.h"
+
+namespace headless {
+
+namespace {
+
+// Ticks after a click within which a deck reaches its stop frame and the
+// clips of the slide arm (a drag board's setup stands as late as frame 32).
+constexpr int kSettleTicks = 40;
+// Far more states than any deck has; a walk that reaches it is reported.
+constexpr int kMaxStates = 4000;
+
+using Path = std::vector<std::string>;  // the clips clicked, in order, from the start screen
+
+// The slide, by position from 1, whose frames hold `frame`; 0 for none.
+int slideAt(const stage::Symbol& deck, int frame) {
+  for (std::size_t i = 0; i < deck.slides.size(); ++i)
+    if (frame >= deck.slides[i].entry && frame <= deck.slides[i].end) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// A slide carries content when it speaks, or when a clip stands on some of
+// its frames that is not one of the parts that stand on every frame.
+std::vector<int> contentSlides(const stage::Symbol& deck) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < deck.slides.size(); ++i) {
+    const auto& slide = deck.slides[i];
+    const bool holdsClip = std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {
+      return p.from > 1 && p.from <= slide.end && p.to >= slide.entry;
+    });
+    if (slide.narrated || holdsClip) out.push_back(static_cast<int>(i) + 1);
+  }
+  return out;
+}
+
+class Walker {
+ public:
+  Walker(std::filesystem::path app, std::shared_ptr<const stage::Package> package)
+      : app_(std::move(app)), package_(std::move(package)), deck_(*package_->main) {}
+
+  // Breadth first over the states the clicks lead to. A state is the deck's
+  // frame and slide number with the clips that can be clicked there; one is
+  // walked on only where it offers a clip not yet offered at that frame and
+  // number, so that buttons hidden in every order do not multiply states.
+  void walk() {
+    std::deque<Path> queue = {{}};
+    std::map<std::string, std::set<std::string>> offered;
+    while (!queue.empty() && states_ < kMaxStates) {
+      const Path path = queue.front();
+      queue.pop_front();
+      const auto run = replay(path);
+      if (!run) continue;
+      const auto* top = run->session.stage().top();
+      if (!top) continue;
+      std::ostringstream at;
+      at << top->frame() << ' ' << top->number("slide_jamping", -1);
+      auto& known = offered[at.str()];
+      const auto clicks = clickablePaths(*run);
+      const bool fresh = known.empty() || std::any_of(clicks.begin(), clicks.end(), [&](const std::string& c) {
+        return !known.count(c);
+      });
+      if (!fresh) continue;
+      ++states_;
+      known.insert(clicks.begin(), clicks.end());
+      for (const auto& click : clicks) {
+        Path next = path;
+        next.push_back(click);
+        queue.push_back(std::move(next));
+      }
+    }
+    cut_ = !queue.empty();
+  }
+
+  const std::set<int>& reached() const { return reached_; }
+  int states() const { return states_; }
+  bool cut() const { return cut_; }
+
+ private:
+  struct Run {
+    std::ostringstream trace;
+    Session session;
+    explicit Run(const std::filesystem::path& app) : session(app, trace) {}
+  };
+
+  // A fresh copy of the package, led along `path`; null where a clip of the
+  // path is no longer there.
+  std::unique_ptr<Run> replay(const Path& path) {
+    auto run = std::make_unique<Run>(app_);
+    run->session.openPackage(package_);
+    settle(*run);
+    for (const auto& step : path) {
+      stage::Instance* clip = run->session.stage().find(step);
+      if (!clip) return nullptr;
+      const auto keep = clip->shared_from_this();
+      auto& stage = run->session.stage();
+      stage.dispatch(*clip, stage::Event::Press);
+      stage.dispatch(*clip, stage::Event::Release);
+      stage.dispatch(*clip, stage::Event::Click);
+      note(*run);
+      settle(*run);
+    }
+    return run;
+  }
+
+  // Every slide the deck's playhead stands on while the state settles counts
+  // as reached.
+  void settle(Run& run) {
+    for (int i = 0; i < kSettleTicks; ++i) {
+      run.session.stage().tick();
+      note(run);
+    }
+    run.trace.str("");
+  }
+  void note(Run& run) {
+    if (const auto* top = run.session.stage().top())
+      if (const int k = slideAt(deck_, top->frame())) reached_.insert(k);
+  }
+
+  static std::vector<std::string> clickablePaths(Run& run) {
+    std::vector<std::string> out;
+    if (const auto* top = run.session.stage().top())
+      for (const auto& weak : clickableClips(*top))
+        if (const auto clip = weak.lock()) out.push_back(clip->path());
+    return out;
+  }
+
+  std::filesystem::path app_;
+  std::shared_ptr<const stage::Package> package_;
+  const stage::Symbol& deck_;
+  std::set<int> reached_;
+  int states_ = 0;
+  bool cut_ = false;
+};
+
+std::string slideList(const std::vector<int>& slides) {
+  std::string out;
+  for (const int k : slides) out += (out.empty() ? "" : ", ") + std::to_string(k);
+  return out;
+}
+
+}  // namespace
+
+ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request) {
+  ReachResult result;
+  const auto read = packages::readerFor(appFolder)(request);
+  if (!read.package) {
+    result.problems.push_back(request + ": cannot be opened");
+    return result;
+  }
+  const stage::Symbol& deck = *read.package->main;
+  result.slides = static_cast<int>(deck.slides.size());
+  result.deck = result.slides > 0;
+  if (!result.deck) return result;
+
+  Walker walker(appFolder, read.package);
+  walker.walk();
+  result.reached.assign(walker.reached().begin(), walker.reached().end());
+  result.content = contentSlides(deck);
+  result.states = walker.states();
+  result.cut = walker.cut();
+  const auto& named = deck.outOfReach;
+  for (const int k : result.content)
+    if (!walker.reached().count(k) && !std::count(named.begin(), named.end(), k)) result.unreached.push_back(k);
+  for (const int k : named)
+    if (walker.reached().count(k)) result.namedButReached.push_back(k);
+
+  if (!result.unreached.empty())
+    result.problems.push_back(request + ": slides " + slideList(result.unreached) +
+                              " carry content that no click from the start screen reaches");
+  if (!result.namedButReached.empty())
+    result.problems.push_back(request + ": slides " + slideList(result.namedButReached) +
+                              " are named out of reach, yet a click reaches them");
+  if (result.cut)
+    result.problems.push_back(request + ": the reach walk stopped after " + std::to_string(result.states) + " states");
+  return result;
+}
+
+}  // namespace headless

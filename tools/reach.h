@@ -1,0 +1,27 @@
+#pragma once
+// The reach walk over one section deck: from its start screen, breadth first,
+// it clicks every control and every clip that takes clicks, in every state
+// the clicks lead to, and tells which slides that carry content (a narration
+// of the deck's own, or a clip placed on the slide) no click reaches.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct ReachResult {
+  bool deck = false;                  // false: the package's main timeline has no slides
+  int slides = 0;
+  std::vector<int> reached;           // slides by position from 1, rising
+  std::vector<int> content;           // the slides that carry content
+  std::vector<int> unreached;         // content slides no click reaches that the package does not name
+  std::vector<int> namedButReached;   // slides the package names as out of reach that a click reaches
+  int states = 0;                     // distinct states visited
+  bool cut = false;                   // the walk stopped at its bound of states
+  std::vector<std::string> problems;  // one line each, empty when the deck passes
+};
+
+// `request` as a content slot makes it: "Content/<name>".
+ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request);
+
+}  // namespace headless
