@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,31 +14,20 @@
 namespace {
 
 using namespace units;
+using namespace units::tabs;
 
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives; the stops of every sound
-// ("e" on the entry frame, "e9" there and nine frames later, "" none); the
-// narration's file ("" none, "*" for "<package> s<k>"), its field suffix
-// ("" for the slide number), its offset from the entry frame, and the stop
-// frame where it is not the frame before the next entry.
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  const char* stops;
-  const char* say;
-  const char* n = "";
-  int at = 1;
-  int stop = 0;
-};
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
+const std::filesystem::path& appFolder();
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int lastStop;
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  int armedBy;                     // ticks after which every clip has armed its buttons
-  std::vector<Row> rows;
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
+
+// ---- the slide tables ---------------------------------------------------------
+
+// A deck of the unit and the ticks after which every clip has armed its buttons.
+struct Deck : units::Deck {
+  int armedBy;
 };
 
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
@@ -50,172 +37,89 @@ const char* const kG = "u_5_less_5_7_se_g s";
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_5_less_1_2_se_a", {8, 18, 28, 38, 47, 58, 70, 80, 89, 98}, 106, {}, {}, 0,
+      {{"u_5_less_1_2_se_a", "u_5_less_1_2_se_a", {8, 18, 28, 38, 47, 58, 70, 80, 89, 98}, 106, {}, {},
        {{"--+", "", "e", "*", "001"}, {"-++", "", "e", ""}, {"+++", "", "e", "*"}, {"-++", "", "e", "*"},
         {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
         {"-++", "", "e", "*"}, {"-+-", "", "e", ""}}},
-      {"u_5_less_1_2_se_b", kBr14, 162, {}, {"days"}, 5,
+      0},
+      {{"u_5_less_1_2_se_b", "u_5_less_1_2_se_b", kBr14, 162, {}, {"days"},
        {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", "*"}, {"---", "", "e", "*"},
         {"-++", "", "e9", "u_5_less_1_2_se_a s4"}, {"-++", "", "", "u_5_less_1_2_se_a s5", "", 0},
         {"-++", "", "e", "u_5_less_1_2_se_a s6"}, {"-++", "", "e", "u_5_less_1_2_se_a s7"},
         {"-++", "", "e", "u_5_less_1_2_se_a s8"}, {"-++", "", "e", "u_5_less_1_2_se_a s9", "", 1, 96},
         {"-++", "", "e", ""}, {"-++", "", "e", ""}, {"-++", "", "", ""}, {"-++", "", "", ""}, {"-+-", "", "", ""}}},
-      {"u_5_less_3_4_se_c_d", {8, 16, 25, 35, 44, 53, 63, 72, 81, 90, 98, 106, 116, 127, 138, 146}, 152, {1, 2, 3, 4},
-       {"months", "closing_c", "closing_d"}, 1700,
+      5},
+      {{"u_5_less_3_4_se_c_d", "u_5_less_3_4_se_c_d",
+       {8, 16, 25, 35, 44, 53, 63, 72, 81, 90, 98, 106, 116, 127, 138, 146}, 152, {1, 2, 3, 4},
+       {"months", "closing_c", "closing_d"},
        {{"--+", "1 2", "e", "*", "001"}, {"-++", "1 2", "e", "*"}, {"--+", "1 2", "e", ""}, {"-++", "1 2", "e", "*"},
         {"-++", "3 4", "e", "*"}, {"-++", "3 4", "e", "u_5_less_3_4_se_c_d s1"}, {"-+-", "3 4", "e", ""},
         {"-+-", "3 4", "e", "*"}, {"--+", "3 4", "e", "*"}, {"-+-", "3 4", "e", ""}, {"-++", "3 4", "e", ""},
         {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""}, {"-++", "3 4", "", ""},
         {"-+-", "3 4", "", ""}}},
-      {"u_5_less_3_4_se_e", kBr14, 162, {}, {"all", "all_2", "all_3", "all_4", "all_5", "all_6"}, 200,
+      1700},
+      {{"u_5_less_3_4_se_e", "u_5_less_3_4_se_e", kBr14, 162, {}, {"all", "all_2", "all_3", "all_4", "all_5", "all_6"},
        {{"---", "", "e", "*", "001"}, {"--+", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
         {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", ""}, {"-++", "", "e", ""},
         {"-++", "", "e", "", "", 1, 96}, {"-++", "", "e", ""}, {"-++", "", "e", ""}, {"-+-", "", "e", ""},
         {"-++", "", "", ""}, {"-+-", "", "", ""}}},
-      {"u_5_less_5_7_se_f", {8, 18}, 27, {}, {"calendar"}, 60, {{"---", "", "e", "*", "001"}, {"-+-", "", "e9", ""}}},
-      {"u_5_less_5_7_se_g", {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142, 153, 162}, 170, {},
-       {"calendar"}, 5,
+      200},
+      {{"u_5_less_5_7_se_f", "u_5_less_5_7_se_f", {8, 18}, 27, {}, {"calendar"},
+       {{"---", "", "e", "*", "001"}, {"-+-", "", "e9", ""}}},
+      60},
+      {{"u_5_less_5_7_se_g", "u_5_less_5_7_se_g",
+       {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142, 153, 162}, 170, {}, {"calendar"},
        {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", ""}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
         {"-++", "", "e", "*"}, {"-+-", "", "e", ""}, {"--+", "", "e", "*"}, {"-++", "", "e", ""},
         {"-++", "", "e", "*", "8", 1, 96}, {"-++", "", "e", ""}, {"-++", "", "e", "*", "10"}, {"-++", "", "e", ""},
         {"-++", "", "e", "*", "12"}, {"-++", "", "e", ""}, {"-++", "", "e", "*", "14"}, {"-+-", "", "e", ""}}},
-      {"u_5_less_5_7_se_h", kBr8, 83, {}, {}, 0,
+      5},
+      {{"u_5_less_5_7_se_h", "u_5_less_5_7_se_h", kBr8, 83, {}, {},
        {{"--+", "", "e", "*", "001"}, {"-+-", "", "e", "u_5_less_5_7_se_h s2 today's day"},
         {"+++", "", "e", "u_5_less_5_7_se_g s3"}, {"-++", "", "e", "u_5_less_5_7_se_g s4"},
         {"-++", "", "e", "u_5_less_5_7_se_g s5"}, {"-++", "", "e", ""}, {"-++", "", "e", "u_5_less_5_7_se_g s7"},
         {"-+-", "", "e", ""}}},
-      {"u_5_less_8_9_se_i", kBr8, 83, {}, {}, 0,
+      0},
+      {{"u_5_less_8_9_se_i", "u_5_less_8_9_se_i", kBr8, 83, {}, {},
        {{"--+", "", "e", "*", "001"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"},
         {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-++", "", "e", "*"}, {"-+-", "", "e", "*"}}},
-      {"u_5_less_8_9_se_j_k", kA16, 153, {1, 3, 4}, {"rhyme_film", "clap_film"}, 720,
+      0},
+      {{"u_5_less_8_9_se_j_k", "u_5_less_8_9_se_j_k", kA16, 153, {1, 3, 4}, {"rhyme_film", "clap_film"},
        {{"--+", "1", "e", "*", "001"}, {"-++", "1", "e", ""}, {"-++", "3", "e", "*"}, {"-+-", "3", "e", "*"},
         {"-+-", "1", "e", ""}, {"-++", "1", "e", ""}, {"-++", "1", "e", "u_5_less_5_7_se_g s7"}, {"-++", "1", "e", ""},
         {"-++", "1", "e", "u_5_less_5_7_se_g s9", "8"}, {"-+-", "1", "e", ""},
         {"-++", "3 4", "e", "u_5_less_5_7_se_g s11", "10"}, {"-++", "3 4", "e", ""},
         {"-++", "3 4", "e", "u_5_less_5_7_se_g s13", "12"}, {"-++", "3 4", "e", ""},
         {"-++", "3 4", "e", "u_5_less_5_7_se_g s15", "14"}, {"-+-", "3 4", "e", ""}}},
+      720},
   };
   return all;
 }
 
-std::string narrationFile(const Deck& deck, int k, const std::string& say) {
-  return say == "*" ? std::string(deck.name) + " s" + std::to_string(k) : say;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// sound the tables and the unit's package files name, and the probe: a sound
-// requested under any other name stays silent, so what is heard tells that
-// each name is used byte for byte.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit05_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t i = 0; i < deck.rows.size(); ++i)
-        if (*deck.rows[i].say) files.push_back(snd(narrationFile(deck, static_cast<int>(i) + 1, deck.rows[i].say)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder =
+      appFolderWithSounds("unit05_app", std::vector<units::Deck>(decks().begin(), decks().end()));
   return folder;
 }
 
-Section open(const std::string& name) { return Section(appFolder(), name, name); }
-// True when this sound alone is audible.
-bool hearsOnly(Section& s, const std::string& path) { return s.audible().size() == 1 && s.hears(path); }
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// Each slide entered by a jump to its label: its number, controls and tabs,
-// where every sound is stopped (a probe sound playing before tells), its
-// narration with its fields, and the frame it stops on.
+// The slides' clips speak over the narrations: the table's sounds are the
+// narrations alone.
 TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s = open(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int stopFrame = row.stop ? row.stop : i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
-      s.probe();
-      const auto narrationTick = s.stage().tickCount() + row.at;
-      Lines trace = s.jump("s" + std::to_string(k));
-      auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
-      EXPECT_EQ(s.root().frame(), deck.entries[i]);
-      EXPECT_EQ(s.slide(), k);
-      EXPECT_EQ(s.rpn(), row.rpn);
-      EXPECT_EQ(shownTabs(s, deck), row.tabs);
-      const std::string stops = row.stops;
-      EXPECT_EQ(!s.hears(kProbe), !stops.empty()) << "the entry frame's stop of every sound";
-      if (stops == "e9") {
-        s.probe();
-        keep(s("tick 8"));
-        EXPECT_TRUE(s.hears(kProbe));
-        keep(s("tick"));
-        EXPECT_FALSE(s.hears(kProbe)) << "the second stop, nine frames after the entry";
-      }
-      keep(s("tick " + std::to_string(stopFrame - s.root().frame() + 2)));
-      if (stops.empty()) {
-        EXPECT_TRUE(s.hears(kProbe)) << "no frame of the slide stops a sound";
-      }
-      EXPECT_EQ(s.root().frame(), stopFrame);
-      EXPECT_FALSE(s.root().playing());
-      const std::string say = row.say;
-      const std::string fields = " field " + s.rootName() + " amyExternalSound_";
-      if (say.empty()) {
-        EXPECT_EQ(count(trace, fields), 0u);
-      } else {
-        const std::string file = snd(narrationFile(deck, k, say));
-        const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
-        const std::string n = *row.n ? row.n : std::to_string(k);
-        EXPECT_EQ(count(trace, fields), 1u);
-        EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "at its offset";
-        EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
-        const Lines heard = started(trace);
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), "sound " + file), 1);
-      }
-    }
-  }
+  for (const auto& deck : decks()) expectSlideTable(appFolder(), deck, Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    Section s = open(deck.name);
-    ASSERT_TRUE(s.opened());
-    expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()},
-                    deck.armedBy + 2);
-  }
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {deck.armedBy + 2});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
 
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
 std::size_t clicksOf(Section& s, const std::string& clip) { return s.clip(clip).listeners(stage::Event::Click).size(); }
 
 TEST(Unit5SectionA, ReplayLeadsBackToTheSilentSlideAndTheTailHolds) {
-  Section s = open("u_5_less_1_2_se_a");
+  Section s("u_5_less_1_2_se_a");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 3);
   ASSERT_TRUE(s.hears(snd("u_5_less_1_2_se_a s3")));
@@ -231,7 +135,7 @@ TEST(Unit5SectionA, ReplayLeadsBackToTheSilentSlideAndTheTailHolds) {
   EXPECT_EQ(s.rpn(), "-+-");
   s("tick 3\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.root().frame(), 90);
-  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_a s9")));
+  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_1_2_se_a s9")));
   // The tail: frame 107 stops every sound and leaves slide number and controls.
   s.stage().gotoFrame(s.root(), 107, true);
   const Lines tail = s.take();
@@ -244,7 +148,7 @@ TEST(Unit5SectionA, ReplayLeadsBackToTheSilentSlideAndTheTailHolds) {
 }
 
 TEST(Unit5SectionA, TheSecondTabRaisesItselfAndSlideOneRaisesTheFirstWithoutDoublingListeners) {
-  Section s = open("u_5_less_1_2_se_a");
+  Section s("u_5_less_1_2_se_a");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
   const Lines tab = s("click @.button_2");
   EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional\"", moved(s, 2, "8"), moved(s, 1, "4.2")}));
@@ -260,7 +164,7 @@ TEST(Unit5SectionA, TheSecondTabRaisesItselfAndSlideOneRaisesTheFirstWithoutDoub
 }
 
 TEST(Unit5SectionB, SlideFourCutsItsSentenceOnItsStopFrameAndSlideFiveSpeaksOverWhatPlays) {
-  Section s = open("u_5_less_1_2_se_b");
+  Section s("u_5_less_1_2_se_b");
   s("click @.start\ntick 3");
   s.jump("s4");
   s("tick 9");
@@ -282,7 +186,7 @@ TEST(Unit5SectionB, SlideFourCutsItsSentenceOnItsStopFrameAndSlideFiveSpeaksOver
   EXPECT_EQ(s.slide(), 4);
   s("tick 3\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_1_2_se_b s3")));
+  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_1_2_se_b s3")));
   // Slides 12 to 14 stop no sound.
   s.probe();
   for (const char* label : {"s12", "s13", "s14"}) s.jump(label);
@@ -299,7 +203,7 @@ Lines dragTo(Section& s, const std::string& item, double x, double y) {
 }
 
 TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
-  Section s = open("u_5_less_1_2_se_b");
+  Section s("u_5_less_1_2_se_b");
   s("click @.start\ntick 3");
   s.jump("s3");
   s("tick 3");
@@ -328,7 +232,7 @@ TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
 }
 
 TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
-  Section s = open("u_5_less_3_4_se_c_d");
+  Section s("u_5_less_3_4_se_c_d");
   s("click @.start\ntick 3");
   for (int k = 0; k < 3; ++k) s("click @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 4);
@@ -354,7 +258,7 @@ TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
   s("tick");
   EXPECT_FALSE(s.hears(kProbe));
   s("tick");
-  EXPECT_TRUE(hearsOnly(s, snd("u_5_less_3_4_se_c_d text_lastcopy2_40 instruction")));
+  EXPECT_TRUE(s.hearsOnly(snd("u_5_less_3_4_se_c_d text_lastcopy2_40 instruction")));
   EXPECT_EQ(s.clip("closing_c").frame(), 19);
   EXPECT_FALSE(s.clip("closing_c").playing());
 }
@@ -362,7 +266,7 @@ TEST(Unit5SectionsCD, TheUnwiredTabAndTheRaiseOnSlideFivesStopFrame) {
 // The long animation of slide 2: play runs it to frame 1659; the replay
 // armed on frame 1657 sends it back to frame 1, where it waits for play.
 TEST(Unit5SectionsCD, TheAnimationPlaysToItsEndAndItsReplayWaitsForPlay) {
-  Section s = open("u_5_less_3_4_se_c_d");
+  Section s("u_5_less_3_4_se_c_d");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 2);
   EXPECT_EQ(s.clip("months").frame(), 1);
@@ -378,7 +282,7 @@ TEST(Unit5SectionsCD, TheAnimationPlaysToItsEndAndItsReplayWaitsForPlay) {
 }
 
 TEST(Unit5SectionE, CardsAndQuizzesAnswerOnlyOnceArmed) {
-  Section s = open("u_5_less_3_4_se_e");
+  Section s("u_5_less_3_4_se_e");
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
   s("click @.button_2\ntick 3");
@@ -405,7 +309,7 @@ TEST(Unit5SectionE, CardsAndQuizzesAnswerOnlyOnceArmed) {
 }
 
 TEST(Unit5SectionF, TheResetPlaysOnFromA1AndLeavesPressedButtonsHidden) {
-  Section s = open("u_5_less_5_7_se_f");
+  Section s("u_5_less_5_7_se_f");
   s("click @.start\ntick 60");
   ASSERT_EQ(s.clip("calendar").frame(), 56);
   for (const char* b : {"btn_1", "btn_2", "btn_3"}) {
@@ -424,7 +328,7 @@ TEST(Unit5SectionF, TheResetPlaysOnFromA1AndLeavesPressedButtonsHidden) {
 }
 
 TEST(Unit5SectionsJK, TabsPlaceAsTheirListsSayAndThePlayButtonStopsEverySound) {
-  Section s = open("u_5_less_8_9_se_j_k");
+  Section s("u_5_less_8_9_se_j_k");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_TRUE(s.clip("button_3").visible());
   const Lines three = s("click @.button_3");
@@ -459,11 +363,11 @@ TEST(Unit5SectionsJK, TabsPlaceAsTheirListsSayAndThePlayButtonStopsEverySound) {
 // Slide 2's film plays from the moment it is shown, speaks after the entry's
 // stop of every sound, and its replay at the end plays it again with its sound.
 TEST(Unit5SectionsJK, TheRhymeFilmPlaysWhenShownAndReplaysWithItsSound) {
-  Section s = open("u_5_less_8_9_se_j_k");
+  Section s("u_5_less_8_9_se_j_k");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 2);
   const std::string rhyme = snd("u_5_less_8_9_se_j_k Symbol6_23 rhyme");
-  EXPECT_TRUE(hearsOnly(s, rhyme));
+  EXPECT_TRUE(s.hearsOnly(rhyme));
   s("tick 710");
   EXPECT_EQ(s.clip("rhyme_film").frame(), 702);
   EXPECT_FALSE(s.clip("rhyme_film").playing());

@@ -4,12 +4,7 @@
 // particular, and a walk over all of them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,71 +13,44 @@
 
 namespace {
 
-using units::count;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::tabs;
 
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
-  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
-};
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs that the entry
-// frame leaves shown among those the deck drives (slides entered in order);
-// the frames, counted from the entry, whose script stops every sound; the
-// narration's offset (-1: none), its field suffix ("": the slide number) and
-// its file ("": "<package> s<k>").
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  std::set<int> stops;
-  int sayAt;
-  const char* n = "";
-  const char* file = "";
-};
+using Deck = FrameDeck;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int hold;                        // where the last slide holds
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
-const std::set<int> kNone = {};
 const std::vector<int> kBr6 = {8, 19, 29, 39, 49, 59};
 const std::vector<int> kBr7 = {8, 19, 29, 39, 49, 59, 69};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_9_less_1_2_se_a", kBr6, 68, {}, {"reading"},
+      {"u_9_less_1_2_se_a", kBr6, 68, {}, {"reading"}, {},
        {{"--+", "", {1}, 2}, {"-++", "", kEntry, -1}, {"-+-", "", kEntry, -1},
         {"--+", "", kEntry, 1, "2", "u_9_less_1_2_se_a s1"}, {"-+-", "", kEntry, -1}, {"-+-", "", kNone, -1}}},
       {"u_9_less_3_4_se_b", kBr7, 76, {},
        {"Symbol22_24", "Symbol23_26", "Symbol24_27", "Symbol25_28", "Symbol26_29", "sss_30", "aff_32", "drag_1_40"},
+       {},
        {{"--+", "", kEntry, 1}, {"-+-", "", kEntry, -1}, {"--+", "", kEntry, 1, "2"}, {"-+-", "", kEntry, 1, "3"},
         {"-++", "", kEntry, -1}, {"-++", "", kNone, -1}, {"-+-", "", kNone, -1}}},
       {"u_9_less_3_4_se_c", kBr7, 76, {},
        {"ani_1_23", "Symbol9_26", "Symbol12_30", "Symbol14_28", "starter_ans_3_37", "starter_ans_3a_41",
         "starter_ans_3as_45", "starter_ans_3a4_49", "starter_ans_3a4w_53"},
+       {},
        {{"--+", "", kEntry, 1}, {"-+-", "", kEntry, -1}, {"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, 1, "3"},
         {"-++", "", kEntry, 1, "4"}, {"-++", "", kEntry, 1, "5"}, {"-+-", "", kEntry, 1, "6"}}},
       {"u_9_less_3_4_se_d_e",
        {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146},
        153,
        {1, 3, 4},
+       {},
        {},
        {{"--+", "1", kEntry, 1}, {"-++", "3 4", kEntry, 1}, {"-++", "3 4", kEntry, 1}, {"-+-", "3 4", kEntry, 1},
         {"-++", "3 4", kEntry, 1, "", "u_9_less_3_4_se_d_e s2"}, {"-++", "3 4", kEntry, 1}, {"-++", "3 4", kEntry, -1},
@@ -92,6 +60,7 @@ const std::vector<Deck>& decks() {
       {"u_9_less_5_6_se_h",
        {8, 19, 29, 39, 49, 59, 69, 79, 89, 99, 108, 116, 124, 132, 140, 149, 157},
        163,
+       {},
        {},
        {},
        {{"---", "", {1}, 2}, {"--+", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
@@ -104,6 +73,7 @@ const std::vector<Deck>& decks() {
        151,
        {1, 2, 3, 4},
        {"aas_28", "addi_1_38"},
+       {},
        {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1},
         {"-+-", "1 2", kEntry, 1}, {"--+", "1 2", kEntry, 1}, {"-+-", "3 4", kEntry, 1}, {"-+-", "3 4", kEntry, -1},
         {"--+", "3 4", kEntry, -1}, {"-+-", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1}, {"-++", "3 4", {2}, -1},
@@ -113,6 +83,7 @@ const std::vector<Deck>& decks() {
        210,
        {},
        {"addi_1_94"},
+       {},
        {{"--+", "", {1}, 2}, {"-+-", "", kEntry, 1}, {"--+", "", kEntry, 1}, {"-++", "", kEntry, 1},
         {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, 1, "6"}, {"-++", "", kEntry, -1},
         {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "7"}, {"-++", "", kEntry, 1, "8"}, {"-++", "", kEntry, 1, "9"},
@@ -124,6 +95,7 @@ const std::vector<Deck>& decks() {
        195,
        {1, 2, 3, 4},
        {"Symbol23_30"},
+       {},
        {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, -1}, {"-+-", "1 2", kEntry, -1},
         {"--+", "1 2", kEntry, 1, "", "u_9_less_7_8_se_j_k s1"}, {"-++", "1 2", kEntry, -1}, {"-++", "1 2", kEntry, 1},
         {"-++", "1 2", kEntry, -1}, {"-++", "1 2", kEntry, -1}, {"-++", "1 2", {1}, -1}, {"-++", "1 2", {1}, -1},
@@ -135,93 +107,15 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narration(const std::string& deck, int k) { return snd(deck + " s" + std::to_string(k)); }
-std::string narration(const Deck& deck, const Row& row, int k) {
-  return *row.file ? snd(row.file) : narration(deck.name, k);
-}
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit09_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k)
-        files.push_back(narration(deck, deck.rows[k - 1], static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = appFolderWithSounds("unit09_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs;
-// frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
+// The slides' clips speak over the narrations: the table's sounds are the
+// narrations alone.
 TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
-      const std::string file = narration(deck, row, k);
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (at == row.sayAt) {
-          const std::string n = *row.n ? row.n : std::to_string(k);
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-          EXPECT_EQ(shownTabs(s, deck), row.tabs);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      // The slide's narrations alone: the probe and the clips' own sounds aside.
-      const std::string narrations = "sound snd/" + std::string(deck.name) + " s";
-      heard.erase(std::remove_if(heard.begin(), heard.end(),
-                                 [&](const std::string& l) { return l.rfind(narrations, 0) != 0; }),
-                  heard.end());
-      EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
-    }
-  }
+  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -229,21 +123,10 @@ TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
 // Long enough a settle for the latest clip to arm: the sound buttons of
 // section i arm on their frame 52.
 TEST(Unit9Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 60);
-  }
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 60});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
-
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
 
 // ---- u_9_less_1_2_se_a ----------------------------------------------------------
 

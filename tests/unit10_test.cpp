@@ -4,10 +4,7 @@
 // particular, and a walk over all of them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,208 +13,98 @@
 
 namespace {
 
-using units::count;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::tabs;
 
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
-};
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the frames, counted from
-// the entry, whose script stops every sound; the narration's offset (-1:
-// none), its field suffix and its file ("": "<package> s<k>").
-struct Row {
-  const char* rpn;
-  std::set<int> stops;
-  int sayAt;
-  const char* n = "";
-  const char* file = "";
-};
+using Deck = FrameDeck;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int hold;
-  std::vector<const char*> clips;
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
 const std::set<int> kSecond = {1};
-const std::set<int> kNone = {};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {"u_10_less_1_2_se_a", {8, 18, 27, 35, 45, 55, 65, 75, 85, 95, 105, 115}, 123,
+      {"u_10_less_1_2_se_a", {8, 18, 27, 35, 45, 55, 65, 75, 85, 95, 105, 115}, 123, {},
        {"reading", "district", "places", "flase1_68", "Sykkmbol1_78", "aflase1_80", "quiz_1", "quiz_2", "quiz_3",
-        "quiz_4", "quiz_5"},
-       {{"--+", kSecond, 2, "2"}, {"-++", kEntry, -1}, {"-++", kEntry, -1}, {"-+-", kEntry, -1},
-        {"--+", kEntry, 1, "3"}, {"-++", kEntry, 1, "4"}, {"-++", kEntry, 1, "5"}, {"-++", kEntry, 1, "6"},
-        {"-++", kEntry, 1, "7"}, {"-++", kEntry, 1, "8"}, {"-++", kEntry, 1, "9"}, {"-+-", kEntry, 1, "10"}}},
-      {"u_10_less_3_5_se_b", {8, 17, 26, 36, 46, 56, 64, 73}, 80,
-       {"stap_1_24", "stap_2_28", "stap_3_30", "stap_4_32", "stap_5_34", "stap_6_36", "Symbol2_38"},
-       {{"---", kSecond, 2, "2"}, {"--+", kEntry, 1, "3", "u_10_less_3_5_se_b s2 what's the district"},
-        {"-++", kEntry, 1, "4"}, {"-++", kEntry, 1, "5"}, {"-++", kEntry, 1, "6"}, {"-++", kEntry, 1, "7"},
-        {"-++", kEntry, 1, "8"}, {"-+-", kEntry, 1, "9"}}},
-      {"u_10_less_3_5_se_c", {8, 17, 26, 36, 46, 56, 64}, 70, {},
-       {{"--+", kSecond, 2, "2"}, {"-++", kEntry, 1, "3"}, {"-++", kEntry, 1, "4"}, {"-++", kEntry, 1, "5"},
-        {"-++", kEntry, 1, "6"}, {"-+-", kEntry, 1, "7"}, {"-+-", kEntry, 1, "8"}}},
-      {"u_10_less_6_7_se_d_e", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {},
-       {{"--+", kEntry, 1, "2"}, {"-+-", kEntry, 1, "3"}, {"--+", kEntry, 1, "4"}, {"-++", kEntry, 1, "5"},
-        {"-+-", kEntry, -1}, {"-++", kEntry, 1, "7"}, {"-++", kEntry, 1, "8"}, {"-++", kEntry, 1, "9"},
-        {"-+-", kEntry, 1, "10"}, {"-++", {1}, 2, "11", "u_10_less_6_7_se_d_e s9"},
-        {"-+-", {3}, 4, "12", "u_10_less_6_7_se_d_e s9"}, {"-++", {5}, -1}, {"-++", kNone, -1},
-        {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
-      {"u_10_less_6_7_se_f_g", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153,
-       {"Symbol9_58"},
-       {{"--+", kEntry, 1, "2"}, {"-++", kEntry, -1}, {"-+-", kEntry, -1}, {"--+", kEntry, 1, "5"},
-        {"-++", kEntry, 1, "6"}, {"-++", kEntry, 1, "7"}, {"-++", kEntry, 1, "8"}, {"-+-", kEntry, -1},
-        {"---", kEntry, -1}, {"-+-", kEntry, 1, "11"}, {"-++", {2}, -1}, {"-++", {4}, -1}, {"-+-", kNone, -1},
-        {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
+        "quiz_4", "quiz_5"}, {},
+       {{"--+", "", kSecond, 2, "2"}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1}, {"-+-", "", kEntry, -1},
+        {"--+", "", kEntry, 1, "3"}, {"-++", "", kEntry, 1, "4"}, {"-++", "", kEntry, 1, "5"},
+        {"-++", "", kEntry, 1, "6"}, {"-++", "", kEntry, 1, "7"}, {"-++", "", kEntry, 1, "8"},
+        {"-++", "", kEntry, 1, "9"}, {"-+-", "", kEntry, 1, "10"}}},
+      {"u_10_less_3_5_se_b", {8, 17, 26, 36, 46, 56, 64, 73}, 80, {},
+       {"stap_1_24", "stap_2_28", "stap_3_30", "stap_4_32", "stap_5_34", "stap_6_36", "Symbol2_38"}, {},
+       {{"---", "", kSecond, 2, "2"}, {"--+", "", kEntry, 1, "3", "u_10_less_3_5_se_b s2 what's the district"},
+        {"-++", "", kEntry, 1, "4"}, {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, 1, "6"},
+        {"-++", "", kEntry, 1, "7"}, {"-++", "", kEntry, 1, "8"}, {"-+-", "", kEntry, 1, "9"}}},
+      {"u_10_less_3_5_se_c", {8, 17, 26, 36, 46, 56, 64}, 70, {}, {}, {},
+       {{"--+", "", kSecond, 2, "2"}, {"-++", "", kEntry, 1, "3"}, {"-++", "", kEntry, 1, "4"},
+        {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, 1, "6"}, {"-+-", "", kEntry, 1, "7"},
+        {"-+-", "", kEntry, 1, "8"}}},
+      {"u_10_less_6_7_se_d_e", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {}, {}, {},
+       {{"--+", "", kEntry, 1, "2"}, {"-+-", "", kEntry, 1, "3"}, {"--+", "", kEntry, 1, "4"},
+        {"-++", "", kEntry, 1, "5"}, {"-+-", "", kEntry, -1}, {"-++", "", kEntry, 1, "7"},
+        {"-++", "", kEntry, 1, "8"}, {"-++", "", kEntry, 1, "9"}, {"-+-", "", kEntry, 1, "10"},
+        {"-++", "", {1}, 2, "11", "u_10_less_6_7_se_d_e s9"}, {"-+-", "", {3}, 4, "12", "u_10_less_6_7_se_d_e s9"},
+        {"-++", "", {5}, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1},
+        {"-+-", "", kNone, -1}}},
+      {"u_10_less_6_7_se_f_g", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {},
+       {"Symbol9_58"}, {},
+       {{"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, -1}, {"-+-", "", kEntry, -1}, {"--+", "", kEntry, 1, "5"},
+        {"-++", "", kEntry, 1, "6"}, {"-++", "", kEntry, 1, "7"}, {"-++", "", kEntry, 1, "8"},
+        {"-+-", "", kEntry, -1}, {"---", "", kEntry, -1}, {"-+-", "", kEntry, 1, "11"}, {"-++", "", {2}, -1},
+        {"-++", "", {4}, -1}, {"-+-", "", kNone, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1},
+        {"-+-", "", kNone, -1}}},
       {"u_10_less_8_9_se_h",
        {8, 17, 26, 36, 46, 55, 65, 75, 86, 97, 108, 119, 128, 139, 151, 162, 173, 184, 196, 207, 218, 227, 238, 248,
         257, 265, 274, 282, 291, 299, 308, 317, 326, 334},
-       341, {},
-       {{"--+", kEntry, 1, "2"}, {"-++", kEntry, 1, "3"}, {"-++", kEntry, 1, "4"},
-        {"-+-", kEntry, 1, "5"}, {"--+", kEntry, 1, "6"}, {"-++", kSecond, 2, "7"},
-        {"-++", kEntry, 1, "8"}, {"-++", kEntry, 1, "9"}, {"-++", kEntry, 1, "10"},
-        {"-++", kEntry, 1, "11"}, {"-++", kEntry, 1, "12"}, {"-++", kEntry, 1, "13"},
-        {"-++", kEntry, 1, "14"}, {"-++", kEntry, 1, "15"}, {"-++", kEntry, -1},
-        {"-++", kEntry, 1, "17"}, {"-++", kEntry, 1, "18"}, {"-++", kEntry, -1},
-        {"-++", kEntry, 1, "20"}, {"-++", kEntry, -1}, {"-++", kEntry, 1, "22"},
-        {"-++", kEntry, 1, "23"}, {"-++", kEntry, -1}, {"-++", kEntry, -1},
-        {"-++", kEntry, 1, "26"}, {"-++", kEntry, 1, "27"}, {"-++", kEntry, 1, "28"},
-        {"-++", kEntry, 1, "29"}, {"-++", kEntry, 1, "30", "u_10_less_8_9_se_h s28"}, {"-++", kEntry, 1, "31"},
-        {"-++", kEntry, 1, "32", "u_10_less_8_9_se_h s21"}, {"-++", kEntry, 1, "33"}, {"-++", kEntry, 1, "34"},
-        {"-+-", kEntry, 1, "35"}}},
-      {"u_10_less_8_9_se_i_j", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {},
-       {{"--+", kEntry, 1, "2"}, {"-++", kEntry, 1, "3"}, {"-++", kEntry, -1}, {"-++", kEntry, 1, "5"},
-        {"-++", kEntry, -1}, {"-++", kEntry, 1, "7"}, {"-+-", kEntry, 1, "8"}, {"---", kEntry, 1, "9"},
-        {"-++", {1}, 2, "10"}, {"-++", {2}, 3, "11", "u_10_less_8_9_se_i_j s9"},
-        {"-+-", {4}, 5, "12", "u_10_less_8_9_se_i_j s9"}, {"-++", {6}, -1}, {"-++", kNone, -1},
-        {"-++", kNone, -1}, {"-++", kNone, -1}, {"-+-", kNone, -1}}},
+       341, {}, {"Symbol8copy6_160", "fddsd_107"}, {},
+       {{"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, 1, "3"}, {"-++", "", kEntry, 1, "4"},
+        {"-+-", "", kEntry, 1, "5"}, {"--+", "", kEntry, 1, "6"}, {"-++", "", kSecond, 2, "7"},
+        {"-++", "", kEntry, 1, "8"}, {"-++", "", kEntry, 1, "9"}, {"-++", "", kEntry, 1, "10"},
+        {"-++", "", kEntry, 1, "11"}, {"-++", "", kEntry, 1, "12"}, {"-++", "", kEntry, 1, "13"},
+        {"-++", "", kEntry, 1, "14"}, {"-++", "", kEntry, 1, "15"}, {"-++", "", kEntry, -1},
+        {"-++", "", kEntry, 1, "17"}, {"-++", "", kEntry, 1, "18"}, {"-++", "", kEntry, -1},
+        {"-++", "", kEntry, 1, "20"}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "22"},
+        {"-++", "", kEntry, 1, "23"}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "26"},
+        {"-++", "", kEntry, 1, "27"}, {"-++", "", kEntry, 1, "28"}, {"-++", "", kEntry, 1, "29"},
+        {"-++", "", kEntry, 1, "30", "u_10_less_8_9_se_h s28"}, {"-++", "", kEntry, 1, "31"},
+        {"-++", "", kEntry, 1, "32", "u_10_less_8_9_se_h s21"}, {"-++", "", kEntry, 1, "33"},
+        {"-++", "", kEntry, 1, "34"}, {"-+-", "", kEntry, 1, "35"}}},
+      {"u_10_less_8_9_se_i_j", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {}, {}, {},
+       {{"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, 1, "3"}, {"-++", "", kEntry, -1},
+        {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "7"},
+        {"-+-", "", kEntry, 1, "8"}, {"---", "", kEntry, 1, "9"}, {"-++", "", {1}, 2, "10"},
+        {"-++", "", {2}, 3, "11", "u_10_less_8_9_se_i_j s9"}, {"-+-", "", {4}, 5, "12", "u_10_less_8_9_se_i_j s9"},
+        {"-++", "", {6}, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1},
+        {"-+-", "", kNone, -1}}},
   };
   return all;
 }
 
-std::string narration(const std::string& deck, int k) { return snd(deck + " s" + std::to_string(k)); }
-std::string narration(const Deck& deck, const Row& row, int k) {
-  return *row.file ? snd(row.file) : narration(deck.name, k);
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit10_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directories(dir / "l_25&26p1_audio", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"((snd|l_25&26p1_audio)/[^"}\n]*?\.mp3(\.mp3)?(?="))");
-    for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k)
-        files.push_back(narration(deck, deck.rows[k - 1], static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = appFolderWithSounds("unit10_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number and controls; frame
-// by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
+// A holder's narration clip speaks beside the slide: the table's sounds are
+// the narrations alone.
 TEST(Unit10Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
-      const std::string file = narration(deck, row, k);
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (at == row.sayAt) {
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + row.n + " <sound " + file + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + row.n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      // Clip sounds (a holder's narration clip) are not the slide's narration.
-      const std::string own = "sound " + snd(std::string(deck.name) + " s");
-      heard.erase(std::remove_if(heard.begin(), heard.end(),
-                                 [&](const std::string& l) { return l.rfind(own, 0) != 0 && l != "sound " + file; }),
-                  heard.end());
-      EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
-    }
-  }
+  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
 }
 
 TEST(Unit10Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    if (deck.name == std::string("u_10_less_8_9_se_h")) continue;  // its cues: below
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 50);
-  }
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 50});
 }
 
 // ---- helpers of the packages' own cases ------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, the entry frame there (its stop
-// of every sound the only one), then the click's own placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\"", "sound-stop-all"};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label;
-  EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
-}
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 std::string clipSound(const std::string& deck, const std::string& clip, const std::string& role) {
   return "snd/" + deck + " " + clip + " " + role + ".mp3";
 }
@@ -380,7 +267,7 @@ TEST(Unit10SectionC, OnlyTheFirstTabIsWiredAndItOpensTheLastSlide) {
   s("click @.start\ntick 12\nclick @.nxt_btn\ntick 3\nclick @.pre_btn\ntick 3");
   EXPECT_EQ(s.slide(), 1);
   EXPECT_EQ(s.rpn(), "--+");
-  EXPECT_FALSE(wired(s, "button_2"));
+  EXPECT_FALSE(s.wired("button_2"));
   EXPECT_EQ(s("click @.button_2\ntick"), Lines{});
   expectTabClick(s, s("click @.button_1\ntick 3"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
   EXPECT_EQ(s.slide(), 7);
@@ -503,12 +390,9 @@ TEST(Unit10SectionsFG, EveryItemSpeaksOnEachClickAndOnlyItsOwnNestTakesIt) {
 
 const char* const kSectionH = "u_10_less_8_9_se_h";
 
-// The shared walk counts a clip as used by a click, a press or a narration
-// field; a folder cue speaks on its own into its field `sound`, so its slides
-// are checked here.
+// A folder cue speaks on its own into its field `sound` (the walk counts
+// that as its use) and holds its frame.
 TEST(Unit10SectionH, EachCueHoldsItsFrameSpeaksFromTheAudioFolderAndTheNextEntryCutsIt) {
-  const auto walk = headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + kSectionH);
-  EXPECT_EQ(walk.problems, Lines{});
   Section s(kSectionH);
   s("click @.start\ntick 3");
   const struct {
@@ -520,9 +404,6 @@ TEST(Unit10SectionH, EachCueHoldsItsFrameSpeaksFromTheAudioFolderAndTheNextEntry
   for (const auto& cue : cues) {
     SCOPED_TRACE(cue.clip);
     s.jump("s" + std::to_string(cue.slide));
-    const auto box = s.stage().bounds(s.clip(cue.clip));
-    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600);
-    for (const auto& clear : units::keptClear(s)) EXPECT_FALSE(box.overlaps(clear));
     const Lines run = s("tick " + std::to_string(cue.cue + 5));
     EXPECT_EQ(count(run, " sound " + std::string(cue.file) + " ch"), 1u) << "once";
     EXPECT_TRUE(has(run, "field " + s.path(cue.clip) + " sound <sound " + cue.file + ">"));

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,48 +14,21 @@
 
 namespace {
 
-using units::count;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::tabs;
 
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-  bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
-};
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs the entry frame
-// leaves shown among those the deck drives (slides entered in order); the
-// frames, counted from the entry, whose script stops every sound; the
-// narration's offset (-1: none) and its file ("": "<package> s<k>").
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  std::set<int> stops;
-  int sayAt;
-  const char* file = "";
-};
+using Deck = FrameDeck;
+using Row = FrameRow;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int hold;                          // where the last slide holds
-  std::vector<int> driven;           // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;    // the content clips the slides hold
-  std::vector<const char*> placed;   // instances on slides that no code touches
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
-const std::set<int> kNone = {};
 const std::vector<int> kB19 = {8, 18, 28, 38, 48, 58, 68, 78, 88, 98, 107, 116, 124, 132, 140, 149, 158, 166, 175};
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const char* const kMapInTheBook = "u_11_less_1_se_a s3";
@@ -66,7 +36,7 @@ const char* const kMapInTheBook = "u_11_less_1_se_a s3";
 // A silent row that stops every sound on entry, and one that stops nothing.
 Row quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
 Row tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
-Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, 1, file}; }
+Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, 1, "", file}; }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -105,148 +75,27 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narration(const std::string& deck, int k) { return snd(deck + " s" + std::to_string(k)); }
-std::string narration(const Deck& deck, const Row& row, int k) {
-  return *row.file ? snd(row.file) : narration(deck.name, k);
-}
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit11_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) files.push_back(narration(deck.name, static_cast<int>(k)));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = appFolderWithSounds("unit11_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs;
-// frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts.
 TEST(Unit11Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
-      const std::string file = narration(deck, row, k);
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (at == row.sayAt) {
-          const std::string n = std::to_string(k);
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-          EXPECT_EQ(shownTabs(s, deck), row.tabs);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
-    }
-  }
+  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit11Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    if (!deck.placed.empty()) continue;  // walked below
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, 20);
-  }
-}
-
-// A deck whose slides hold only instances that no code touches: it walks
-// clean, and each of them stands on the stage, clear of the deck's controls
-// and texts, on every slide that shows it.
-TEST(Unit11Walk, PlacedInstancesStandClearOfTheDeck) {
-  for (const auto& deck : decks()) {
-    if (deck.placed.empty()) continue;
-    SCOPED_TRACE(deck.name);
-    EXPECT_EQ(headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name).problems, Lines{});
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    s("click @.start\ntick 3");
-    std::set<std::string> seen;
-    for (std::size_t k = 1; k <= deck.entries.size(); ++k) {
-      s.jump("s" + std::to_string(k));
-      s("tick 3");
-      for (const auto& child : s.root().children()) {
-        if (units::isDeckPart(child->name()) || !child->visible()) continue;
-        seen.insert(child->name());
-        EXPECT_TRUE(child->listeners(stage::Event::Click).empty()) << child->name();
-        const auto box = s.stage().bounds(*child);
-        for (const auto& clear : units::keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << k;
-      }
-    }
-    EXPECT_EQ(seen, std::set<std::string>(deck.placed.begin(), deck.placed.end()));
-  }
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 20});
 }
 
 // ---- helpers of the package cases -------------------------------------------------
 
-const char* const kRaised = "8";
-const char* const kLowered = "4.2";
-std::string moved(Section& s, int tab, const char* y) {
-  return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
-}
-// A tab click's trace: the jump to its label, then the click's own
-// placements in order.
-void expectTabClick(Section& s, const Lines& trace, const std::string& label, const std::vector<std::string>& moves) {
-  std::vector<std::string> order = {"goto-play " + s.rootName() + " \"" + label + "\""};
-  order.insert(order.end(), moves.begin(), moves.end());
-  EXPECT_TRUE(inOrder(trace, order)) << label;
-}
 bool onStage(Section& s, const std::string& child) {
   const stage::Instance* c = s.stage().find(s.path(child));
   return c && c->visible();
 }
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 
 // Pages by next from the slide the deck stands on until next is hidden;
 // returns the slide where the run ends.
@@ -282,14 +131,14 @@ TEST(Unit11SectionA, TheSpokenRunEndsOnThreeAndTheTailRunsFiveToEighteen) {
 TEST(Unit11SectionA, SlideOneRaisesButtonOneAndLeavesButtonTwoRaisedToo) {
   Section s("u_11_less_1_se_a");
   s("click @.start\ntick 3");
-  expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
+  expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)}, false);
   EXPECT_EQ(s.slide(), 4) << "\"additional\" opens the run that slide 3 does not reach";
   ASSERT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
   s("click @.start\ntick 3");
   EXPECT_EQ(s.slide(), 1);
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(s.tabY(2), 8);
-  expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
+  expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)}, false);
   EXPECT_EQ(s.tabY(2), 4.2);
 }
 
@@ -326,7 +175,7 @@ TEST(Unit11SectionsCD, TheTabsOfSectionDLowerButtonOneWhichThenShowsLowered) {
   s.jump("s10");
   s("tick 3");
   expectTabClick(s, s("click @.button_4"), "additional_1",
-                 {moved(s, 4, kRaised), moved(s, 1, kLowered), moved(s, 3, kLowered)});
+                 {moved(s, 4, kRaised), moved(s, 1, kLowered), moved(s, 3, kLowered)}, false);
   EXPECT_EQ(s.slide(), 3) << "\"additional_1\" opens slide 3, which speaks the map instruction";
   s("tick");
   EXPECT_TRUE(s.hearsOnly(snd(kMapInTheBook)));
@@ -339,7 +188,7 @@ TEST(Unit11SectionsCD, TheTabsOfSectionDLowerButtonOneWhichThenShowsLowered) {
   EXPECT_TRUE(s.clip("button_1").visible());
   EXPECT_EQ(s.tabY(1), 4.2);
   expectTabClick(s, s("click @.button_1"), "activity",
-                 {moved(s, 1, kRaised), moved(s, 3, kLowered), moved(s, 4, kLowered)});
+                 {moved(s, 1, kRaised), moved(s, 3, kLowered), moved(s, 4, kLowered)}, false);
   EXPECT_EQ(s.slide(), 1);
   EXPECT_FALSE(onStage(s, "button_2")) << "the deck has no button_2";
   s.jump("s16");
@@ -444,10 +293,10 @@ TEST(Unit11SectionsFG, BackFromSixShowsTheFirstPairWithButtonTwoRaised) {
   EXPECT_EQ(s.tabY(3), 8);
   s("tick 3\nclick @.pre_btn\ntick 2");
   EXPECT_EQ(s.slide(), 5);
-  EXPECT_EQ(shownTabs(s, decks()[4]), "1 2");
+  EXPECT_EQ(shownTabs(s, decks()[4].driven), "1 2");
   EXPECT_EQ(s.tabY(2), 8);
   // Each wired tab lowers button_4, which takes no click.
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_4"));
   const std::vector<std::pair<int, const char*>> tabs = {{1, "activity"}, {2, "additional"}, {3, "activity_1"}};
   for (const auto& [tab, label] : tabs) {
     s.jump(tab == 3 ? "s6" : "s5");  // where the tab shows
@@ -455,7 +304,7 @@ TEST(Unit11SectionsFG, BackFromSixShowsTheFirstPairWithButtonTwoRaised) {
     std::vector<std::string> moves = {moved(s, tab, kRaised)};
     for (int other = 1; other <= 4; ++other)
       if (other != tab) moves.push_back(moved(s, other, kLowered));
-    expectTabClick(s, s("click @.button_" + std::to_string(tab)), label, moves);
+    expectTabClick(s, s("click @.button_" + std::to_string(tab)), label, moves, false);
     for (int other = 1; other <= 4; ++other) EXPECT_EQ(s.tabY(other), other == tab ? 8 : 4.2) << label << other;
   }
   EXPECT_EQ(s.slide(), 6) << "\"activity_1\" opens the second section";
@@ -478,7 +327,7 @@ TEST(Unit11SectionsHI, AfterSectionITabsButtonOneShowsLoweredAndPreviousWalksBac
   s.jump("s12");
   s("tick 3");
   expectTabClick(s, s("click @.button_4"), "additional_1",
-                 {moved(s, 4, kRaised), moved(s, 1, kLowered), moved(s, 3, kLowered)});
+                 {moved(s, 4, kRaised), moved(s, 1, kLowered), moved(s, 3, kLowered)}, false);
   s.jump("s9");
   for (int k = 8; k >= 2; --k) {
     s("tick 3\nclick @.pre_btn");
@@ -496,7 +345,7 @@ TEST(Unit11SectionsHI, AfterSectionITabsButtonOneShowsLoweredAndPreviousWalksBac
   s("tick 5");
   EXPECT_TRUE(s.hears(kProbe));
   expectTabClick(s, s("click @.button_1"), "activity",
-                 {moved(s, 1, kRaised), moved(s, 3, kLowered), moved(s, 4, kLowered)});
+                 {moved(s, 1, kRaised), moved(s, 3, kLowered), moved(s, 4, kLowered)}, false);
   EXPECT_EQ(s.slide(), 1);
 }
 
@@ -506,7 +355,7 @@ TEST(Unit11SectionJ, OnlyTabsLeaveSlideOneAndTheDialogueCutsEachLineWhenPaged) {
   Section s("u_11_less_6_7_se_j");
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
-  expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
+  expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)}, false);
   EXPECT_EQ(s.slide(), 2) << "\"additional\" opens the dialogue, which slide 1 does not reach";
   s("tick");
   EXPECT_EQ(s.rpn(), "--+") << "no control leads back to slide 1";

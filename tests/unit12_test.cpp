@@ -4,11 +4,7 @@
 // particular, and a walk over all of them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,52 +14,25 @@
 
 namespace {
 
-using units::count;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::snd;
-using units::started;
+using namespace units;
 
+// The application folder the scenarios run in (defined below, after the
+// tables whose sounds it holds).
 const std::filesystem::path& appFolder();
 
-class Section : public units::Section {
- public:
-  explicit Section(const std::string& name) : units::Section(appFolder(), name, name) {}
-};
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-// One row of a slide table: replay, previous, next; the tabs the entry frame
-// leaves shown among those the deck drives (slides entered in order); the
-// frames, counted from the entry, whose script stops every sound; the
-// narrations' offsets (the first named "<package> s<k>" unless `file` says
-// otherwise, the second "<package> s<k>-2").
-struct Row {
-  const char* rpn;
-  const char* tabs;
-  std::set<int> stops;
-  std::vector<int> says;
-  const char* file = "";
-};
+using Deck = FrameDeck;
+using Row = FrameRow;
 
-struct Deck {
-  const char* name;
-  std::vector<int> entries;
-  int hold;                        // where the last slide holds
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
-  std::vector<const char*> placed; // instances on slides that no code touches, or panels of the deck's own
-  std::vector<Row> rows;
-};
-
-const std::set<int> kEntry = {0};
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
 
 Row quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, {}}; }
-Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, {1}, file}; }
+Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, 1, "", file}; }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -83,11 +52,11 @@ const std::vector<Deck>& decks() {
         says("-++", "3"), says("-++", "1"), quiet("-+-", "3"), says("-++", "3 4"), says("-+-", "3 4"),
         says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), quiet("-+-", "3 4")}},
       {"u_12_less_5_6_se_e", {8, 19, 29, 39, 49, 59}, 68, {},
-       {"Symbol9copy3_89", "Symbol10copy3_94", "Symbol11copy3_84", "Symbol12copy_99"}, {"ol_1", "ol_2"},
+       {"Symbol9copy3_89", "Symbol10copy3_94", "Symbol11copy3_84", "Symbol12copy_99"}, {},
        {says("--+"), quiet("-++"), quiet("++-"), says("---"), quiet("--+"), quiet("-+-")}},
       {"u_12_less_7_8_se_f_g", kA16, 153, {1, 2, 3, 4, 5},
        {"Symbol14_31", "Symbol15_38", "Symbol16copy3_45", "Symbol17_52", "Symbol18copy4_59"},
-       {"sea_beach_36", "sundarban_43", "tea_garden_50", "mango_3_57", "history_site_63", "m_1", "m_2"},
+       {"sea_beach_36", "sundarban_43", "tea_garden_50", "mango_3_57", "history_site_63"},
        {says("---", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"),
         says("-++", "1 2"), says("-++", "1 2"), says("-+-", "3 5"), quiet("---", "5"), {"-++", "3 4 5", {1}, {2}},
         {"-++", "3 4 5", {1}, {2}}, {"-++", "3 4 5", {2}, {3}}, {"-++", "3 4 5", {1}, {2}},
@@ -102,128 +71,20 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-std::string narration(const Deck& deck, const Row& row, int k, std::size_t which) {
-  if (which == 0 && *row.file) return snd(row.file);
-  return snd(std::string(deck.name) + " s" + std::to_string(k) + (which ? "-2" : ""));
-}
-
-std::string shownTabs(Section& s, const Deck& deck) {
-  std::string out;
-  for (const int k : deck.driven)
-    if (s.clip("button_" + std::to_string(k)).visible()) out += (out.empty() ? "" : " ") + std::to_string(k);
-  return out;
-}
-
-// The build's Content beside a snd/ folder that holds (as empty files) every
-// narration of the tables, every sound the unit's package files name, and
-// the probe: a sound requested under any other name stays silent.
 const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    namespace fs = std::filesystem;
-    const fs::path app(ORVESSA_APP_FOLDER);
-    const fs::path dir = app.parent_path() / "unit12_app";
-    std::error_code ignored;  // another test process may have made it already
-    fs::create_directories(dir / "snd", ignored);
-    fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
-    std::vector<std::string> files = {kProbe};
-    const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
-    for (const auto& deck : decks()) {
-      for (std::size_t i = 0; i < deck.rows.size(); ++i)
-        for (std::size_t w = 0; w < deck.rows[i].says.size(); ++w)
-          files.push_back(narration(deck, deck.rows[i], static_cast<int>(i) + 1, w));
-      std::ifstream package(app / "Content" / (std::string(deck.name) + ".yaml"));
-      const std::string text((std::istreambuf_iterator<char>(package)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
-    }
-    for (const auto& file : files) std::ofstream(dir / file).flush();
-    return dir;
-  }();
+  static const std::filesystem::path folder = appFolderWithSounds("unit12_app", decks());
   return folder;
 }
 
-// Each slide entered by a jump to its label: its number, controls and tabs
-// (slides entered in order); frame by frame up to its hold, where every
-// sound is stopped (a probe sound playing before tells) and where its
-// narrations start, in order.
 TEST(Unit12Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) {
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened()) << deck.name;
-    ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
-    s("click @.start\ntick 3");
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      const Row& row = deck.rows[i];
-      SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-      const int entry = deck.entries[i];
-      const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
-      s.probe();
-      Lines heard;
-      for (int at = 0; entry + at <= hold; ++at) {
-        const auto tick = s.stage().tickCount();
-        const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
-        const Lines now = started(trace);
-        heard.insert(heard.end(), now.begin(), now.end());
-        ASSERT_EQ(s.root().frame(), entry + at);
-        EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
-        if (!s.hears(kProbe)) s.probe();
-        if (!row.says.empty() && at == row.says.front()) {
-          const std::string n = std::to_string(k);
-          const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-          EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + narration(deck, row, k, 0) + ">"));
-          EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
-        }
-        if (at == 0) {
-          EXPECT_EQ(s.slide(), k);
-          EXPECT_EQ(s.rpn(), row.rpn);
-          EXPECT_EQ(shownTabs(s, deck), row.tabs);
-        }
-      }
-      s("tick 3");
-      EXPECT_EQ(s.root().frame(), hold);
-      EXPECT_FALSE(s.root().playing());
-      heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-      Lines expected;
-      for (std::size_t w = 0; w < row.says.size(); ++w) expected.push_back("sound " + narration(deck, row, k, w));
-      EXPECT_EQ(heard, expected);
-    }
-  }
+  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
+// 40 ticks: the board of sections c and d arms only on its frame 32.
 TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) {
-    SCOPED_TRACE(deck.name);
-    Section s(deck.name);
-    ASSERT_TRUE(s.opened());
-    std::vector<std::string> clips(deck.clips.begin(), deck.clips.end());
-    if (deck.placed.empty()) {
-      // 40 ticks: the board of sections c and d arms only on its frame 32.
-      units::expectCleanWalk(s, ORVESSA_APP_FOLDER, deck.name, deck.entries, clips, 40);
-      continue;
-    }
-    // Instances that no code touches are never used: the walk stays clean,
-    // and they stand clear of the controls on every slide that shows them.
-    // The deck's own panels (ol_1, ol_2, m_1, m_2) stand among the deck's parts.
-    EXPECT_EQ(headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + deck.name).problems, Lines{});
-    s("click @.start\ntick 3");
-    std::set<std::string> seen;
-    for (std::size_t k = 1; k <= deck.entries.size(); ++k) {
-      s.jump("s" + std::to_string(k));
-      s("tick 3");
-      for (const auto& child : s.root().children()) {
-        if (units::isDeckPart(child->name()) || !child->visible()) continue;
-        seen.insert(child->name());
-        if (child->name().rfind("ol_", 0) == 0 || child->name().rfind("m_", 0) == 0) continue;
-        const auto box = s.stage().bounds(*child);
-        for (const auto& clear : units::keptClear(s)) EXPECT_FALSE(box.overlaps(clear)) << child->name() << " on " << k;
-      }
-    }
-    std::set<std::string> expected(clips.begin(), clips.end());
-    expected.insert(deck.placed.begin(), deck.placed.end());
-    EXPECT_EQ(seen, expected);
-  }
+  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 40});
 }
 
 // ---- helpers of the package cases -------------------------------------------------
@@ -231,7 +92,6 @@ TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 std::string clipSound(const std::string& package, const std::string& clip) {
   return "snd/" + package + " " + clip + " answer.mp3";
 }
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 Lines click(Section& s, const std::string& child) { return s("click " + s.path(child)); }
 Lines joined(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -278,7 +138,7 @@ TEST(Unit12LessonOne, TheJumpOnSlideThreeOpensTheQuestionsRunThatNextDoesNotReac
   EXPECT_FALSE(s.clip("pre_btn").visible()) << "no previous leads back from slide 4";
   s.jump("s6");
   s("tick 3");
-  EXPECT_FALSE(wired(s, "button_4")) << "the main timeline's own button_4 does nothing";
+  EXPECT_FALSE(s.wired("button_4")) << "the main timeline's own button_4 does nothing";
   EXPECT_TRUE(has(s("click @.pre_btn"), "goto-play " + s.rootName() + " \"s5\""));
   s.jump("s9");
   s("tick 20");
@@ -369,7 +229,7 @@ TEST(Unit12LessonsTwoToFourB, EachAnswerCutsEveryOtherSoundAndTheReplayAsksSlide
   EXPECT_EQ(s.slide(), 2);
   EXPECT_TRUE(s.hears(snd(deck + " s2")));
   EXPECT_FALSE(s.clip("reloadBtn").visible());
-  EXPECT_FALSE(wired(s, "button_2"));
+  EXPECT_FALSE(s.wired("button_2"));
   s("click @.button_1");
   EXPECT_EQ(s.tabY(2), 4.2) << "button_1's click lowers the unwired button_2";
 }
@@ -476,7 +336,7 @@ TEST(Unit12LessonsSevenAndEightFG, APlaceNamedCutsEverySoundAndOpeningM1ClosesM2
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---") << "slide 1: only the tabs lead on";
   EXPECT_FALSE(s.clip("start").visible());
-  EXPECT_FALSE(wired(s, "button_5"));
+  EXPECT_FALSE(s.wired("button_5"));
   s.jump("s3");
   s("tick 2");
   ASSERT_TRUE(s.hears(snd(deck + " s3")));
@@ -506,8 +366,8 @@ TEST(Unit12LessonsSevenAndEight, UnwiredTabsDoNothingAndTheTailLetsANarrationPla
   EXPECT_EQ(s.slide(), 2);
   EXPECT_FALSE(s.clip("pre_btn").visible()) << "no control leads back from slide 2 to slide 1";
   EXPECT_FALSE(s.clip("start").visible());
-  EXPECT_FALSE(wired(s, "button_4"));
-  EXPECT_FALSE(wired(s, "button_5"));
+  EXPECT_FALSE(s.wired("button_4"));
+  EXPECT_FALSE(s.wired("button_5"));
   s.jump("s19");
   s("tick 3");
   s("click @.button_2");

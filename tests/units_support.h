@@ -2,6 +2,35 @@
 // whose sounds are audible, a package opened as its course menu slot requests
 // it and run headless, small readers of its trace, the tab clicks, the slide
 // table checked row by row and the walk over every slide and clip.
+//
+// A unit's test file binds the section type to its folder and states its
+// decks once, as a table that both the slide run and the walk read:
+//
+//   const std::filesystem::path& appFolder();
+//   using Section = units::SectionIn<appFolder>;
+//   const std::vector<units::FrameDeck>& decks() {
+//     static const std::vector<units::FrameDeck> all = {
+//         {"u_9_less_1_2_se_a", {8, 19, 29}, 38, {}, {"reading"}, {},
+//          {{"--+", "", {1}, 2}, {"-++", "", units::kEntry, -1}, {"-+-", "", units::kNone, -1}}}};
+//     return all;
+//   }
+//   const std::filesystem::path& appFolder() {
+//     static const auto folder = units::appFolderWithSounds("unit09_app", decks());
+//     return folder;
+//   }
+//   TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
+//     for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+//   }
+//   TEST(Unit9Walk, EveryPackageWalksCleanAndUsesEveryClip) {
+//     for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 60});
+//   }
+//
+// `FrameDeck` rows are checked frame by frame (each stop of every sound, each
+// narration's frame); `Deck` rows by the entry frame and one later stop, and
+// a `Deck` names its request apart from its main timeline (a request may
+// carry a space the timeline's name does not). A unit that needs more of a
+// deck (a settle of its own) derives from either. Then come the package's
+// own cases, on `Section` and the readers below.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -78,6 +107,8 @@ class Section {
   }
   // True when this sound alone is audible.
   bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
+  // True when a click handler listens on the child.
+  bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
   void probe() { stage().playSound(kProbe); }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
@@ -157,11 +188,11 @@ inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3";
 
 // ---- the application folder ---------------------------------------------------
 
-// The build's Content beside a snd/ folder (under `name`) that holds, as
-// empty files, the probe, the `sounds` (file names without "snd/" and
-// ".mp3") and every sound the `packages` name: a sound requested under any
-// other name stays silent, so what is heard tells that each name is used byte
-// for byte.
+// The build's Content beside a folder (under `name`) that holds, as empty
+// files, the probe, the `sounds` (file names without "snd/" and ".mp3") and
+// every sound the `packages` name (under snd/ or the audio folder of lessons
+// 25 and 26): a sound requested under any other name stays silent, so what
+// is heard tells that each name is used byte for byte.
 inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<std::string>& packages,
                                                  const std::vector<std::string>& sounds) {
   namespace fs = std::filesystem;
@@ -172,14 +203,38 @@ inline std::filesystem::path appFolderWithSounds(const std::string& name, const 
   fs::create_directory_symlink(app / "Content", dir / "Content", ignored);
   std::vector<std::string> files = {kProbe};
   for (const auto& sound : sounds) files.push_back(snd(sound));
-  const std::regex named(R"(snd/[^"}\n]*?\.mp3)");
+  // A name ends where its quote, brace or comma does; ".mp3.mp3" is a name too.
+  const std::regex named(R"((snd|l_25&26p1_audio)/[^"}\n]*?\.mp3(\.mp3)?(?=["},\n]))");
   for (const auto& package : packages) {
     std::ifstream file(app / "Content" / (package + ".yaml"));
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) files.push_back(m->str());
   }
-  for (const auto& file : files) std::ofstream(dir / file).flush();
+  for (const auto& file : files) {
+    fs::create_directories((dir / file).parent_path(), ignored);
+    std::ofstream(dir / file).flush();
+  }
   return dir;
+}
+
+// ---- what a slide is heard to say ------------------------------------------------
+
+// Which of the sounds a slide starts its table compares with its narrations:
+// every one but the probe, or, where the slide's clips speak too, only the
+// deck's narrations (the sounds named "<package> s..." and those the row
+// names).
+enum class Heard { EverySound, NarrationsOnly };
+
+inline Lines narrationsHeard(Lines heard, const std::string& package, const Lines& expected, Heard which) {
+  const std::string probe = std::string("sound ") + kProbe;
+  const std::string narrations = "sound snd/" + package + " s";
+  const auto dropped = [&](const std::string& line) {
+    if (line == probe) return true;
+    return which == Heard::NarrationsOnly && line.rfind(narrations, 0) != 0 &&
+           std::find(expected.begin(), expected.end(), line) == expected.end();
+  };
+  heard.erase(std::remove_if(heard.begin(), heard.end(), dropped), heard.end());
+  return heard;
 }
 
 // ---- the tabs -------------------------------------------------------------------
@@ -212,9 +267,11 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
 
 // One row of a slide table: replay, previous, next; the tabs that the entry
 // frame leaves shown among those the deck drives; the stops of every sound
-// ("e" on the entry frame, "N" N frames after it, "eN" on both, "" none); the narration's file ("" none, "*" for
-// "<package> s<k>", "_" for "<package>_s<k>", else the file's name); its
-// fields' suffix (the slide number unless given) and its offset.
+// ("e" on the entry frame, "N" N frames after it, "eN" on both, "" none); the
+// narration's file ("" none, "*" for "<package> s<k>", "_" for
+// "<package>_s<k>", else the file's name); its fields' suffix (the slide
+// number where null or ""), its offset, and the frame the slide stops on
+// where it is not the one before the next entry.
 struct Row {
   const char* rpn;
   const char* tabs;
@@ -222,8 +279,11 @@ struct Row {
   const char* say;
   const char* n = nullptr;
   int at = 1;
+  int stop = 0;
 };
 
+// A deck as its slot requests it (`request`) and as its main timeline is
+// named (`name`), with its entry frames and its last slide's stop frame.
 struct Deck {
   const char* request;
   const char* name;
@@ -269,8 +329,9 @@ inline std::string shownTabs(Section& s, const std::vector<int>& driven) {
 
 // Each slide entered by a jump to its label: its number, controls and tabs,
 // where every sound is stopped (a probe sound playing before tells), its
-// narration with its fields and frame, and the frame it stops on.
-inline void expectSlideTable(const std::filesystem::path& folder, const Deck& deck) {
+// narration with its fields (the slide's only narration fields), what is
+// heard (as `which` filters it), and the frame it stops on.
+inline void expectSlideTable(const std::filesystem::path& folder, const Deck& deck, Heard which = Heard::EverySound) {
   Section s(folder, deck.request, deck.name);
   ASSERT_TRUE(s.opened()) << deck.request;
   ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
@@ -279,7 +340,8 @@ inline void expectSlideTable(const std::filesystem::path& folder, const Deck& de
     const int k = static_cast<int>(i) + 1;
     const Row& row = deck.rows[i];
     SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
-    const int stopFrame = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
+    const int beforeNext = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.lastStop;
+    const int stopFrame = row.stop ? row.stop : beforeNext;
     s.probe();
     const auto narrationTick = s.stage().tickCount() + row.at;
     Lines trace = s.jump("s" + std::to_string(k));
@@ -305,34 +367,43 @@ inline void expectSlideTable(const std::filesystem::path& folder, const Deck& de
     EXPECT_EQ(s.root().frame(), stopFrame);
     EXPECT_FALSE(s.root().playing());
     const std::string say = row.say;
-    Lines heard = started(trace);
-    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-    if (say.empty()) {
-      EXPECT_EQ(heard, Lines{});
-    } else {
+    Lines expected;
+    EXPECT_EQ(count(trace, " field " + s.rootName() + " amyExternalSound_"), say.empty() ? 0u : 1u);
+    if (!say.empty()) {
       const std::string file = snd(narrationFile(deck, k, say));
       const std::string at = std::to_string(narrationTick) + " field " + s.rootName() + " ";
-      const std::string n = row.n ? row.n : std::to_string(k);
+      const std::string n = row.n && *row.n ? row.n : std::to_string(k);
       EXPECT_TRUE(has(trace, at + "amyExternalSound_" + n + " <sound " + file + ">")) << "+" << row.at;
       EXPECT_TRUE(has(trace, at + "myChannel_" + n + " ch"));
-      EXPECT_EQ(heard, Lines{"sound " + file});
+      expected.push_back("sound " + file);
     }
+    EXPECT_EQ(narrationsHeard(started(trace), deck.name, expected, which), expected);
   }
 }
 
-
 // ---- slide tables frame by frame ------------------------------------------------
+
+// The frames, counted from a slide's entry, on which its narrations start:
+// one offset (-1: none), or several in order ({1, 11}; {} none).
+struct Says {
+  Says(int at = -1) {
+    if (at >= 0) offsets.push_back(at);
+  }
+  Says(std::initializer_list<int> at) : offsets(at) {}
+  std::vector<int> offsets;
+};
 
 // One row of a slide table run frame by frame: replay, previous, next; the
 // tabs that the entry frame leaves shown among those the deck drives; the
-// frames, counted from the entry, whose script stops every sound; the
-// narration's offset (-1: none), its field suffix ("": the slide number) and
-// its file ("": "<package> s<k>").
+// frames, counted from the entry, whose script stops every sound; where its
+// narrations start; the first one's field suffix ("": the slide number) and
+// file ("": "<package> s<k>"); a second one is "<package> s<k>-2", a third
+// "<package> s<k>-3".
 struct FrameRow {
   const char* rpn;
   const char* tabs;
   std::set<int> stops;
-  int sayAt;
+  Says says;
   const char* n = "";
   const char* file = "";
 };
@@ -340,9 +411,10 @@ struct FrameRow {
 struct FrameDeck {
   const char* name;
   std::vector<int> entries;
-  int hold;                        // where the last slide holds
-  std::vector<int> driven;         // the tabs whose visibility the entry frames set
-  std::vector<const char*> clips;  // the content clips the slides hold
+  int hold;                         // where the last slide holds
+  std::vector<int> driven;          // the tabs whose visibility the entry frames set
+  std::vector<const char*> clips;   // the content clips the slides hold, each used in the walk
+  std::vector<const char*> placed;  // instances on slides that no code touches: shown, never used
   std::vector<FrameRow> rows;
 };
 
@@ -351,25 +423,39 @@ inline const std::set<int> kNone = {};
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
-inline std::string narration(const FrameDeck& deck, const FrameRow& row, int k) {
-  return *row.file ? snd(row.file) : narration(deck.name, k);
+// The file of a row's narration `which` (0 the first), without "snd/" and ".mp3".
+inline std::string narrationName(const FrameDeck& deck, const FrameRow& row, int k, std::size_t which = 0) {
+  if (which == 0 && *row.file) return row.file;
+  return std::string(deck.name) + " s" + std::to_string(k) + (which ? "-" + std::to_string(which + 1) : "");
+}
+inline std::string narration(const FrameDeck& deck, const FrameRow& row, int k, std::size_t which = 0) {
+  return snd(narrationName(deck, row, k, which));
 }
 
-// An application folder with every default narration of the decks' slides
-// and every sound their package files name.
+// An application folder with every default narration of the decks' slides,
+// every narration their tables name and every sound their package files
+// name.
 inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<FrameDeck>& decks) {
   std::vector<std::string> packages, sounds;
   for (const auto& deck : decks) {
     packages.push_back(deck.name);
-    for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
+    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
+      for (std::size_t w = 0; w < deck.rows[i].says.offsets.size(); ++w)
+        sounds.push_back(narrationName(deck, deck.rows[i], k, w));
+    }
   }
   return appFolderWithSounds(name, packages, sounds);
 }
 
 // Each slide entered by a jump to its label: its number, controls and tabs;
 // frame by frame up to its hold, where every sound is stopped (a probe sound
-// playing before tells) and where its narration starts, with its fields.
-inline void expectFrameTable(const std::filesystem::path& folder, const FrameDeck& deck) {
+// playing before tells) and where its first narration starts, with its
+// fields; then that its narrations, and no other sound (as `which` filters
+// them), were heard in order.
+inline void expectFrameTable(const std::filesystem::path& folder, const FrameDeck& deck,
+                             Heard which = Heard::EverySound) {
   Section s(folder, deck.name, deck.name);
   ASSERT_TRUE(s.opened()) << deck.name;
   ASSERT_EQ(deck.rows.size(), deck.entries.size()) << deck.name;
@@ -377,10 +463,10 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
   for (std::size_t i = 0; i < deck.rows.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     const FrameRow& row = deck.rows[i];
+    const std::vector<int>& says = row.says.offsets;
     SCOPED_TRACE(std::string(deck.name) + " slide " + std::to_string(k));
     const int entry = deck.entries[i];
     const int hold = i + 1 < deck.entries.size() ? deck.entries[i + 1] - 1 : deck.hold;
-    const std::string file = narration(deck, row, k);
     s.probe();
     Lines heard;
     for (int at = 0; entry + at <= hold; ++at) {
@@ -391,10 +477,10 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
       ASSERT_EQ(s.root().frame(), entry + at);
       EXPECT_EQ(!s.hears(kProbe), row.stops.count(at) == 1) << "a stop of every sound at +" << at;
       if (!s.hears(kProbe)) s.probe();
-      if (at == row.sayAt) {
+      if (!says.empty() && at == says.front()) {
         const std::string n = *row.n ? row.n : std::to_string(k);
         const std::string field = std::to_string(tick + (at ? 1 : 0)) + " field " + s.rootName() + " ";
-        EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + file + ">"));
+        EXPECT_TRUE(has(trace, field + "amyExternalSound_" + n + " <sound " + narration(deck, row, k) + ">"));
         EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
       }
       if (at == 0) {
@@ -406,17 +492,21 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
     s("tick 3");
     EXPECT_EQ(s.root().frame(), hold);
     EXPECT_FALSE(s.root().playing());
-    heard.erase(std::remove(heard.begin(), heard.end(), std::string("sound ") + kProbe), heard.end());
-    EXPECT_EQ(heard, row.sayAt < 0 ? Lines{} : Lines{"sound " + file});
+    Lines expected;
+    for (std::size_t w = 0; w < says.size(); ++w) expected.push_back("sound " + narration(deck, row, k, w));
+    EXPECT_EQ(narrationsHeard(heard, deck.name, expected, which), expected);
   }
 }
 
 // ---- the walk over a unit's packages -------------------------------------------
 
+// The deck's own parts on its main timeline: the start button, the
+// controls, the tabs and the section template panels (the paired ones too).
 inline bool isDeckPart(const std::string& name) {
   static const char* const parts[] = {"start",    "reloadBtn", "pre_btn",  "nxt_btn",  "button_1", "button_2",
                                       "button_3", "button_4",  "button_5", "button_6", "fu",       "fu1",
-                                      "fu2",      "mm_6",      "mm_7",     "sk"};
+                                      "fu2",      "fu3",       "mm_6",     "mm_7",     "mm_8",     "ol_1",
+                                      "ol_2",     "m_1",       "m_2",      "sk"};
   return std::find(std::begin(parts), std::end(parts), name) != std::end(parts);
 }
 
@@ -453,7 +543,7 @@ enum Use : unsigned {
   kClickInside = 1,  // a click on a part of it
   kClickItself = 2,  // a click on the clip that listens itself
   kPress = 4,        // a press on a part of it, to drag it
-  kOwnSound = 8,     // its own sound
+  kOwnSound = 8,     // its own sound: a narration field, or the sound field of a cue
   kAnyUse = kClickInside | kClickItself | kPress | kOwnSound,
 };
 
@@ -464,11 +554,14 @@ struct WalkRules {
 };
 
 // A package walks clean (every label, every click), holds its labels "s1" to
-// "sN" on its entry frames, and each of its clips stands on a slide within
-// the stage, clear of the controls and texts, and answers when it is used: a
-// click or a press on it, or its own sound (as `rules` narrow it).
+// "sN" on its entry frames, and each clip and placed instance stands on a
+// slide within the stage, clear of the controls and texts. Each of the
+// `clips` answers when it is used: a click or a press on it, or its own
+// sound (as `rules` narrow it); the `placed` instances, which no code
+// touches, take no click.
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
-                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
+                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
+                            const std::vector<std::string>& placed = {}) {
   const auto walk = headless::walkPackage(app, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
@@ -477,7 +570,7 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
     EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), entries[i]) << "s" << i + 1;
   EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(entries.size() + 1)));
 
-  std::vector<std::string> placed;
+  std::vector<std::string> shown;
   Lines trace;
   auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
   const std::string settled = "tick " + std::to_string(rules.settle);
@@ -489,7 +582,10 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
     std::vector<std::pair<std::string, stage::Rect>> boxes;
     for (const auto& child : s.root().children()) {
       if (isDeckPart(child->name()) || !child->visible()) continue;
-      placed.push_back(child->name());
+      shown.push_back(child->name());
+      if (std::count(placed.begin(), placed.end(), child->name())) {
+        EXPECT_TRUE(child->listeners(stage::Event::Click).empty()) << child->name() << " is placed, not wired";
+      }
       const auto box = s.stage().bounds(*child);
       if (rules.apart) {
         for (const auto& [other, otherBox] : boxes)
@@ -515,13 +611,15 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
     const bool used = ((rules.uses & kClickInside) && has(trace, " click " + path + ".")) ||
                       ((rules.uses & kClickItself) && has(trace, " click " + path + " ")) ||
                       ((rules.uses & kPress) && has(trace, " press " + path + ".")) ||
-                      ((rules.uses & kOwnSound) && has(trace, " field " + path + " amyExternalSound_"));
+                      ((rules.uses & kOwnSound) && (has(trace, " field " + path + " amyExternalSound_") ||
+                                                    has(trace, " field " + path + " sound <sound ")));
     EXPECT_TRUE(used) << clip << " is never used";
   }
-  std::sort(placed.begin(), placed.end());
-  placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  clips.insert(clips.end(), placed.begin(), placed.end());
   std::sort(clips.begin(), clips.end());
-  EXPECT_EQ(placed, clips);
+  EXPECT_EQ(shown, clips) << "the clips and placed instances the slides show";
 }
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
                             const std::vector<int>& entries, std::vector<std::string> clips, int settle) {
@@ -529,11 +627,12 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
 }
 // The same walk over the package opened from `folder` as its slot requests it.
 inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
-                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules) {
+                            const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
+                            const std::vector<std::string>& placed = {}) {
   SCOPED_TRACE(name);
   Section s(folder, request, name);
   ASSERT_TRUE(s.opened());
-  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules);
+  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules, placed);
 }
 
 // The walk over a deck of a slide table, opened from `folder`.
@@ -541,7 +640,8 @@ inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, co
   expectCleanWalk(folder, deck.request, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
 }
 inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& deck, const WalkRules& rules) {
-  expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
+  expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules,
+                  {deck.placed.begin(), deck.placed.end()});
 }
 
 }  // namespace units
