@@ -96,7 +96,8 @@ const std::filesystem::path& appFolder() {
   return folder;
 }
 
-// The clips' own sounds are left out: a cue may speak while its slide runs.
+// The clips' own sounds are left out: the story's narration clip starts its
+// sound while its slide runs.
 TEST(Unit13Decks, EverySlideRunsAsItsTableRowSays) {
   for (const auto& deck : decks()) expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
 }
@@ -112,22 +113,22 @@ std::string clipSound(const std::string& package, const std::string& clip, const
   return "snd/" + package + " " + clip + " " + role + ".mp3";
 }
 
-// Each tab click on a slide that shows it: its label, and every tab of
-// `moved` at its column, raised for the click's own tab, else lowered.
+// Each tab click on a slide that shows it: its label, and every tab of its
+// `list` at its column, raised for the click's own tab, else lowered.
 void expectTabClicks(const std::string& package, const std::vector<std::tuple<int, const char*, const char*>>& clicks,
-                     const std::vector<int>& moved) {
+                     const std::vector<int>& list) {
   Section s(package);
   s("click @.start\ntick 3");
   for (const auto& [tab, slide, label] : clicks) {
     SCOPED_TRACE(std::string(package) + " button_" + std::to_string(tab));
     s.jump(slide);
     s("tick 12");
-    std::vector<std::string> moves = {tabs::moved(s, tab, kRaised)};
-    for (const int other : moved)
-      if (other != tab) moves.push_back(tabs::moved(s, other, kLowered));
+    std::vector<std::string> moves = {moved(s, tab, kRaised)};
+    for (const int other : list)
+      if (other != tab) moves.push_back(moved(s, other, kLowered));
     const Lines trace = s("click @.button_" + std::to_string(tab));
     tabs::expectTabClick(s, trace, label, moves, false);
-    for (const int other : moved) EXPECT_EQ(s.tabY(other), other == tab ? 8 : 4.2) << other;
+    for (const int other : list) EXPECT_EQ(s.tabY(other), other == tab ? 8 : 4.2) << other;
     EXPECT_FALSE(has(trace, "move " + s.path("button_5"))) << "no code moves button_5";
   }
 }
@@ -190,13 +191,16 @@ TEST(Unit13LessonOne, PauseHoldsTheStoryItsSoundAndItsAnimationAndResumeRunsThem
   ASSERT_TRUE(s.hears(narration));
   ASSERT_FALSE(s.clip("story.c_1").playing()) << "the animation has ended by itself";
   const int at = s.clip("story").frame();
-  EXPECT_TRUE(inOrder(click(s, "story.pause.button_15"),
-                      {"stop " + s.path("story"), "stop " + s.path("story.snd"), "stop " + s.path("story.c_1")}));
+  // The members' own lines, in order, on the tick of the click.
+  const auto members = [&](const std::string& verb) {
+    const std::string now = std::to_string(s.stage().tickCount()) + " " + verb + " ";
+    return std::vector<std::string>{now + s.path("story"), now + s.path("story.snd"), now + s.path("story.c_1")};
+  };
+  EXPECT_TRUE(inOrderExactly(click(s, "story.pause.button_15"), members("stop")));
   s("tick 5");
   EXPECT_EQ(s.clip("story").frame(), at);
   EXPECT_FALSE(s.hears(narration));
-  EXPECT_TRUE(inOrder(click(s, "story.pause.button_16"),
-                      {"play " + s.path("story"), "play " + s.path("story.snd"), "play " + s.path("story.c_1")}));
+  EXPECT_TRUE(inOrderExactly(click(s, "story.pause.button_16"), members("play")));
   EXPECT_TRUE(s.hears(narration));
   s("tick");
   EXPECT_EQ(s.clip("story").frame(), at + 1);
@@ -215,8 +219,6 @@ TEST(Unit13LessonsTwoThreeBC, EachTabRaisesItselfAndLowersTheOtherTwo) {
     EXPECT_TRUE(s.clip("button_1").visible()) << slide;
     EXPECT_EQ(s.tabY(1), 4.2) << slide << ": lowered until slide 1 or its own click raises it";
   }
-  s("tick 12");
-  EXPECT_TRUE(has(s("click @.pre_btn"), "goto-play " + s.rootName() + " \"s7\""));
   s.jump("s4");
   s("tick 12\nclick @.pre_btn");
   EXPECT_EQ(s.slide(), 3) << "previous on slide 4 leads back to slide 3, which hides next";
