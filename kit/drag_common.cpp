@@ -39,7 +39,14 @@ bool hits(Context& c, const Instance& item, const Instance* target) {
   return target && c.stage.overlaps(item, *target);
 }
 
-Arming readSetup(const format::Node& block) { return readArming(block.need("setup")); }
+Arming readSetup(const format::Node& block) {
+  const format::Node node = block.need("setup");
+  Arming setup = readArming(node);
+  // A setup frame stops first unless it says `stop: after` (after the reset button it arms).
+  const auto stop = node.isMap() ? node.get("stop") : std::nullopt;
+  if (setup.stop == ArmStop::After && !(stop && stop->text() == "after")) setup.stop = ArmStop::Before;
+  return setup;
+}
 
 // ---- the reset button ------------------------------------------------------
 
@@ -110,16 +117,13 @@ stage::Script armReset(const Reset& reset) {
   script.push_back(act::listen(button, stage::Event::Click, reset.button + "_click"));
   return script;
 }
-
-void append(stage::Script& to, const stage::Script& more) { to.insert(to.end(), more.begin(), more.end()); }
 }  // namespace
 
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset) {
   stage::Script& script = frameScript(clip.symbol(), setup.frame);
-  if (setup.stop != ArmStop::None) script.push_back(act::stop());
-  if (!reset) return script;
-  const int armed = reset->armed.value_or(setup.frame);
-  append(armed == setup.frame ? script : frameScript(clip.symbol(), armed), armReset(*reset));
+  const bool resetHere = reset && reset->armed.value_or(setup.frame) == setup.frame;
+  appendArmed(script, setup.stop, resetHere ? armReset(*reset) : stage::Script{});
+  if (reset && !resetHere) appendArmed(frameScript(clip.symbol(), *reset->armed), ArmStop::None, armReset(*reset));
   return script;
 }
 

@@ -30,7 +30,9 @@ stage::Instance* fieldClip(const stage::Instance& board, const std::string& fiel
 // The release test: the two bounding rectangles share any area.
 bool hits(stage::Context& c, const stage::Instance& item, const stage::Instance* target);
 
-// The setup frame: `setup: K` (frame K, stops) or `{frame: K, stop: false}`.
+// The setup frame: `setup: K` (frame K, which stops first), `{frame: K, stop:
+// false}` (it plays on) or `{frame: K, stop: after}` (it stops right after
+// arming the reset button).
 Arming readSetup(const format::Node& block);
 // A reset button: its click sends the board's own timeline to `to` and plays.
 // Armed on the setup frame unless `armed` names a frame of its own (which
@@ -46,9 +48,10 @@ struct Reset {
 };
 // Reads the block's `reset`, adds its handlers and its generated look.
 std::optional<Reset> readReset(Clip& clip);
-// Starts the setup frame's script: the stop (where it stands makes no
-// difference, so it leads), then the reset button where it is armed there; a
-// reset with a frame of its own is armed on that frame. Returns the script.
+// Starts the setup frame's script: the stop and the reset button where it
+// is armed there, in the setup's order (the stop first unless it follows the
+// reset button); a reset with a frame of its own is armed on that frame.
+// Returns the script.
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset);
 
 // ---- the generated look ------------------------------------------------------

@@ -99,15 +99,19 @@ Arming readArming(const format::Node& node) {
   return arming;
 }
 
+void appendArmed(Script& script, ArmStop stop, const Script& statements) {
+  if (stop == ArmStop::Before) script.push_back(act::stop());
+  script.insert(script.end(), statements.begin(), statements.end());
+  if (stop == ArmStop::After) script.push_back(act::stop());
+}
+
 void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedListener>& listeners) {
-  symbol.frameCount = std::max(symbol.frameCount, arming.frame);
-  Script& script = symbol.scripts[arming.frame];
-  if (arming.stop == ArmStop::Before) script.push_back(act::stop());
+  Script statements;
   for (const auto& l : listeners) {
-    script.push_back(act::listen(stage::Target::child(l.button), stage::Event::Click, l.handler));
-    if (l.flagSuffix) script.push_back(act::setField(stage::Target::self(), playFlagField(*l.flagSuffix), true));
+    statements.push_back(act::listen(stage::Target::child(l.button), stage::Event::Click, l.handler));
+    if (l.flagSuffix) statements.push_back(act::setField(stage::Target::self(), playFlagField(*l.flagSuffix), true));
   }
-  if (arming.stop == ArmStop::After) script.push_back(act::stop());
+  appendArmed(frameScript(symbol, arming.frame), arming.stop, statements);
 }
 
 stage::Script& frameScript(stage::Symbol& symbol, int frame) {

@@ -74,6 +74,9 @@ Arming readArming(const format::Node& node);
 
 // Appends the arming statements to the clip's script of that frame.
 void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedListener>& listeners);
+// Appends statements that a frame arms to its script, with the frame's stop
+// before or after them as `stop` places it (none for ArmStop::None).
+void appendArmed(stage::Script& script, ArmStop stop, const stage::Script& statements);
 
 // The script of one frame of the clip, the frame count grown to hold it (a
 // rest frame, a cue frame).

@@ -74,6 +74,36 @@ TEST(DragHome, SetupRecordsHomesThenWiresPressAndReleaseThenHandCursors) {
                    "0 hand demo.board.item_b on", "0 hand demo.board.item_c on"}));
 }
 
+// The setup frame stops first, or, where the board says so, right after it
+// arms the reset button; either way the homes and the items' listeners follow.
+TEST(DragBoards, TheSetupStopsFirstOrRightAfterArmingTheResetButton) {
+  const std::string stop = "1 stop demo.board", reset = "1 listen demo.board.again click demo.board:again_click";
+  struct Case {
+    const char* kit;
+    Lines head;
+  };
+  const Case cases[] = {
+      {"{kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 2, reset: {button: again, to: 1}}",
+       {stop, reset, "1 field demo.board alphabet1X 20"}},
+      {"{kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: {frame: 2, stop: after}, "
+       "reset: {button: again, to: 1}}",
+       {reset, stop, "1 field demo.board alphabet1X 20"}},
+      {"{kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: {frame: 2, stop: before}, "
+       "reset: {button: again, to: 1}}",
+       {stop, reset, "1 field demo.board alphabet1X 20"}},
+      {"{kind: DragSnap, items: {d_1: mov_1}, setup: {frame: 2, stop: after}, reset: {button: again, to: 1}}",
+       {reset, stop, "1 listen demo.board.d_1 press demo.board:moveit"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kit);
+    Fixture run(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry());
+    const Lines setup = run("tick");
+    const auto at = std::find(setup.begin(), setup.end(), "1 enter demo.board 2");
+    ASSERT_GE(setup.end() - at, 4);
+    EXPECT_EQ(Lines(at + 1, at + 4), c.head);
+  }
+}
+
 // item_a (20, 30, 120 x 44) is grabbed 10 units in and dropped with its
 // origin at (x, y); its target hit_1 is (20, 200, 120 x 70).
 struct Drop {

@@ -143,6 +143,46 @@ TEST_F(Deck, ReplayLeadsToItsTarget) {
   EXPECT_EQ(jumpIn((*this)("click " + path("reloadBtn"))), "\"s2\"");
 }
 
+// Slide 1 of a family A deck (slide 2 on frame 16) hides `start` unless the
+// table says otherwise; a family B deck hides it only where the table says.
+TEST(DeckStart, EachEntryThatTheFamilyOrTheTableNamesHidesIt) {
+  struct Case {
+    const char* entries;
+    const char* hideStart;
+    std::vector<int> hiding;
+  };
+  const Case cases[] = {
+      {"[8, 16, 25]", "", {1}},
+      {"[8, 18, 28]", "", {}},
+      {"[8, 18, 28]", "hide_start: [1]\n", {1}},
+      {"[8, 16, 25]", "hide_start: []\n", {}},
+      {"[8, 16, 25]", "hide_start: [1, 3]\n", {1, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entries) + " " + c.hideStart);
+    Fixture run(package("u_0_less_1_se_z", std::string("entries: ") + c.entries + "\nlast_stop: 40\n" + c.hideStart +
+                                               "replay: s1\ntabs: {wired: [1]}\nslides:\n"
+                                               "  - {rpn: \"--+\", stop_all: entry}\n  - {rpn: \"-++\", stop_all: entry}\n"
+                                               "  - {rpn: \"-+-\", stop_all: entry}"),
+                packages::registry());
+    std::vector<int> hiding;
+    for (int k = 1; k <= 3; ++k) {
+      const Lines entry = run(std::string(k == 1 ? "click u_0_less_1_se_z.start" : "click u_0_less_1_se_z.nxt_btn") +
+                              "\ntick 3");
+      const auto at = std::find_if(entry.begin(), entry.end(),
+                                   [](const std::string& l) { return l.find(" hide u_0_less_1_se_z.start") != l.npos; });
+      if (at == entry.end()) continue;
+      hiding.push_back(k);
+      // Among the entry frame's statements: after the controls, before the stop of every sound.
+      ASSERT_TRUE(at != entry.begin() && at + 1 != entry.end());
+      EXPECT_NE((at - 1)->find("u_0_less_1_se_z.nxt_btn"), std::string::npos) << *(at - 1);
+      EXPECT_NE((at + 1)->find("sound-stop-all"), std::string::npos) << *(at + 1);
+    }
+    EXPECT_EQ(hiding, c.hiding);
+    EXPECT_EQ(run.clip("u_0_less_1_se_z.start").visible(), c.hiding.empty());
+  }
+}
+
 // ---- slides and narration --------------------------------------------------
 
 TEST_F(Deck, ANarrationAtOffsetOneStartsOneTickAfterTheStop) {
@@ -487,6 +527,8 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
       {frames + "slides:\n  - {rpn: \"--+\", stop_all: later}\n  - {rpn: \"-+-\"}", "", "expected entry, none or frames"},
       {frames + "slides:\n  - {rpn: \"--+\", sound: 1}\n  - {rpn: \"-+-\"}", "", "unknown key"},
       {"entries: [8, 16]\nlast_stop: 20\nreplay: s9\ntabs: {wired: [1]}\nslides:\n" + two, "", "no label \"s9\""},
+      {"entries: [8, 16]\nlast_stop: 20\nhide_start: [3]\nreplay: s1\ntabs: {wired: [1]}\nslides:\n" + two, "",
+       "no slide 3"},
       {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], wiring: 10}\nslides:\n" + two, "",
        "wired on slide 1's entry frame or on the frame after it"},
       {"entries: [8, 16]\nlast_stop: 20\nreplay: s1\ntabs: {wired: [1], leads: {1: odd}}\nslides:\n" + two, "",

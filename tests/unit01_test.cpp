@@ -488,7 +488,9 @@ TEST_F(LessonsFourFiveF, AnItemHitsOnlyItsOwnTargetByAnyOverlap) {
 
 TEST_F(LessonsFourFiveF, EachSetupRecordsTheHomesWhereTheItemsStand) {
   toBoard();
-  run("tick 50");
+  // The setup frame arms button_15 first, then stops, then records the homes.
+  EXPECT_TRUE(inOrder(run("tick 50"), lines({"enter @.board 50", "listen @.board.button_15 click @.board:button_15_click",
+                                             "stop @.board", "field @.board alphabet1X *"})));
   EXPECT_EQ(session_->stage().find(line("@.board.btn_1")), nullptr);  // it stands on frame 70 only
   session_->stage().setPosition(clip("board.item_b"), 400, 40);
   // button_15 plays on to the answers, where btn_1 starts the board again;

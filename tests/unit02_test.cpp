@@ -777,6 +777,27 @@ TEST_F(SectionsHI, TheFourItemBoardWaitsForItsSetupAndItsFirstHitClearsTheHint) 
   EXPECT_FALSE(clip("board_1.blink").visible());
 }
 
+// Each board's setup frame first arms its reset button, then stops, then
+// records the homes.
+TEST_F(SectionsHI, EachBoardArmsItsResetButtonThenStopsThenRecordsTheHomes) {
+  const struct {
+    const char* board;
+    const char* slide;
+    int setup;
+    const char* reset;
+  } boards[] = {{"board_1", "s1", 84, "button_15"},
+                {"board_2", "s3", 4, "button_15"},
+                {"board_3", "s5", 4, "button_16"},
+                {"board_4", "s6", 4, "button_16"}};
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.board);
+    const std::string board = path(b.board);
+    EXPECT_EQ(units::afterEntering(jump(b.slide, b.setup + 2), board, b.setup, 3),
+              (Lines{"listen " + board + "." + b.reset + " click " + board + ":" + b.reset + "_click", "stop " + board,
+                     "field " + board + " alphabet1X 20"}));
+  }
+}
+
 TEST_F(SectionsHI, TheSpareTargetOfBoardTwoIsNeverTested) {
   jump("s3", 4);
   // board 2 at 0, 60: item_a (20, 30) over hit_3 (280, 200) alone goes home

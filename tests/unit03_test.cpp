@@ -331,6 +331,19 @@ TEST(Unit3SectionsFG, EveryClickStartsTheAnswerStopsEverySoundAndSpeaksTheSenten
   EXPECT_FALSE(s.hears(answer)) << "slide 3's entry stops every sound";
 }
 
+// Frame 1 of each answer clip stops it first, then adds the effect listener,
+// the sound listener, and sets the play flag.
+TEST(Unit3SectionsFG, EachAnswerClipStopsFirstThenArmsItsButtonAndItsFlag) {
+  Section s("u_3_less_3_4_se_f_g");
+  s("click @.start\ntick 3");
+  expectEachClipBegins(s,
+                       {{"ans_que_3copy2_24", 2}, {"ans_que_3copy6_55", 3}, {"ans_que_3copy9_86", 4},
+                        {"ans_que_3copy10_117", 6}, {"ans_que_3copy11_148", 8}, {"ans_que_3copy12_179", 11}},
+                       1,
+                       {"stop @", "listen @.button_9 click @:button_9_click", "listen @.button_9 click @:button_9_sound",
+                        "field @ fl_ToPlay true"});
+}
+
 TEST(Unit3SectionsHI, TheCourseRequestWithABlankOpensTheSectionAndItsOneRun) {
   Section s("u_3_less_5_6_se_ h_i", "u_3_less_5_6_se_h_i");
   ASSERT_TRUE(s.opened());

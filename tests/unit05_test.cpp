@@ -108,6 +108,21 @@ TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
   for (const auto& deck : decks()) expectSlideTable(appFolder(), deck, Heard::NarrationsOnly);
 }
 
+// Family A or B, every deck of the unit hides `start` on slide 1, after the
+// controls and before the stop of every sound, and no slide shows it again.
+TEST(Unit5Decks, SlideOneHidesTheStartButtonForGood) {
+  for (const auto& deck : decks()) {
+    SCOPED_TRACE(deck.name);
+    Section s(deck.name);
+    EXPECT_TRUE(inOrder(s("click @.start"), {s.path("nxt_btn"), "hide " + s.path("start"), "sound-stop-all"}));
+    for (std::size_t k = 1; k <= deck.entries.size(); ++k) {
+      s.jump("s" + std::to_string(k));
+      s("tick 3");
+      EXPECT_FALSE(s.clip("start").visible()) << "slide " << k;
+    }
+  }
+}
+
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
@@ -206,7 +221,11 @@ TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
   Section s("u_5_less_1_2_se_b");
   s("click @.start\ntick 3");
   s.jump("s3");
-  s("tick 3");
+  // The setup frame arms the reset button first, then stops, then records the homes.
+  const std::string board = s.path("days");
+  EXPECT_EQ(afterEntering(s("tick 3"), board, 2, 3),
+            (Lines{"listen " + board + ".button_1 click " + board + ":button_1_click", "stop " + board,
+                   "field " + board + " alphabet1X 20"}));
   ASSERT_EQ(s.clip("days").frame(), 2);
   const auto home = s.stage().bounds(s.clip("days.item_c"));
   const auto hit4 = s.stage().bounds(s.clip("days.hit_4"));

@@ -411,6 +411,18 @@ TEST(Unit8SectionsHI, EachAnswerCutsTheQuestionAndTheTabsMoveAllFour) {
   EXPECT_EQ(s.slide(), 15);
 }
 
+// Frame 1 of each reveal clip stops it first, then adds the reveal listener,
+// the flag listener, and sets the play flag.
+TEST(Unit8SectionsHI, EachRevealClipStopsFirstThenArmsItsButtonAndItsFlag) {
+  Section s("u_8_less_7_8_se_h_i");
+  s("click @.start\ntick 3");
+  expectEachClipBegins(s,
+                       {{"ans_que_3_98", 12}, {"ans_que_3a_104", 13}, {"ans_que_3as_110", 14}, {"ans_que_3a5_114", 15}},
+                       1,
+                       {"stop @", "listen @.button_9 click @:button_9_click", "listen @.button_9 click @:button_9_sound",
+                        "field @ fl_ToPlay true"});
+}
+
 TEST(Unit8SectionsJK, ButtonFourDoesNothingAndEveryWiredTabLowersIt) {
   Section s("u_8_less_7_8_se_j_k");
   s("click @.start\ntick 3");

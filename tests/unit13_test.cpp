@@ -38,38 +38,40 @@ using Row = FrameRow;
 const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
 
-Row quiet(const char* rpn, const char* tabs = "", std::set<int> stops = kEntry) { return {rpn, tabs, stops, {}}; }
-Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, 1, "", file}; }
-// A run of `n` tail slides that stop no sound.
-std::vector<Row> tail(std::size_t n, const char* rpn, const char* tabs) { return std::vector<Row>(n, quiet(rpn, tabs, kNone)); }
-std::vector<Row> rows(std::initializer_list<std::vector<Row>> parts) {
+using rows::quiet;
+using rows::says;
+using rows::tail;
+
+// `n` rows alike, and runs of rows one after the other.
+std::vector<Row> times(std::size_t n, const Row& row) { return std::vector<Row>(n, row); }
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> runs) {
   std::vector<Row> out;
-  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  for (const auto& run : runs) out.insert(out.end(), run.begin(), run.end());
   return out;
 }
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {{"u_13_less_1_se_a", {8, 19, 29, 39, 49, 59}, 68, {}, {"story"}, {},
-        {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("--+", "", {0, 8}), quiet("-+-", "", {8})}}},
+        {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), {"--+", "", {0, 8}, -1}, {"-+-", "", {8}, -1}}}},
       {{"u_13_less_2_3_se_b_c", kA16, 153, {1, 3, 4}, {"stap_1_23"}, {},
-        rows({{says("--+", "1"), says("-++", "3"), says("-+-", "3"), quiet("-++", "1"), quiet("-++", "1", {1}),
-               quiet("-++", "1"), quiet("-++", "3"), quiet("-++", "1", kNone), quiet("-+-", "3", kNone),
-               quiet("-++", "3 4", kNone), quiet("-+-", "3 4", kNone)},
-              tail(4, "-++", "3 4"), tail(1, "-+-", "3 4")})}},
+        joined({{says("--+", "1"), says("-++", "3"), says("-+-", "3"), quiet("-++", "1"), {"-++", "1", {1}, -1},
+                 quiet("-++", "1"), quiet("-++", "3"), tail("-++", "1"), tail("-+-", "3"), tail("-++", "3 4"),
+                 tail("-+-", "3 4")},
+                times(4, tail("-++", "3 4")), {tail("-+-", "3 4")}})}},
       {{"u_13_less_2_3_se_d_e", kA16, 153, {1, 2, 3, 4, 5},
         {"Symbol5copy2_61", "Symbol5copy4_68", "Symbol5copy5_76", "Symbol6q_23", "step_2_34", "step_3_47", "last_56"},
         {},
-        rows({{says("--+", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-+-", "1 2"),
-               says("--+", "1 2", "u_13_less_2_3_se_d_e s1"), quiet("-++", "1 2"), quiet("-++", "1 2"),
-               quiet("-++", "1 2"), says("-++", "3 5"), quiet("-+-", "3 5", {1})},
-              tail(2, "---", "3 4 5"), tail(3, "-++", "3 4 5"), tail(1, "-+-", "3 4 5")})},
+        joined({{says("--+", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-+-", "1 2"),
+                 says("--+", "1 2", "", "u_13_less_2_3_se_d_e s1"), quiet("-++", "1 2"), quiet("-++", "1 2"),
+                 quiet("-++", "1 2"), says("-++", "3 5"), {"-+-", "3 5", {1}, -1}},
+                times(2, tail("---", "3 4 5")), times(3, tail("-++", "3 4 5")), {tail("-+-", "3 4 5")}})},
        410},
       {{"u_13_less_4_5_se_f_g", kA20, 191, {1, 2, 3, 4, 5}, {"ani_1_149"}, {},
-        rows({{says("--+", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"),
-               says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "3 5"),
-               quiet("-++", "3 5"), {"-+-", "3 5", {1}, 2}},
-              tail(6, "-++", "3 4 5"), tail(2, "-+-", "3 4 5")})}},
+        joined({{says("--+", "1 2"), says("--+", "1 2"), says("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2")},
+                times(4, says("-++", "1 2")),
+                {says("-++", "3 5"), quiet("-++", "3 5"), {"-+-", "3 5", {1}, 2}},
+                times(6, tail("-++", "3 4 5")), times(2, tail("-+-", "3 4 5"))})}},
       {{"u_13_less_4_5_se_h",
         {8, 19, 29, 39, 49, 59, 69, 80, 89, 98, 107, 116, 125, 134, 143, 152, 161, 169, 176}, 183, {}, {}, {},
         {says("--+"), says("-++"), says("-++"), says("-++"), quiet("-+-"), says("--+"), says("-++"), says("-++"),
@@ -77,15 +79,15 @@ const std::vector<Deck>& decks() {
          says("-++"), says("-++"), says("-+-")}}},
       {{"u_13_less_6_7_se_i_j", kA20, 191, {1, 2, 3, 4},
         {"ans_1_54", "Symddbol6_62", "Symdddbol7_70", "ans_k1_47", "ans_k2_45", "ans_k3_43", "ans_k4_39"}, {},
-        rows({{says("--+", "1 2"), quiet("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"), quiet("--+", "1 2"),
-               quiet("-++", "1 2", {0, 9}), {"-++", "3 4", kNone, 0}, says("-+-", "3 4"), says("---", "3 4")},
-              tail(2, "-++", "3 4"), tail(1, "-+-", "3 4"), tail(6, "-++", "3 4"), tail(2, "-+-", "3 4")})}},
+        joined({{says("--+", "1 2"), quiet("-++", "1 2"), says("-+-", "1 2"), says("--+", "1 2"), quiet("--+", "1 2"),
+                 {"-++", "1 2", {0, 9}, -1}, {"-++", "3 4", kNone, 0}, says("-+-", "3 4"), says("---", "3 4")},
+                times(2, tail("-++", "3 4")), {tail("-+-", "3 4")}, times(6, tail("-++", "3 4")),
+                times(2, tail("-+-", "3 4"))})}},
       {{"u_13_less_6_7_se_k_l", kA16, 153, {1, 2, 3, 4, 5}, {"text_lastcopy_22", "add_27", "text_lastcopy3_48"},
         {"main"},
-        rows({{quiet("---", "1 2"), says("--+", "1 2"), says("--+", "1 2"), says("-++", "3 5"), quiet("-+-", "3 5"),
-               quiet("-+-", "3 4 5", {0, 9}), quiet("-+-", "3 4 5", kNone), quiet("-+-", "3 4 5"),
-               quiet("---", "3 4 5")},
-              tail(6, "-++", "3 4 5"), tail(1, "-+-", "3 4 5")})}},
+        joined({{quiet("---", "1 2"), says("--+", "1 2"), says("--+", "1 2"), says("-++", "3 5"), quiet("-+-", "3 5"),
+                 {"-+-", "3 4 5", {0, 9}, -1}, tail("-+-", "3 4 5"), quiet("-+-", "3 4 5"), quiet("---", "3 4 5")},
+                times(6, tail("-++", "3 4 5")), {tail("-+-", "3 4 5")}})}},
   };
   return all;
 }

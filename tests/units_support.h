@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -100,6 +102,13 @@ class Section {
     stage().gotoFrame(root(), label, true);
     return take();
   }
+  // The deck started (slide 1 wires its tabs), then slide `k` entered by a
+  // jump to its label and `ticks` ticks run on it.
+  void startAt(int k, int ticks = 3) {
+    (*this)("click @.start\ntick 3");
+    jump("s" + std::to_string(k));
+    (*this)("tick " + std::to_string(ticks));
+  }
   Lines audible() { return session_.sound().audible(); }
   bool hears(const std::string& path) {
     const auto now = audible();
@@ -109,6 +118,18 @@ class Section {
   bool hearsOnly(const std::string& path) { return audible().size() == 1 && hears(path); }
   // True when a click handler listens on the child.
   bool wired(const std::string& child) { return !clip(child).listeners(stage::Event::Click).empty(); }
+  // True when the child stands and a click handler listens on it: a button
+  // generated from its arming frame on takes no click before.
+  bool takesClick(const std::string& child) {
+    const stage::Instance* c = stage().find(path(child));
+    return c && !c->listeners(stage::Event::Click).empty();
+  }
+  // How many copies of this sound are audible.
+  std::size_t copies(const std::string& path) {
+    const auto now = audible();
+    return static_cast<std::size_t>(
+        std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
+  }
   void probe() { stage().playSound(kProbe); }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
@@ -177,6 +198,19 @@ inline bool inOrderExactly(const Lines& lines, const std::vector<std::string>& w
   }
   return true;
 }
+// The `count` lines, without their ticks, that follow a clip's entering
+// `frame` in a trace: the first statements of that frame's script.
+inline Lines afterEntering(const Lines& trace, const std::string& clip, int frame, std::size_t count) {
+  const auto untimed = [](const std::string& line) {
+    return std::isdigit(static_cast<unsigned char>(line[0])) ? line.substr(line.find(' ') + 1) : line;
+  };
+  const std::string entered = "enter " + clip + " " + std::to_string(frame);
+  auto at = std::find_if(trace.begin(), trace.end(), [&](const std::string& l) { return untimed(l) == entered; });
+  Lines out;
+  if (at != trace.end())
+    for (++at; at != trace.end() && out.size() < count; ++at) out.push_back(untimed(*at));
+  return out;
+}
 // The sounds a trace started, as "sound PATH".
 inline Lines started(const Lines& lines) {
   Lines out;
@@ -185,6 +219,41 @@ inline Lines started(const Lines& lines) {
   return out;
 }
 inline std::string snd(const std::string& file) { return "snd/" + file + ".mp3"; }
+// The sound a clip of a package speaks, as the units' packages name it:
+// "snd/<package> <clip> <role>.mp3".
+inline std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
+  return snd(package + " " + clip + " " + role);
+}
+
+// Clicks a board's buttons in order: each plays its answer clip from frame 2,
+// then speaks its own sentence, "<package> <board> <button> <role>".
+inline void expectEachButtonSpeaks(Section& s, const std::string& board,
+                                   const std::vector<std::pair<std::string, std::string>>& answers,
+                                   const std::string& role) {
+  for (const auto& [button, answer] : answers)
+    EXPECT_TRUE(inOrder(s("click @." + board + "." + button),
+                        {"goto-play " + s.path(board + "." + answer) + " 2",
+                         "sound " + clipSound(s.rootName(), board + " " + button, role)}))
+        << button;
+}
+
+// Each clip, entered with its slide ("s<k>"), begins the script of `frame`
+// with these statements, in this order; `@` in them stands for the clip's
+// path.
+inline void expectEachClipBegins(Section& s, const std::vector<std::pair<const char*, int>>& clips, int frame,
+                                 const Lines& statements) {
+  for (const auto& [name, slide] : clips) {
+    SCOPED_TRACE(name);
+    const std::string clip = s.path(name);
+    Lines expected;
+    for (std::string line : statements) {
+      for (auto at = line.find('@'); at != std::string::npos; at = line.find('@', at + clip.size()))
+        line.replace(at, 1, clip);
+      expected.push_back(line);
+    }
+    EXPECT_EQ(afterEntering(s.jump("s" + std::to_string(slide)), clip, frame, expected.size()), expected);
+  }
+}
 
 // ---- the application folder ---------------------------------------------------
 
@@ -260,8 +329,97 @@ inline void expectTabClick(Section& s, const Lines& trace, const std::string& la
   EXPECT_TRUE(inOrder(trace, order)) << label << "\n" << ::testing::PrintToString(trace);
   EXPECT_LE(count(trace, "sound-stop-all"), 1u) << "the click itself stops no sound";
 }
+// The placements a tab click makes itself, without their ticks: the moves
+// that end its trace, after the entry frame that its jump ran.
+inline Lines ownPlacements(const Lines& trace) {
+  Lines out;
+  for (auto line = trace.rbegin(); line != trace.rend(); ++line) {
+    const auto verb = line->find(' ');
+    if (verb == std::string::npos || line->compare(verb + 1, 5, "move ") != 0) break;
+    out.insert(out.begin(), line->substr(verb + 1));
+  }
+  return out;
+}
+// A tab clicked on a slide that shows it: the jump to its label, which opens
+// slide `opens` (whose entry frame stops every sound, unless `entryStops`
+// says otherwise), and exactly the click's own placements: the tab raised,
+// then the `lowered` in order; every other tab stays where it stood.
+struct TabCase {
+  int tab;
+  int shownOn;
+  const char* label;
+  int opens;
+  std::vector<int> lowered;
+  bool entryStops = true;
+};
+inline void expectTabCase(Section& s, const TabCase& c) {
+  SCOPED_TRACE(c.label);
+  s.jump("s" + std::to_string(c.shownOn));
+  s("tick 3");
+  std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
+  for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
+  const Lines trace = s("click @.button_" + std::to_string(c.tab));
+  expectTabClick(s, trace, c.label, moves, c.entryStops);
+  EXPECT_EQ(ownPlacements(trace), moves);
+  EXPECT_EQ(s.slide(), c.opens);
+}
+
+// A tab that is not wired, and a slide that shows it.
+struct Idle {
+  int tab;
+  int slide;
+};
+
+// From the start screen: no tab answers before slide 1's entry frame has
+// run; then each case in order, and each tab that is not wired does nothing
+// where it shows.
+inline void expectTabs(Section& s, const std::vector<TabCase>& cases, const std::vector<Idle>& idle = {}) {
+  const auto button = [](int tab) { return "button_" + std::to_string(tab); };
+  for (const auto& c : cases) EXPECT_EQ(s("click @." + button(c.tab)), Lines{}) << "before slide 1";
+  s("click @.start");
+  for (const auto& c : cases) expectTabCase(s, c);
+  for (const auto& [tab, slide] : idle) {
+    s.jump("s" + std::to_string(slide));
+    EXPECT_TRUE(s.clip(button(tab)).visible()) << button(tab) << " on slide " << slide;
+    EXPECT_FALSE(s.wired(button(tab)));
+    EXPECT_EQ(s("click @." + button(tab)), Lines{}) << button(tab);
+  }
+}
+
+// The same for one deck of a table, opened from `folder` as its slot
+// requests it.
+struct DeckTabs {
+  const char* deck;
+  std::vector<TabCase> cases;
+  std::vector<Idle> idle = {};
+};
+inline void expectTabs(const std::filesystem::path& folder, const DeckTabs& deck) {
+  SCOPED_TRACE(deck.deck);
+  Section s(folder, deck.deck, deck.deck);
+  ASSERT_TRUE(s.opened());
+  expectTabs(s, deck.cases, deck.idle);
+}
 
 }  // namespace tabs
+
+// ---- kit clips ------------------------------------------------------------------
+
+// A ChoiceQuiz of options `btn_1`.. on a slide: each option starts its own
+// mark (`ans_1`..) from frame 2 and stops nothing; the right one alone
+// speaks its answer, a second copy over the first when clicked again.
+inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, int right, const std::string& answer) {
+  SCOPED_TRACE(quiz);
+  const auto mark = [&](int k) { return quiz + ".ans_" + std::to_string(k); };
+  for (int k = 1; k <= options; ++k) {
+    const Lines trace = s("click @." + quiz + ".btn_" + std::to_string(k) + "\ntick");
+    EXPECT_TRUE(has(trace, "goto-play " + s.path(mark(k)) + " 2")) << "option " << k;
+    EXPECT_FALSE(has(trace, "sound-stop-all")) << "option " << k;
+    EXPECT_EQ(started(trace), k == right ? Lines{"sound " + answer} : Lines{}) << "option " << k;
+  }
+  s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
+  EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
+  EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
 
 // ---- slide tables -------------------------------------------------------------
 
@@ -426,6 +584,17 @@ inline const std::set<int> kNone = {};
 
 inline std::string slideLabel(const FrameRow& row, int k) { return *row.label ? row.label : "s" + std::to_string(k); }
 inline int slideNumber(const FrameRow& row, int k) { return row.number ? row.number : k; }
+
+// The common rows, in a namespace of their own (a unit's own makers of the
+// same names stay clear of them): a slide that speaks one frame after its
+// entry, one that only stops every sound on entry, one that stops nothing.
+namespace rows {
+inline FrameRow says(const char* rpn, const char* tabs = "", const char* n = "", const char* file = "") {
+  return {rpn, tabs, kEntry, 1, n, file};
+}
+inline FrameRow quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
+inline FrameRow tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
+}  // namespace rows
 
 // The narration of slide `k` of a package by the player's default name.
 inline std::string narration(const std::string& package, int k) { return snd(package + " s" + std::to_string(k)); }
@@ -654,6 +823,103 @@ inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& dec
     for (std::size_t i = 0; i < deck.rows.size(); ++i) labels.push_back(slideLabel(deck.rows[i], static_cast<int>(i) + 1));
   expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules,
                   {deck.placed.begin(), deck.placed.end()}, labels);
+}
+
+// ---- the one tab of a NumberTabs deck --------------------------------------------
+
+// A NumberTabs deck whose only wired tab is button_1: the frame that places
+// it raised and wires it (before slide 1's narration, whose fields carry the
+// suffix `n`, starts on frame 9), and the slide that "number" opens.
+struct NumberTab {
+  const char* deck;
+  int wiring;
+  int opens;
+  const char* n;
+};
+
+// Freshly opened, button_1 does nothing until its wiring frame has run; then
+// a click plays the deck from "number", raises it and lowers button_2, which
+// is never wired; slide 1 keeps the start button; passing the wiring frame
+// again adds no second handler.
+inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab& t) {
+  SCOPED_TRACE(t.deck);
+  Section s(folder, t.deck, t.deck);
+  EXPECT_FALSE(has(s("click @.button_1\ntick"), "goto-play")) << "nothing is wired on the start screen";
+  const Lines wiring = s("click @.start\ntick");
+  const std::string narrationField = "field " + s.rootName() + " amyExternalSound_" + t.n + " <sound ";
+  EXPECT_TRUE(inOrder(wiring, {"enter " + s.rootName() + " " + std::to_string(t.wiring),
+                               tabs::moved(s, 1, tabs::kRaised), "listen " + s.path("button_1") + " click",
+                               narrationField + narration(t.deck, 1)}));
+  EXPECT_TRUE(s.clip("start").visible()) << "slide 1 keeps the start button";
+  EXPECT_FALSE(s.wired("button_2"));
+  s("tick 3");
+  tabs::expectTabClick(s, s("click @.button_1"), "number",
+                       {tabs::moved(s, 1, tabs::kRaised), tabs::moved(s, 2, tabs::kLowered)});
+  EXPECT_EQ(s.slide(), t.opens);
+  s.jump("s1");
+  s("tick 3");
+  EXPECT_EQ(s.clip("button_1").listeners(stage::Event::Click).size(), 1u) << "one handler, however often wired";
+}
+
+// ---- a board of reveal buttons --------------------------------------------------
+
+// A reveal board on its slide: each button with the answer clip it starts
+// and the file it speaks ("" for none), whether a click hides the button,
+// whether the first click hides the board's `blink`, and its arming frame.
+struct RevealBoard {
+  const char* deck;
+  int slide;
+  const char* clip;
+  std::vector<std::array<std::string, 3>> buttons;
+  bool hidesButton = false;
+  bool hint = false;
+  int armed = 1;
+};
+
+// The board's deck opened from `folder` and its slide entered: before its
+// arming frame no button answers; then each button in turn starts its answer
+// from frame 2, hides itself where the board does so, hides the hint on the
+// first click and speaks over every sound still playing, the slide's
+// narration included. A button still shown answers again: its answer from
+// frame 2 and a second copy of its sound.
+inline void expectRevealBoard(const std::filesystem::path& folder, const RevealBoard& b) {
+  SCOPED_TRACE(b.clip);
+  Section s(folder, b.deck, b.deck);
+  s("click @.start\ntick 3");
+  s.jump("s" + std::to_string(b.slide));
+  const std::string clip = s.path(b.clip);
+  const auto button = [&](std::size_t k) { return std::string(b.clip) + "." + b.buttons[k][0]; };
+  if (b.armed > 1) {
+    EXPECT_FALSE(has(s("click @." + button(0)), "goto-play")) << "before its arming frame";
+  }
+  s("tick " + std::to_string(b.armed + 2));
+  const bool narrated = s.hears(narration(b.deck, b.slide));
+  Lines spoken;
+  for (std::size_t k = 0; k < b.buttons.size(); ++k) {
+    const auto& [name, answer, file] = b.buttons[k];
+    const Lines click = s("click @." + button(k));
+    std::vector<std::string> order = {"goto-play " + clip + "." + answer + " 2"};
+    if (b.hidesButton) order.push_back("hide " + clip + "." + name);
+    if (b.hint && k == 0) order.push_back("hide " + clip + ".blink");
+    if (!file.empty()) {
+      order.push_back("sound " + snd(file));
+      spoken.push_back(snd(file));
+    }
+    EXPECT_TRUE(inOrder(click, order)) << name << "\n" << ::testing::PrintToString(click);
+    EXPECT_EQ(started(click).size(), file.empty() ? 0u : 1u) << name;
+    EXPECT_EQ(s.clip(button(k)).visible(), !b.hidesButton) << name;
+  }
+  for (const auto& file : spoken) EXPECT_TRUE(s.hears(file)) << file << ", over the others";
+  if (narrated) {
+    EXPECT_TRUE(s.hears(narration(b.deck, b.slide))) << "the narration goes on";
+  }
+  if (b.hidesButton) return;
+  const auto& [name, answer, file] = b.buttons.front();
+  s("tick 4");
+  EXPECT_TRUE(has(s("click @." + button(0)), "goto-play " + clip + "." + answer + " 2")) << name << " again";
+  if (!file.empty()) {
+    EXPECT_EQ(s.copies(snd(file)), 2u) << "a second copy of " << file;
+  }
 }
 
 }  // namespace units
