@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,8 @@ class Section {
         std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
   }
   void probe() { stage().playSound(kProbe); }
+  // Where the child stands, x and y.
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
   std::string rpn() {
@@ -139,7 +142,6 @@ class Section {
   }
   double tabY(int k) { return clip("button_" + std::to_string(k)).y(); }
   Lines click(const std::string& child) { return (*this)("click " + path(child)); }
-  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
   // Drags a child from its centre by the pointer until its centre stands on
   // the centre of `onto` (or stays where it is when `onto` is empty).
   Lines drag(const std::string& item, const std::string& onto) {
@@ -566,7 +568,8 @@ struct Says {
 // frames, counted from the entry, whose script stops every sound; where its
 // narrations start; the first one's field suffix ("": the slide number) and
 // file ("": "<package> s<k>"); a second one is "<package> s<k>-2", a third
-// "<package> s<k>-3".
+// "<package> s<k>-3"; the label on its entry frame ("": "s<k>") and the
+// slide number that frame sets (0: k).
 struct FrameRow {
   const char* rpn;
   const char* tabs;
@@ -574,6 +577,8 @@ struct FrameRow {
   Says says;
   const char* n = "";
   const char* file = "";
+  const char* label = "";
+  int number = 0;
 };
 
 struct FrameDeck {
@@ -588,6 +593,9 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+inline std::string slideLabel(const FrameRow& row, int k) { return *row.label ? row.label : "s" + std::to_string(k); }
+inline int slideNumber(const FrameRow& row, int k) { return row.number ? row.number : k; }
 
 // The common rows, in a namespace of their own (a unit's own makers of the
 // same names stay clear of them): a slide that speaks one frame after its
@@ -650,7 +658,7 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
     Lines heard;
     for (int at = 0; entry + at <= hold; ++at) {
       const auto tick = s.stage().tickCount();
-      const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
+      const Lines trace = at == 0 ? s.jump(slideLabel(row, k)) : s("tick");
       const Lines now = started(trace);
       heard.insert(heard.end(), now.begin(), now.end());
       ASSERT_EQ(s.root().frame(), entry + at);
@@ -663,7 +671,7 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
         EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
       }
       if (at == 0) {
-        EXPECT_EQ(s.slide(), k);
+        EXPECT_EQ(s.slide(), slideNumber(row, k));
         EXPECT_EQ(s.rpn(), row.rpn);
         EXPECT_EQ(shownTabs(s, deck.driven), row.tabs);
       }
@@ -732,29 +740,32 @@ struct WalkRules {
   unsigned uses = kAnyUse;
 };
 
-// A package walks clean (every label, every click), holds its labels "s1" to
-// "sN" on its entry frames, and each clip and placed instance stands on a
+// A package walks clean (every label, every click), holds its slides' labels
+// on their entry frames ("s1" to "sN" and no "sN+1", unless `labels` gives
+// them), and each clip and placed instance stands on a
 // slide within the stage, clear of the controls and texts. Each of the
 // `clips` answers when it is used: a click or a press on it, or its own
 // sound (as `rules` narrow it); the `placed` instances, which no code
 // touches, take no click.
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
-                            const std::vector<std::string>& placed = {}) {
+                            const std::vector<std::string>& placed = {}, const std::vector<std::string>& labels = {}) {
   const auto walk = headless::walkPackage(app, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
   const auto& symbol = s.root().symbol();
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), entries[i]) << "s" << i + 1;
-  EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(entries.size() + 1)));
+  const auto labelOf = [&](std::size_t i) { return labels.empty() ? "s" + std::to_string(i + 1) : labels.at(i); };
+  for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(symbol.frameOfLabel(labelOf(i)), entries[i]) << labelOf(i);
+  if (labels.empty()) {
+    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(entries.size() + 1)));
+  }
 
   std::vector<std::string> shown;
   Lines trace;
   auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
   const std::string settled = "tick " + std::to_string(rules.settle);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string label = "s" + std::to_string(i + 1);
+    const std::string label = labelOf(i);
     keep(s.jump(label));
     keep(s(settled));
     std::vector<std::string> uses;
@@ -807,11 +818,11 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
 // The same walk over the package opened from `folder` as its slot requests it.
 inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
-                            const std::vector<std::string>& placed = {}) {
+                            const std::vector<std::string>& placed = {}, const std::vector<std::string>& labels = {}) {
   SCOPED_TRACE(name);
   Section s(folder, request, name);
   ASSERT_TRUE(s.opened());
-  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules, placed);
+  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules, placed, labels);
 }
 
 // The walk over a deck of a slide table, opened from `folder`.
@@ -819,8 +830,108 @@ inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, co
   expectCleanWalk(folder, deck.request, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
 }
 inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& deck, const WalkRules& rules) {
+  std::vector<std::string> labels;
+  if (std::any_of(deck.rows.begin(), deck.rows.end(), [](const FrameRow& row) { return *row.label; }))
+    for (std::size_t i = 0; i < deck.rows.size(); ++i) labels.push_back(slideLabel(deck.rows[i], static_cast<int>(i) + 1));
   expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules,
-                  {deck.placed.begin(), deck.placed.end()});
+                  {deck.placed.begin(), deck.placed.end()}, labels);
+}
+
+// ---- the one tab of a NumberTabs deck --------------------------------------------
+
+// A NumberTabs deck whose only wired tab is button_1: the frame that places
+// it raised and wires it (before slide 1's narration, whose fields carry the
+// suffix `n`, starts on frame 9), and the slide that "number" opens.
+struct NumberTab {
+  const char* deck;
+  int wiring;
+  int opens;
+  const char* n;
+};
+
+// Freshly opened, button_1 does nothing until its wiring frame has run; then
+// a click plays the deck from "number", raises it and lowers button_2, which
+// is never wired; slide 1 keeps the start button; passing the wiring frame
+// again adds no second handler.
+inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab& t) {
+  SCOPED_TRACE(t.deck);
+  Section s(folder, t.deck, t.deck);
+  EXPECT_FALSE(has(s("click @.button_1\ntick"), "goto-play")) << "nothing is wired on the start screen";
+  const Lines wiring = s("click @.start\ntick");
+  const std::string narrationField = "field " + s.rootName() + " amyExternalSound_" + t.n + " <sound ";
+  EXPECT_TRUE(inOrder(wiring, {"enter " + s.rootName() + " " + std::to_string(t.wiring),
+                               tabs::moved(s, 1, tabs::kRaised), "listen " + s.path("button_1") + " click",
+                               narrationField + narration(t.deck, 1)}));
+  EXPECT_TRUE(s.clip("start").visible()) << "slide 1 keeps the start button";
+  EXPECT_FALSE(s.wired("button_2"));
+  s("tick 3");
+  tabs::expectTabClick(s, s("click @.button_1"), "number",
+                       {tabs::moved(s, 1, tabs::kRaised), tabs::moved(s, 2, tabs::kLowered)});
+  EXPECT_EQ(s.slide(), t.opens);
+  s.jump("s1");
+  s("tick 3");
+  EXPECT_EQ(s.clip("button_1").listeners(stage::Event::Click).size(), 1u) << "one handler, however often wired";
+}
+
+// ---- a board of reveal buttons --------------------------------------------------
+
+// A reveal board on its slide: each button with the answer clip it starts
+// and the file it speaks ("" for none), whether a click hides the button,
+// whether the first click hides the board's `blink`, and its arming frame.
+struct RevealBoard {
+  const char* deck;
+  int slide;
+  const char* clip;
+  std::vector<std::array<std::string, 3>> buttons;
+  bool hidesButton = false;
+  bool hint = false;
+  int armed = 1;
+};
+
+// The board's deck opened from `folder` and its slide entered: before its
+// arming frame no button answers; then each button in turn starts its answer
+// from frame 2, hides itself where the board does so, hides the hint on the
+// first click and speaks over every sound still playing, the slide's
+// narration included. A button still shown answers again: its answer from
+// frame 2 and a second copy of its sound.
+inline void expectRevealBoard(const std::filesystem::path& folder, const RevealBoard& b) {
+  SCOPED_TRACE(b.clip);
+  Section s(folder, b.deck, b.deck);
+  s("click @.start\ntick 3");
+  s.jump("s" + std::to_string(b.slide));
+  const std::string clip = s.path(b.clip);
+  const auto button = [&](std::size_t k) { return std::string(b.clip) + "." + b.buttons[k][0]; };
+  if (b.armed > 1) {
+    EXPECT_FALSE(has(s("click @." + button(0)), "goto-play")) << "before its arming frame";
+  }
+  s("tick " + std::to_string(b.armed + 2));
+  const bool narrated = s.hears(narration(b.deck, b.slide));
+  Lines spoken;
+  for (std::size_t k = 0; k < b.buttons.size(); ++k) {
+    const auto& [name, answer, file] = b.buttons[k];
+    const Lines click = s("click @." + button(k));
+    std::vector<std::string> order = {"goto-play " + clip + "." + answer + " 2"};
+    if (b.hidesButton) order.push_back("hide " + clip + "." + name);
+    if (b.hint && k == 0) order.push_back("hide " + clip + ".blink");
+    if (!file.empty()) {
+      order.push_back("sound " + snd(file));
+      spoken.push_back(snd(file));
+    }
+    EXPECT_TRUE(inOrder(click, order)) << name << "\n" << ::testing::PrintToString(click);
+    EXPECT_EQ(started(click).size(), file.empty() ? 0u : 1u) << name;
+    EXPECT_EQ(s.clip(button(k)).visible(), !b.hidesButton) << name;
+  }
+  for (const auto& file : spoken) EXPECT_TRUE(s.hears(file)) << file << ", over the others";
+  if (narrated) {
+    EXPECT_TRUE(s.hears(narration(b.deck, b.slide))) << "the narration goes on";
+  }
+  if (b.hidesButton) return;
+  const auto& [name, answer, file] = b.buttons.front();
+  s("tick 4");
+  EXPECT_TRUE(has(s("click @." + button(0)), "goto-play " + clip + "." + answer + " 2")) << name << " again";
+  if (!file.empty()) {
+    EXPECT_EQ(s.copies(snd(file)), 2u) << "a second copy of " << file;
+  }
 }
 
 }  // namespace units
