@@ -150,17 +150,23 @@ void EventLoop::draw() {
 void EventLoop::present() {
   if (!parts_.stage.takeChanged() && !dirty_) return;
   draw();
+  presentDrawing();
+}
+
+// The sound device opens once the first frame is on the screen, so that it
+// never holds that frame back.
+void EventLoop::presentDrawing() {
   SDL_RenderPresent(parts_.window.renderer());
-  if (!presented_) {
-    presented_ = true;
-    stage::log::info("first frame presented " + std::to_string(millisecondsSince(launched_)) + " ms after launch");
-  }
+  if (presented_) return;
+  presented_ = true;
+  stage::log::info("first frame presented " + std::to_string(millisecondsSince(launched_)) + " ms after launch");
+  parts_.sound.openDevice();
 }
 
 bool EventLoop::screenshot(const std::string& file) {
   draw();
   const bool saved = parts_.window.saveDrawing(file);
-  SDL_RenderPresent(parts_.window.renderer());
+  presentDrawing();
   return saved;
 }
 

@@ -59,7 +59,10 @@ class EventLoop {
   bool pointerAt(Uint32 mouse, int x, int y);
   void waitForEvents(Clock::time_point now, Clock::time_point nextTick);
   void draw();
+  // Draws and shows the window when something changed.
   void present();
+  // Shows what is drawn.
+  void presentDrawing();
   void showCursor();
 
   Parts parts_;

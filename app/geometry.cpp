@@ -1,6 +1,7 @@
 #include "app/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -42,19 +43,48 @@ void quad(Points& out, Point a, Point b, Point c, Point d) {
   triangle(out, a, b, c);
   triangle(out, a, c, d);
 }
+
+Points fan(const Points& convex) {
+  Points out;
+  for (std::size_t k = 1; k + 1 < convex.size(); ++k) triangle(out, convex[0], convex[k], convex[k + 1]);
+  return out;
+}
+
+// A box of no (or negative) width has square corners; the bounds of clamp stay in order.
+double cornerRadius(const stage::Rect& box, double radius) {
+  return std::clamp(radius, 0.0, std::max(0.0, std::min(box.w, box.h) / 2));
+}
+
+// The corners' arcs clockwise from the top right, each `segments` + 1 points.
+std::array<Points, 4> cornerArcs(const stage::Rect& box, double r, int segments) {
+  const double pi = std::numbers::pi;
+  const double l = box.x + r, t = box.y + r, rr = box.x + box.w - r, b = box.y + box.h - r;
+  std::array<Points, 4> arcs;
+  arc(arcs[0], {rr, t}, r, r, -pi / 2, 0, segments);
+  arc(arcs[1], {rr, b}, r, r, 0, pi / 2, segments);
+  arc(arcs[2], {l, b}, r, r, pi / 2, pi, segments);
+  arc(arcs[3], {l, t}, r, r, pi, 3 * pi / 2, segments);
+  return arcs;
+}
 }  // namespace
 
 Points roundedRect(const stage::Rect& box, double radius, int segments) {
-  // A box of no (or negative) width has square corners; the bounds of clamp stay in order.
-  const double r = std::clamp(radius, 0.0, std::max(0.0, std::min(box.w, box.h) / 2));
-  const double pi = std::numbers::pi;
-  const double l = box.x + r, t = box.y + r, rr = box.x + box.w - r, b = box.y + box.h - r;
   Points out;
   out.reserve(4 * (segments + 1));
-  arc(out, {rr, t}, r, r, -pi / 2, 0, segments);
-  arc(out, {rr, b}, r, r, 0, pi / 2, segments);
-  arc(out, {l, b}, r, r, pi / 2, pi, segments);
-  arc(out, {l, t}, r, r, pi, 3 * pi / 2, segments);
+  for (const Points& corner : cornerArcs(box, cornerRadius(box, radius), segments))
+    out.insert(out.end(), corner.begin(), corner.end());
+  return out;
+}
+
+RoundedBoxFill roundedBoxFill(const stage::Rect& box, double radius, int segments) {
+  const double r = cornerRadius(box, radius);
+  if (r == 0) return {{box}, {}};
+  RoundedBoxFill out{{{box.x, box.y + r, box.w, box.h - 2 * r}, {box.x + r, box.y, box.w - 2 * r, box.h}}, {}};
+  const Point centres[] = {{box.x + box.w - r, box.y + r}, {box.x + box.w - r, box.y + box.h - r},
+                           {box.x + r, box.y + box.h - r}, {box.x + r, box.y + r}};
+  const auto arcs = cornerArcs(box, r, segments);
+  for (std::size_t c = 0; c < arcs.size(); ++c)
+    for (std::size_t i = 0; i + 1 < arcs[c].size(); ++i) triangle(out.corners, centres[c], arcs[c][i], arcs[c][i + 1]);
   return out;
 }
 
@@ -74,9 +104,24 @@ double area(const Points& polygon) {
   return sum / 2;
 }
 
-Points fan(const Points& convex) {
+// From the top point down both sides at once, always along the side whose
+// next point is higher (on a tie, the side that is behind), so that the two
+// sides stay level. Flat triangles (repeated points) are left out.
+Points slices(const Points& convex) {
   Points out;
-  for (std::size_t k = 1; k + 1 < convex.size(); ++k) triangle(out, convex[0], convex[k], convex[k + 1]);
+  const std::size_t n = convex.size();
+  if (n < 3) return out;
+  const auto higher = [](Point a, Point b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+  std::size_t left = static_cast<std::size_t>(std::min_element(convex.begin(), convex.end(), higher) - convex.begin());
+  std::size_t right = left;
+  for (std::size_t step = 1; step < n; ++step) {
+    const std::size_t nextLeft = (left + 1) % n, nextRight = (right + n - 1) % n;
+    const double down = convex[nextLeft].y - convex[nextRight].y;
+    const bool alongLeft = down < 0 || (down == 0 && convex[left].y <= convex[right].y);
+    const Point a = convex[left], b = convex[alongLeft ? nextLeft : nextRight], c = convex[right];
+    if (cross(a, b, c) != 0) triangle(out, a, b, c);
+    (alongLeft ? left : right) = alongLeft ? nextLeft : nextRight;
+  }
   return out;
 }
 

@@ -31,8 +31,21 @@ struct Viewport {
 Points roundedRect(const stage::Rect& box, double radius, int segments);
 Points ellipse(const stage::Rect& box, int segments);
 
-// Triangles (three points each) covering a convex outline.
-Points fan(const Points& convex);
+// The inside of such a box as a software renderer fills it fastest: the one
+// or two rectangles of its straight parts (whole rectangles are filled row by
+// row, triangles pixel by pixel over their bounding boxes) and its four
+// corners as triangles, each a fan around the corner's centre.
+struct RoundedBoxFill {
+  std::vector<stage::Rect> bands;
+  Points corners;
+};
+RoundedBoxFill roundedBoxFill(const stage::Rect& box, double radius, int segments);
+
+// Triangles (three points each) covering a convex outline, cut across it
+// from top to bottom so that each is only as tall as the step between two
+// points: a software rasterizer walks every triangle's whole bounding box,
+// which a fan from one corner would make many times the shape.
+Points slices(const Points& convex);
 // Triangles (three points each) covering a simple polygon, convex or not.
 Points triangulate(const Points& polygon);
 // Triangles of the band between two outlines of the same number of points.

@@ -69,21 +69,18 @@ std::optional<Options> parse(int argc, char** argv, int& exit) {
   return o;
 }
 
-// SDL and its libraries for as long as the program runs.
-struct Libraries {
-  bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  Libraries() {
-    if (!video) return;
-    TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
-  }
-  ~Libraries() {
-    if (!video) return;
-    IMG_Quit();
-    TTF_Quit();
-    SDL_Quit();
-  }
-};
+// SDL and its libraries, up for as long as the process lives (see main).
+bool startLibraries() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  TTF_Init();
+  IMG_Init(IMG_INIT_PNG);
+  return true;
+}
+
+// The course takes no typed text, yet SDL's X11 input method would read the
+// locale's whole compose table at start (a fifth of the way to the first
+// frame): an empty one, unless the user names one.
+void skipComposeTable() { SDL_setenv("XCOMPOSEFILE", "/dev/null", 0); }
 
 // Only drivers that show something: SDL would otherwise fall back to an
 // offscreen one. SDL_VIDEODRIVER in the environment still decides.
@@ -93,8 +90,8 @@ void preferRealDisplays() {
 }
 
 // Runs the course in its window; the exit code.
-int show(const Options& options, std::shared_ptr<const stage::Package> package, std::istream* scriptLines,
-         app::Clock::time_point launched) {
+int show(const Options& options, std::shared_ptr<const stage::Package> package, app::MixerSound& sound,
+         std::istream* scriptLines, app::Clock::time_point launched) {
   std::unique_ptr<app::Window> window;
   try {
     window = std::make_unique<app::Window>(!options.windowed);
@@ -103,7 +100,6 @@ int show(const Options& options, std::shared_ptr<const stage::Package> package, 
     return 1;
   }
   app::Renderer renderer(window->renderer(), options.app);
-  app::MixerSound sound(options.app, app::wakeEventLoop());
   stage::PackageFetcher fetcher(packages::readerFor(options.app));
   stage::Trace trace;
   if (options.trace) trace = stage::Trace([](std::string_view line) { std::cout << line << '\n'; });
@@ -114,9 +110,7 @@ int show(const Options& options, std::shared_ptr<const stage::Package> package, 
   app::EventLoop loop({*window, renderer, stage, sound, fetcher}, launched);
   std::unique_ptr<app::Script> script;
   if (scriptLines) script = std::make_unique<app::Script>(*scriptLines, std::cout);
-  const int code = loop.run(script.get());
-  std::cout.flush();
-  return code;
+  return loop.run(script.get());
 }
 
 }  // namespace
@@ -144,10 +138,17 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window counts
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures scale smoothly
   preferRealDisplays();
-  Libraries libraries;
-  if (!libraries.video) {
+  skipComposeTable();
+  if (!startLibraries()) {
     std::cerr << "orvessa: no display to show the course on (" << SDL_GetError() << ")\n";
     return 1;
   }
-  return show(*options, read.package, scriptFile.is_open() ? &scriptFile : nullptr, launched);
+  app::MixerSound sound(options->app, app::wakeEventLoop());
+  const int code = show(*options, read.package, sound, scriptFile.is_open() ? &scriptFile : nullptr, launched);
+  // The window is gone and the course keeps nothing, so the process ends
+  // without closing the sound device and SDL: a closing device is held two
+  // buffers long to drain, and SDL's ALSA device watcher takes up to a tenth
+  // of a second to stop. The system closes the device.
+  std::cout.flush();
+  std::_Exit(code);
 }

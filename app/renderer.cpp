@@ -92,8 +92,28 @@ void Renderer::drawShape(const stage::ArtItem& item, Point origin) {
   };
   const Points outer = outline(item.box, item.radius);
   const Points inner = outline(inset(item.box, width), std::max(0.0, item.radius - width));
-  if (item.hasFill) fill(fan(width > 0 ? inner : outer), origin, item.fill);
+  if (item.hasFill && round) fill(slices(width > 0 ? inner : outer), origin, item.fill);
+  if (item.hasFill && !round) fillBox(roundedBoxFill(inset(item.box, width), item.radius - width, n), origin, item.fill);
   if (width > 0) fill(band(outer, inner), origin, item.stroke);
+}
+
+void Renderer::fillBox(const RoundedBoxFill& box, Point origin, std::uint32_t colour) {
+  const SDL_Color c = colourOf(colour);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  for (const stage::Rect& band : box.bands) {
+    const SDL_Rect rect = wholePixels(band, origin);
+    SDL_RenderFillRect(renderer_, &rect);
+  }
+  fill(box.corners, origin, colour);
+}
+
+// Edges rounded to whole pixels: beside a triangle along the same edge, which
+// fills the pixels whose centres it covers, no pixel is left out.
+SDL_Rect Renderer::wholePixels(const stage::Rect& box, Point origin) const {
+  const Point from = view_.toWindow({box.x + origin.x, box.y + origin.y});
+  const Point to = view_.toWindow({box.x + box.w + origin.x, box.y + box.h + origin.y});
+  const int x = static_cast<int>(std::lround(from.x)), y = static_cast<int>(std::lround(from.y));
+  return {x, y, static_cast<int>(std::lround(to.x)) - x, static_cast<int>(std::lround(to.y)) - y};
 }
 
 void Renderer::fill(const Points& triangles, Point origin, std::uint32_t colour) {
@@ -103,8 +123,13 @@ void Renderer::fill(const Points& triangles, Point origin, std::uint32_t colour)
     const Point w = view_.toWindow({p.x + origin.x, p.y + origin.y});
     vertices_.push_back({{static_cast<float>(w.x), static_cast<float>(w.y)}, c, {0, 0}});
   }
-  if (!vertices_.empty())
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  if (vertices_.empty()) return;
+  // Every triangle by indices of its own: without indices SDL's software
+  // renderer takes two neighbouring triangles with a corner in line for a
+  // rectangle, and fills the wrong one.
+  while (indices_.size() < vertices_.size()) indices_.push_back(static_cast<int>(indices_.size()));
+  const int n = static_cast<int>(vertices_.size());
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), n, indices_.data(), n);
 }
 
 SDL_FRect Renderer::pixels(const stage::Rect& box, Point origin) const {

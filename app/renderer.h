@@ -27,13 +27,16 @@ class Renderer {
   void drawPicture(const stage::ArtItem& item, Point origin);
   // Triangles in screen units, offset by `origin`.
   void fill(const Points& triangles, Point origin, std::uint32_t colour);
+  void fillBox(const RoundedBoxFill& box, Point origin, std::uint32_t colour);
   SDL_FRect pixels(const stage::Rect& box, Point origin) const;
+  SDL_Rect wholePixels(const stage::Rect& box, Point origin) const;
   int segments(double size) const;
 
   SDL_Renderer* renderer_;
   Textures textures_;
   Viewport view_;
   std::vector<SDL_Vertex> vertices_;  // kept between draws to spare allocations
+  std::vector<int> indices_;          // 0, 1, 2, ...: see fill()
 };
 
 }  // namespace app

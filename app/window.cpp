@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "art/looks.h"
@@ -19,6 +20,27 @@ SDL_Point firstSize() {
     scale = std::min({1.0, 0.9 * usable.w / art::kScreenWidth, 0.9 * usable.h / art::kScreenHeight});
   return {static_cast<int>(art::kScreenWidth * scale), static_cast<int>(art::kScreenHeight * scale)};
 }
+
+// A GPU that draws: the kernel offers a render node for it.
+bool hasRenderNode() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+// SDL's accelerated renderer where a GPU draws; elsewhere it would be GL over
+// a software rasterizer, which maps some 60 MiB and takes a tenth of a second
+// to start only to draw these flat shapes no faster than SDL's own software
+// renderer. SDL_RENDER_DRIVER in the environment still decides.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  // The software renderer draws into the window's own surface (X11 shared
+  // memory), never through a GL texture.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Renderer* renderer = nullptr;
+  if (hasRenderNode() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) renderer = SDL_CreateRenderer(window, -1, 0);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 }  // namespace
 
 Window::Window(bool followRequests) : followRequests_(followRequests) {
@@ -26,8 +48,7 @@ Window::Window(bool followRequests) : followRequests_(followRequests) {
   window_ = SDL_CreateWindow("Orvessa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = createRenderer(window_);
   if (!renderer_) {
     const std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
@@ -102,9 +123,9 @@ void Window::showHand(bool hand) {
 bool Window::saveDrawing(const std::string& file) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
   if (!surface) return false;
-  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
+  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_BGR24, surface->pixels, surface->pitch) == 0 &&
                   (file.ends_with(".png") ? IMG_SavePNG(surface, file.c_str()) : SDL_SaveBMP(surface, file.c_str())) == 0;
   SDL_FreeSurface(surface);
   return ok;

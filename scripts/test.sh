@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
-"$root/scripts/build.sh" "$root/build" -DORVESSA_WERROR=ON
+"$root/scripts/build.sh" "$root/build" -DORVESSA_WERROR=ON -DORVESSA_BENCH=ON
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
 
 "$root/scripts/build.sh" "$root/build-asan" -DORVESSA_WERROR=ON -DORVESSA_SANITIZE=ON -DORVESSA_BENCH=OFF

@@ -102,6 +102,33 @@ TEST(AppTriangles, DegenerateOutlinesEndWithoutLooping) {
   EXPECT_TRUE(app::triangulate({{0, 0}, {1, 1}}).empty());
 }
 
+// Convex outlines in slices: covered exactly, and each triangle's bounding
+// box (what a software rasterizer walks) adds up to little more than the
+// outline's own box, whichever point the outline starts at.
+TEST(AppTriangles, ConvexOutlinesInShortSlices) {
+  const stage::Rect box{10, 20, 144, 76};
+  std::vector<Points> outlines{app::roundedRect(box, 12, 4), app::roundedRect(box, 0, 2), app::ellipse(box, 32),
+                               app::roundedRect(box, 38, 8)};
+  Points turned = outlines[0];
+  std::rotate(turned.begin(), turned.begin() + 7, turned.end());
+  outlines.push_back(turned);
+  for (Points outline : outlines) {
+    for (int winding = 0; winding < 2; ++winding) {
+      const Points triangles = app::slices(outline);
+      expectCovers(outline, triangles);
+      double walked = 0;
+      for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const auto [minX, maxX] = std::minmax({triangles[i].x, triangles[i + 1].x, triangles[i + 2].x});
+        const auto [minY, maxY] = std::minmax({triangles[i].y, triangles[i + 1].y, triangles[i + 2].y});
+        walked += (maxX - minX) * (maxY - minY);
+      }
+      EXPECT_LT(walked, 2.5 * box.w * box.h) << outline.size() << " points";
+      std::reverse(outline.begin(), outline.end());
+    }
+  }
+  EXPECT_TRUE(app::slices({{0, 0}, {1, 1}}).empty());
+}
+
 TEST(AppOutlines, RoundedBoxesEllipsesAndTheirStrokes) {
   const stage::Rect box{0, 0, 100, 50};
   const double pi = std::numbers::pi;
@@ -118,7 +145,20 @@ TEST(AppOutlines, RoundedBoxesEllipsesAndTheirStrokes) {
   const Points triangles = app::band(outer, inner);
   for (std::size_t i = 0; i < triangles.size(); i += 3) band += triangleArea(triangles[i], triangles[i + 1], triangles[i + 2]);
   EXPECT_NEAR(band, 5000 - 96 * 46, 1e-9);
-  expectCovers(outer, app::fan(outer));
+  // Filled as bands and corners: together the outline's area, the corners
+  // inside the box's corner squares.
+  for (double radius : {0.0, 10.0, 500.0}) {
+    const auto fill = app::roundedBoxFill(box, radius, 64);
+    double covered = 0;
+    for (std::size_t i = 0; i < fill.corners.size(); i += 3)
+      covered += triangleArea(fill.corners[i], fill.corners[i + 1], fill.corners[i + 2]);
+    for (const auto& b : fill.bands) covered += b.w * b.h;
+    if (fill.bands.size() == 2) covered -= fill.bands[1].w * fill.bands[0].h;  // where the two cross
+    EXPECT_NEAR(covered, std::abs(app::area(app::roundedRect(box, radius, 64))), 1e-6) << radius;
+    const double r = std::min(radius, 25.0) + 1e-9;
+    for (const Point& p : fill.corners)
+      EXPECT_TRUE((p.x <= r || p.x >= 100 - r) && (p.y <= r || p.y >= 50 - r)) << p.x << ", " << p.y;
+  }
   // A box of negative width keeps its outline to its corners.
   for (const Point& p : app::roundedRect({0, 0, -4, 10}, 3, 4)) {
     EXPECT_TRUE(p.x >= -4 && p.x <= 0 && p.y >= 0 && p.y <= 10) << p.x << ", " << p.y;

@@ -3,29 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/mixer_sound.h"
 
 namespace {
 
+using Device = app::MixerSound::Device;
 using State = app::MixerSound::State;
 constexpr const char* kTune = "snd/Tom's Tune & Co.mp3";  // half a second
+
+// Runs the frame thread's part until `done` holds (or a few seconds pass).
+template <typename Done>
+bool until(app::MixerSound& sound, Done done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < limit) {
+    sound.update();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+// Opens the device and waits until it is open or found missing.
+Device opened(app::MixerSound& sound) {
+  sound.openDevice();
+  until(sound, [&] { return sound.device() != Device::Opening; });
+  return sound.device();
+}
 
 class AppSound : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!sound.open()) GTEST_SKIP() << "no audio device";
+    if (opened(sound) != Device::Open) GTEST_SKIP() << "no audio device";
   }
-  // Runs the frame thread's part until the channel is in `want` (or a few seconds pass).
   bool reaches(stage::Channel channel, State want) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-      sound.update();
-      if (sound.state(channel) == want) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    return until(sound, [&] { return sound.state(channel) == want; });
   }
   // Gives the decoder time to finish whatever was asked of it.
   void settle() {
@@ -36,6 +51,47 @@ class AppSound : public ::testing::Test {
   }
   app::MixerSound sound{ORVESSA_APP_FIXTURE};
 };
+
+// The program opens the device after its first frame: a sound asked for
+// before waits for it and plays.
+TEST(AppSoundDevice, ASoundAskedBeforeTheDeviceIsOpenPlaysOnceItIs) {
+  app::MixerSound sound{ORVESSA_APP_FIXTURE};
+  EXPECT_EQ(sound.device(), Device::Closed);
+  const auto channel = sound.play(kTune);
+  const auto paused = sound.play(kTune);
+  sound.pause(paused);
+  EXPECT_EQ(sound.state(channel), State::Decoding);
+  EXPECT_EQ(sound.audible().size(), 2u);
+  if (opened(sound) != Device::Open) GTEST_SKIP() << "no audio device";
+  EXPECT_TRUE(until(sound, [&] { return sound.state(channel) == State::Playing; }));
+  EXPECT_EQ(sound.state(paused), State::Paused);
+  sound.resume(paused);
+  EXPECT_TRUE(until(sound, [&] { return sound.state(paused) == State::Playing; }));
+}
+
+// No audio device (here: an audio driver that does not exist): the sounds
+// asked for before and after are silent, and nothing waits for them.
+TEST(AppSoundDevice, WithoutAnAudioDeviceEverySoundIsSilent) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = driver ? driver : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  app::MixerSound sound{ORVESSA_APP_FIXTURE};
+  const auto early = sound.play(kTune);
+  EXPECT_EQ(opened(sound), Device::Silent);
+  driver ? ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(sound.state(early), State::Ended);
+  const auto late = sound.play(kTune);
+  EXPECT_EQ(sound.state(late), State::Ended);
+  EXPECT_TRUE(sound.audible().empty());
+}
+
+TEST(AppSoundDevice, AMissingMixerLibraryIsSaidByName) {
+  const app::MixerLibrary missing("libno-such-mixer.so.0");
+  EXPECT_FALSE(missing.loaded());
+  EXPECT_NE(missing.error().find("libno-such-mixer.so.0"), std::string::npos) << missing.error();
+  const app::MixerLibrary mixer;
+  EXPECT_TRUE(mixer.loaded()) << mixer.error();
+}
 
 TEST_F(AppSound, PlaysAnMp3ByItsExactPathAndEnds) {
   const auto channel = sound.play(kTune);
