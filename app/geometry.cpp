@@ -78,8 +78,8 @@ Points roundedRect(const stage::Rect& box, double radius, int segments) {
 
 RoundedBoxFill roundedBoxFill(const stage::Rect& box, double radius, int segments) {
   const double r = cornerRadius(box, radius);
-  if (r == 0) return {{box}, {}};
-  RoundedBoxFill out{{{box.x, box.y + r, box.w, box.h - 2 * r}, {box.x + r, box.y, box.w - 2 * r, box.h}}, {}};
+  if (r == 0) return {box, {box}, {}};
+  RoundedBoxFill out{box, {{box.x, box.y + r, box.w, box.h - 2 * r}, {box.x + r, box.y, box.w - 2 * r, box.h}}, {}};
   const Point centres[] = {{box.x + box.w - r, box.y + r}, {box.x + box.w - r, box.y + box.h - r},
                            {box.x + r, box.y + box.h - r}, {box.x + r, box.y + r}};
   const auto arcs = cornerArcs(box, r, segments);

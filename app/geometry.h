@@ -36,6 +36,7 @@ Points ellipse(const stage::Rect& box, int segments);
 // row, triangles pixel by pixel over their bounding boxes) and its four
 // corners as triangles, each a fan around the corner's centre.
 struct RoundedBoxFill {
+  stage::Rect outline;  // the box itself
   std::vector<stage::Rect> bands;
   Points corners;
 };

@@ -101,19 +101,26 @@ void Renderer::fillBox(const RoundedBoxFill& box, Point origin, std::uint32_t co
   const SDL_Color c = colourOf(colour);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   for (const stage::Rect& band : box.bands) {
-    const SDL_Rect rect = wholePixels(band, origin);
+    const SDL_Rect rect = wholePixels(band, box.outline, origin);
     SDL_RenderFillRect(renderer_, &rect);
   }
   fill(box.corners, origin, colour);
 }
 
-// Edges rounded to whole pixels: beside a triangle along the same edge, which
-// fills the pixels whose centres it covers, no pixel is left out.
-SDL_Rect Renderer::wholePixels(const stage::Rect& box, Point origin) const {
-  const Point from = view_.toWindow({box.x + origin.x, box.y + origin.y});
-  const Point to = view_.toWindow({box.x + box.w + origin.x, box.y + box.h + origin.y});
-  const int x = static_cast<int>(std::lround(from.x)), y = static_cast<int>(std::lround(from.y));
-  return {x, y, static_cast<int>(std::lround(to.x)) - x, static_cast<int>(std::lround(to.y)) - y};
+// A band's edges in whole pixels: those on the box's outline to the nearest
+// pixel, those that meet a corner's triangles outwards, so that the band
+// overlaps them by under a pixel: the software rasterizer's edge rule and a
+// rounding of the same edge need not agree, and would leave a seam.
+SDL_Rect Renderer::wholePixels(const stage::Rect& band, const stage::Rect& outline, Point origin) const {
+  const Point from = view_.toWindow({band.x + origin.x, band.y + origin.y});
+  const Point to = view_.toWindow({band.x + band.w + origin.x, band.y + band.h + origin.y});
+  const auto edge = [](double at, bool onOutline, double (*outwards)(double)) {
+    return static_cast<int>(onOutline ? std::round(at) : outwards(at));
+  };
+  const int left = edge(from.x, band.x == outline.x, std::floor), top = edge(from.y, band.y == outline.y, std::floor);
+  const int right = edge(to.x, band.x + band.w == outline.x + outline.w, std::ceil);
+  const int bottom = edge(to.y, band.y + band.h == outline.y + outline.h, std::ceil);
+  return {left, top, right - left, bottom - top};
 }
 
 void Renderer::fill(const Points& triangles, Point origin, std::uint32_t colour) {

@@ -29,7 +29,7 @@ class Renderer {
   void fill(const Points& triangles, Point origin, std::uint32_t colour);
   void fillBox(const RoundedBoxFill& box, Point origin, std::uint32_t colour);
   SDL_FRect pixels(const stage::Rect& box, Point origin) const;
-  SDL_Rect wholePixels(const stage::Rect& box, Point origin) const;
+  SDL_Rect wholePixels(const stage::Rect& band, const stage::Rect& outline, Point origin) const;
   int segments(double size) const;
 
   SDL_Renderer* renderer_;

@@ -104,6 +104,7 @@ class DeckReader {
     readLayout(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) readSlide(rows[i], deck_.slides[i]);
     checkSuffixes();
+    checkLabels(rows);
     readStart();
     readTabs();
     readPanels();
@@ -137,7 +138,8 @@ class DeckReader {
       Slide& slide = deck_.slides[k - 1];
       const Node& row = rows[k - 1];
       if (!row.isMap()) row.fail("a slide is a map such as {rpn: \"--+\", say: {at: 1, role: ...}}");
-      slide.number = k;
+      slide.number = slide.jamping = k;
+      slide.label = "s" + std::to_string(k);
       if (auto entry = row.get("entry")) slide.entry = entry->frame();
       else if (!entries.empty()) slide.entry = entries[k - 1];
       else row.fail("slide " + std::to_string(k) + " needs its entry frame (entry, the deck's entries or a template)");
@@ -162,8 +164,13 @@ class DeckReader {
   }
 
   void readSlide(const Node& row, Slide& slide) {
-    row.allowOnly({"entry", "rpn", "tabs", "stop_all", "say", "stop"});
+    row.allowOnly({"entry", "rpn", "number", "label", "tabs", "stop_all", "say", "stop"});
     readControls(row.need("rpn"), slide);
+    if (auto number = row.get("number")) {
+      slide.jamping = number->integer();
+      if (slide.jamping < 1) number->fail("a slide number counts from 1 (0 is the start screen's)");
+    }
+    if (auto label = row.get("label")) slide.label = label->name();
     if (auto tabs = row.get("tabs")) readTabSteps(*tabs, slide);
     if (auto say = row.get("say")) readNarrations(*say, slide);
     if (auto stops = row.get("stop_all")) {
@@ -209,6 +216,17 @@ class DeckReader {
     std::set<std::string> seen;
     for (const auto& [suffix, where] : suffixes_)
       if (!seen.insert(suffix).second) where.fail("narration fields with the suffix \"" + suffix + "\" are used twice");
+  }
+
+  // Each slide's label stands on its own entry frame only.
+  void checkLabels(const std::vector<Node>& rows) const {
+    std::map<std::string, int> seen;
+    for (const auto& slide : deck_.slides) {
+      const Node& row = rows[static_cast<std::size_t>(slide.number - 1)];
+      const Node where = row.has("label") ? row.need("label") : row;
+      if (const auto [at, fresh] = seen.emplace(slide.label, slide.number); !fresh)
+        where.fail("slide " + std::to_string(at->second) + " carries the label \"" + slide.label + "\" already");
+    }
   }
 
   // The slides that the package names as beyond the reach of its controls.
@@ -333,6 +351,13 @@ class DeckReader {
                        [](const TabStep& step) { return std::holds_alternative<TabShow>(step); });
   }
 
+  // A shared list places the clicked tab first, wherever it stands in it.
+  static std::vector<int> ownFirst(std::vector<int> list, int tab) {
+    const auto own = std::find(list.begin(), list.end(), tab);
+    if (own != list.end()) std::rotate(list.begin(), own, own + 1);
+    return list;
+  }
+
   // Each handler's tab list: its own, else the deck's, else the variant's.
   void readLists(const Node& node) {
     Tabs& tabs = deck_.tabs;
@@ -343,7 +368,7 @@ class DeckReader {
       common.assign(all.begin(), all.end());
     }
     if (auto list = node.get("list")) common = tabList(*list);
-    for (const int tab : tabs.wired) tabs.lists[tab] = common;
+    for (const int tab : tabs.wired) tabs.lists[tab] = ownFirst(common, tab);
     if (auto lists = node.get("lists")) {
       for (const auto& [tab, list] : lists->entries()) {
         const int t = tabNumber(list, tab);

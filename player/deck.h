@@ -36,7 +36,11 @@ struct Narration {
 };
 
 struct Slide {
-  int number = 1;
+  int number = 1;  // its place in the deck, slide 1 first
+  // What its entry frame sets into `slide_jamping`, and the label on that
+  // frame: its place and "s<place>" unless the table gives others.
+  int jamping = 1;
+  std::string label = "s1";
   int entry = 0;
   int end = 0;               // the slide's last frame
   std::vector<int> stops;    // frames that stop the timeline

@@ -83,6 +83,8 @@ class Builder {
     symbol_.outOfReach = deck_.outOfReach;
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
+    if (v_.startButton && !symbol_.frameOfLabel("s1"))
+      c_.block.need("slides").fail("no label \"s1\" on the deck, where start leads");
   }
 
  private:
@@ -130,7 +132,7 @@ class Builder {
 
   void placeLabels() {
     if (v_.startScreen) label("start", deck_.startFrame);
-    for (const auto& slide : deck_.slides) label("s" + std::to_string(slide.number), slide.entry);
+    for (const auto& slide : deck_.slides) label(slide.label, slide.entry);
     for (const auto& [name, k] : deck_.tabs.labelSlides) label(name, deck_.slide(k).entry);
   }
 
@@ -220,7 +222,7 @@ class Builder {
       s.insert(s.end(), wiring.begin(), wiring.end());
     }
     for (const auto& step : slide.tabsBefore) s.push_back(tabStep(step));
-    s.push_back(act::setField(Target::self(), kSlideNumber, static_cast<double>(slide.number)));
+    s.push_back(act::setField(Target::self(), kSlideNumber, static_cast<double>(slide.jamping)));
     for (const auto& step : slide.tabsAfter) s.push_back(tabStep(step));
     if (v_.replay) s.push_back(act::setVisible(Target::child("reloadBtn"), slide.replay));
     s.push_back(act::setVisible(Target::child("pre_btn"), slide.previous));

@@ -121,13 +121,11 @@ stage::Script wiringStep(const Tabs& tabs) {
 std::string tabHandler(int tab) { return tabName(tab) + "_click"; }
 
 // The jump first: the target entry frame's script runs inside it, so the
-// placements after it are the ones that stand.
+// placements after it are the ones that stand. Then the list in its order:
+// the tab itself raised, the others lowered.
 stage::Script tabClick(const Tabs& tabs, int tab) {
   stage::Script out{act::gotoAndPlay(Target::self(), tabs.labels.at(tab))};
-  const auto& list = tabs.lists.at(tab);
-  if (std::find(list.begin(), list.end(), tab) != list.end()) out.push_back(tabStep(TabMove{tab, true, false}));
-  for (const int other : list)
-    if (other != tab) out.push_back(tabStep(TabMove{other, false, false}));
+  for (const int listed : tabs.lists.at(tab)) out.push_back(tabStep(TabMove{listed, listed == tab, false}));
   return out;
 }
 

@@ -44,7 +44,8 @@ std::vector<Slide> slideRow(const std::vector<int>& entries, int lastStop, const
   std::vector<Slide> slides(entries.size());
   for (std::size_t i = 0; i < slides.size(); ++i) {
     Slide& s = slides[i];
-    s.number = static_cast<int>(i) + 1;
+    s.number = s.jamping = static_cast<int>(i) + 1;
+    s.label = "s" + std::to_string(s.number);
     s.entry = entries[i];
     s.end = i + 1 < entries.size() ? entries[i + 1] - 1 : lastStop;
     s.stops = {s.end};

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -200,6 +202,17 @@ TEST_F(AppRun, WindowedPointerLooksAndSound) {
   EXPECT_EQ(upLook.at(110, 450), 0xfdfbf5u);   // in its notch: paper
   EXPECT_EQ(upLook.at(72, 72), 0x8e44adu);     // the picture
   EXPECT_EQ(upLook.at(400, 620), 0x1f2a44u);   // the menu bar under the package area
+  // The rounded box between whole pixels is filled without a seam: every
+  // pixel a pixel or more inside its outline has its colour.
+  const auto inside = [](double x, double y) {
+    const double left = 323.45 + 1, top = 520.2 + 1, right = 323.45 + 70 - 1, bottom = 520.2 + 26 - 1, corner = 6.5 - 1;
+    const double cx = std::clamp(x, left + corner, right - corner), cy = std::clamp(y, top + corner, bottom - corner);
+    return x >= left && x <= right && y >= top && y <= bottom && std::hypot(x - cx, y - cy) <= corner;
+  };
+  std::size_t seams = 0;
+  for (int y = 518; y < 550; ++y)
+    for (int x = 320; x < 398; ++x) seams += inside(x + 0.5, y + 0.5) && upLook.at(x, y) != 0x16a085u;
+  EXPECT_EQ(seams, 0u);
   std::size_t ink = 0;  // the title's letters
   for (int x = 200; x < 600; ++x) ink += upLook.at(x, 40) == 0x1f2a44u;
   EXPECT_GT(ink, 10u);

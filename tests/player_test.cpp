@@ -221,6 +221,43 @@ TEST_F(Deck, TailSlidesStopNoSoundAndTheLastSlideHolds) {
   EXPECT_EQ(countOf(after, " enter " + root_ + " "), 0u);
 }
 
+// Slides 3 and 4 set the numbers 5 and 6 and carry the labels of those
+// numbers; "number" opens slide 3, and the class's own "s4" on slide 2's
+// entry frame is where previous on slide 3 asks to go.
+TEST(DeckNumbers, NextAndPreviousFollowTheNumbersTheSlidesSet) {
+  Fixture run(package("u_0_less_1_se_a", R"(entries: [8, 16, 25, 33]
+last_stop: 40
+replay: s1
+tabs: {wired: [1], labels: {number: 3}}
+slides:
+  - {rpn: "--+"}
+  - {rpn: "-+-"}
+  - {rpn: "-++", number: 5, label: s5}
+  - {rpn: "-+-", number: 6, label: s6})",
+                      "labels: {s4: 16}"),
+              packages::registry());
+  const std::string root = "u_0_less_1_se_a";
+  const auto& main = *run.clip(root).package()->main;
+  for (const auto& [label, frame] : std::vector<std::pair<std::string, int>>{{"s1", 8}, {"s2", 16}, {"s5", 25}, {"s6", 33}})
+    EXPECT_EQ(main.frameOfLabel(label), frame) << label;
+  EXPECT_FALSE(main.frameOfLabel("s3"));
+  struct Step {
+    const char* control;
+    int frame;  // where the click leaves the deck
+    double number;
+  };
+  const Step steps[] = {
+      {"start", 8, 1},    {"nxt_btn", 16, 2}, {"button_1", 25, 5}, {"nxt_btn", 33, 6},
+      {"pre_btn", 25, 5}, {"pre_btn", 16, 2}, {"pre_btn", 8, 1},
+  };
+  for (const auto& step : steps) {
+    run("click " + root + "." + step.control);
+    EXPECT_EQ(run.clip(root).frame(), step.frame) << step.control;
+    EXPECT_EQ(run.clip(root).number("slide_jamping"), step.number) << step.control;
+    run("tick 9");
+  }
+}
+
 // ---- tabs ------------------------------------------------------------------
 
 // The tab table of u_1_less_6_7_se_h_i, on a deck of its own.
@@ -323,6 +360,28 @@ slides:
   EXPECT_EQ(moves, (Lines{"1 move u_0_less_1_se_a.button_2 500 8", "1 move u_0_less_1_se_a.button_4 395.2 4.2",
                           "1 move u_0_less_1_se_a.button_1 323.45 4.2", "1 move u_0_less_1_se_a.button_2 395.2 4.2"}));
   EXPECT_FALSE(run.stage().find("u_0_less_1_se_a.button_5")) << "no statement names it";
+}
+
+TEST(DeckTabs, TheSharedListRaisesTheClickedTabFirstAnOwnListWhereItStands) {
+  Fixture run(package("u_0_less_1_se_a_b_c", R"(entries: [8, 16]
+last_stop: 20
+replay: s1
+tabs: {wired: [2, 5], list: [1, 2, 3], lists: {5: [3, 1, 5, 2]}, labels: {additional: 2, activity_2: 2}}
+slides:
+  - {rpn: "--+"}
+  - {rpn: "-+-"})"),
+              packages::registry());
+  const std::string root = "u_0_less_1_se_a_b_c";
+  run("click " + root + ".start\ntick");
+  auto moves = [&](const std::string& tab) {
+    Lines out;
+    for (const auto& l : run("click " + root + "." + tab))
+      if (l.find(" move ") != std::string::npos) out.push_back(l.substr(l.find(".button_") + 1));
+    return out;
+  };
+  EXPECT_EQ(moves("button_2"), (Lines{"button_2 395.2 8", "button_1 323.45 4.2", "button_3 323.45 4.2"}));
+  EXPECT_EQ(moves("button_5"),
+            (Lines{"button_3 323.45 4.2", "button_1 323.45 4.2", "button_5 323.45 8", "button_2 395.2 4.2"}));
 }
 
 TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
@@ -509,6 +568,10 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
       {frames + "clips: [{name: c, symbol: Nothing, slide: 1}]\nslides:\n" + two, "", "no class named \"Nothing\""},
       {frames + "clips: [{name: c, symbol: main, slide: 3}]\nslides:\n" + two, "", "no slide 3"},
       {frames + "slides:\n" + two, "labels: {s2: 3}", "the label \"s2\" is placed twice"},
+      {frames + "slides:\n  - {rpn: \"--+\", label: s2}\n  - {rpn: \"-+-\"}", "", "slide 1 carries the label \"s2\" already"},
+      {"entries: [8, 16]\nlast_stop: 20\nreplay: first\ntabs: {wired: [1]}\nslides:\n  - {rpn: \"--+\", label: first}\n  - {rpn: \"-+-\"}",
+       "", "no label \"s1\" on the deck, where start leads"},
+      {frames + "slides:\n  - {rpn: \"--+\"}\n  - {rpn: \"-+-\", number: 0}", "", "a slide number counts from 1"},
       {frames + "slides:\n" + two, "handlers: {nxt_btn_click: [stop]}", "defined twice"},
   };
   for (const auto& c : cases) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "units_support.h"
@@ -465,5 +467,124 @@ TEST(Unit10SectionsIJ, ButtonOneShowsLoweredAfterTheOtherTabsAndSlideEightIsLeft
   expectTabClick(s, s("click @.button_3\ntick"), "activity_1", {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 4, kLowered)});
   EXPECT_EQ(s.slide(), 8);
 }
+
+// ---- u_10_less_3_5_se_a ----------------------------------------------------------
+
+// Slides 3 to 8 set the slide numbers 5 to 10 and carry the labels "s5" to
+// "s10": the deck has a table, an application folder and cases of its own.
+namespace lessons_three_to_five_a {
+
+const FrameDeck& deck() {
+  static const FrameDeck table = {
+      "u_10_less_3_5_se_a", {8, 17, 27, 37, 47, 57, 65, 76}, 86, {}, {"Symbol5_45", "Symbol5copy2_79"}, {},
+      {{"--+", "", kSecond, 2, "3", "u_10_less_1_2_se_a s1"},
+       {"-+-", "", kEntry, -1},
+       {"-++", "", kEntry, -1, "", "", "s5", 5},
+       {"--+", "", kEntry, 1, "2", "", "s6", 6},
+       {"-++", "", kEntry, -1, "", "", "s7", 7},
+       {"-++", "", kEntry, -1, "", "", "s8", 8},
+       {"-++", "", kEntry, -1, "", "", "s9", 9},
+       {"-+-", "", kEntry, -1, "", "", "s10", 10}}};
+  return table;
+}
+
+const std::filesystem::path& appFolder() {
+  static const std::filesystem::path folder = appFolderWithSounds("unit10_se_a_app", std::vector<FrameDeck>{deck()});
+  return folder;
+}
+using Section = SectionIn<appFolder>;
+
+TEST(Unit10LessonsThreeToFiveA, EverySlideRunsAsItsTableRowSaysAndTheDeckWalksClean) {
+  expectFrameTable(appFolder(), deck());
+  expectWalk(appFolder(), deck(), {.settle = 20});
+}
+
+// Every shown next and previous asks for "s" and the slide number plus or
+// minus one, and finds the slide beside it; previous on slide 3 finds "s4"
+// on slide 2's entry frame.
+TEST(Unit10LessonsThreeToFiveA, NextAndPreviousFollowTheNumbersAndLeadToTheSlideBeside) {
+  struct Case {
+    const char* from;
+    const char* control;
+    const char* asks;
+    int slide;  // the slide it leads to, by its place
+  };
+  const Case cases[] = {
+      {"s1", "nxt_btn", "s2", 2},  {"s2", "pre_btn", "s1", 1},  {"s5", "pre_btn", "s4", 2},
+      {"s5", "nxt_btn", "s6", 4},  {"s6", "nxt_btn", "s7", 5},  {"s7", "pre_btn", "s6", 4},
+      {"s7", "nxt_btn", "s8", 6},  {"s8", "pre_btn", "s7", 5},  {"s8", "nxt_btn", "s9", 7},
+      {"s9", "pre_btn", "s8", 6},  {"s9", "nxt_btn", "s10", 8}, {"s10", "pre_btn", "s9", 7},
+  };
+  Section s("u_10_less_3_5_se_a");
+  s("click @.start\ntick 3");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + c.control);
+    s.jump(c.from);
+    s("tick 12");
+    ASSERT_TRUE(s.clip(c.control).visible());
+    EXPECT_TRUE(has(s("click @." + std::string(c.control)), "goto-play " + s.rootName() + " \"" + c.asks + "\""));
+    EXPECT_EQ(s.root().frame(), deck().entries[c.slide - 1]);
+  }
+  s.jump("s2");
+  expectTabClick(s, s("click @.button_2\ntick"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
+  EXPECT_EQ(s.root().frame(), 28) << "\"additional\" opens slide 3, which next and previous do not reach";
+  EXPECT_EQ(s.slide(), 5);
+}
+
+// Each board: item_a stays where it hits hit_1 and can be dragged on, the
+// others hide on hit_2; an item over the other target or over none goes
+// home; the pressed item comes to the front; nothing sounds.
+TEST(Unit10LessonsThreeToFiveA, TheFirstItemStaysOnItsHitTheOthersHideAndMissesGoHome) {
+  Section s("u_10_less_3_5_se_a");
+  s("click @.start\ntick 3");
+  for (const auto& [slide, board] : std::vector<std::pair<std::string, std::string>>{
+           {"s6", "Symbol5_45."}, {"s7", "Symbol5copy2_79."}}) {
+    SCOPED_TRACE(board);
+    s.jump(slide);
+    s("tick 3");
+    const auto at = [&](const std::string& item) { return std::make_pair(s.clip(board + item).x(), s.clip(board + item).y()); };
+    const auto home = at("item_a");
+    Lines all = s.drag(board + "item_a", board + "hit_2");
+    EXPECT_EQ(at("item_a"), home) << "another item's target sends it home";
+    const Lines hit = s.drag(board + "item_a", board + "hit_1");
+    EXPECT_TRUE(has(hit, "front " + s.path(board + "item_a")));
+    EXPECT_TRUE(s.clip(board + "item_a").visible());
+    EXPECT_NE(at("item_a"), home) << "it stays where it was dropped";
+    EXPECT_TRUE(has(s.drag(board + "item_a", ""), "drag ")) << "and can be dragged again";
+    const auto itemBHome = at("item_b");
+    s.stage().setPosition(s.clip(board + "item_b"), 700, 300);
+    s.drag(board + "item_b", "");
+    EXPECT_EQ(at("item_b"), itemBHome) << "released over no target it goes home";
+    for (const char* item : {"item_b", "item_c", "item_d"}) {
+      const Lines l = s.drag(board + item, board + "hit_1");
+      EXPECT_TRUE(s.clip(board + item).visible()) << item << " over hit_1 goes home";
+      all.insert(all.end(), l.begin(), l.end());
+      s.drag(board + item, board + "hit_2");
+      EXPECT_FALSE(s.clip(board + item).visible()) << item;
+      EXPECT_FALSE(has(s.drag(board + item, ""), "drag ")) << item << " once hidden takes no press";
+    }
+    all.insert(all.end(), hit.begin(), hit.end());
+    EXPECT_EQ(started(all), Lines{}) << "the boards have no sound";
+  }
+}
+
+// fu3 and mm_8 name group members that this timeline does not hold: each
+// opens alone, and so does sk.
+TEST(Unit10LessonsThreeToFiveA, EachPanelOpensAndClosesAlone) {
+  Section s("u_10_less_3_5_se_a");
+  s("click @.start\ntick 3");
+  const std::vector<std::string> panels = {"fu3", "mm_8", "sk"};
+  for (const auto& [panel, open, close] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"fu3", "btn_5", "btn_6"}, {"mm_8", "btn_1", "btn_3"}, {"sk", "btn_2", "btn_4"}}) {
+    SCOPED_TRACE(panel);
+    const Lines opened = s("click @." + panel + "." + open + "\ntick");
+    EXPECT_FALSE(has(opened, " miss ")) << "absent members are passed over";
+    for (const auto& other : panels) EXPECT_EQ(s.clip(other).frame(), other == panel ? 2 : 1) << other;
+    s("click @." + panel + "." + close + "\ntick");
+    EXPECT_EQ(s.clip(panel).frame(), 1);
+  }
+}
+
+}  // namespace lessons_three_to_five_a
 
 }  // namespace

@@ -140,6 +140,19 @@ TEST(Unit22SectionsAB, TheTabsOpenTheRunsAndKeepTheirHeightsWhereNoEntryPlacesTh
   EXPECT_EQ(s.tabY(4), 4.2);
 }
 
+// Each tab raises itself and then lowers the other three, in button order.
+TEST(Unit22SectionsAB, EachTabRaisesItselfAndThenLowersTheOtherThreeInTurn) {
+  const TabCase cases[] = {{1, 1, "activity", 1, {2, 3, 4}},
+                           {2, 1, "additional", 3, {1, 3, 4}},
+                           {3, 6, "activity_1", 6, {1, 2, 4}},
+                           {4, 6, "additional_1", 9, {1, 2, 3}}};
+  for (const TabCase& c : cases) {
+    Section s(kAB);
+    s("click @.start\ntick 3");
+    expectTabCase(s, c);
+  }
+}
+
 TEST(Unit22SectionsAB, ThePauseStopsTheTextItsRecordingAndItsMaskAndResumePlaysThemAll) {
   Section s(kAB);
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 5");
@@ -201,6 +214,47 @@ TEST(Unit22SectionsAB, EachItemStaysOnlyInItsOwnGroupAndTheResetBringsTheBoardBa
     EXPECT_EQ(s.clip(board + d.answer).frame(), 1) << d.answer;
   }
   EXPECT_EQ(s.clip("drag_63").frame(), 2) << "the board waits on its setup frame again";
+}
+
+// ---- the arming frames -----------------------------------------------------------
+
+// Where a section gives the order of an arming frame: the reveal board of
+// section c and the hotspot clip of section g stop before they arm; the drag
+// board of sections a and b stops, arms its reset, records every home, gives
+// each item its press and release handlers, and only then the hand cursors.
+TEST(Unit22Clips, EachArmingFrameRunsInTheOrderItsSectionGives) {
+  {
+    Section s("u_22_less_1_2_se_c");
+    s("click @.start\ntick 3");
+    Lines board = {"stop @"};
+    for (int k = 2; k <= 6; ++k) {
+      const std::string btn = "btn_" + std::to_string(k);
+      board.push_back("listen @." + btn + " click @:" + btn + "_click");
+    }
+    expectEachClipBegins(s, {{"step_2_36", 2}}, 1, board);
+  }
+  {
+    Section s("u_22_less_5_6_se_g");
+    s("click @.start");
+    const std::string clip = s.path("step_2_23");
+    EXPECT_EQ(afterEntering(s("tick 14"), clip, 14, 2),
+              (Lines{"stop " + clip, "listen " + clip + ".btn_1 click " + clip + ":btn_1_click"}));
+  }
+  {
+    Section s(kAB);
+    s("click @.start\ntick 3");
+    s.jump("s8");
+    const std::string board = s.path("drag_63");
+    const Lines setup = s("tick");
+    EXPECT_EQ(afterEntering(setup, board, 2, 2),
+              (Lines{"stop " + board, "listen " + board + ".replay click " + board + ":replay_click"}));
+    EXPECT_TRUE(inOrder(setup, {"field " + board + " alphabet1X ", "field " + board + " alphabet6Y ",
+                                "listen " + board + ".item_a press " + board + ":drag",
+                                "listen " + board + ".item_a release " + board + ":itemARelease",
+                                "listen " + board + ".item_f release " + board + ":itemFRelease",
+                                "hand " + board + ".item_a on", "hand " + board + ".item_f on"}))
+        << ::testing::PrintToString(setup);
+  }
 }
 
 // ---- the spoken reveals ----------------------------------------------------------

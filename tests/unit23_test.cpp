@@ -165,6 +165,47 @@ TEST(Unit23Tabs, EachTabRaisesItselfAloneAndSlidesThatRaiseNoneKeepTheHeights) {
   }
 }
 
+// Each tab raises itself and then lowers the other two, in button order.
+TEST(Unit23Tabs, EachTabRaisesItselfAndThenLowersTheOtherTwoInTurn) {
+  const std::pair<const char*, TabCase> cases[] = {
+      {kAB, {1, 1, "activity", 1, {3, 4}}},
+      {kAB, {3, 3, "activity_1", 3, {1, 4}}},
+      {kAB, {4, 3, "additional_1", 5, {1, 3}}},
+      {kDE, {1, 1, "activity", 1, {3, 4}}},
+      {kDE, {3, 7, "activity_1", 7, {1, 4}}},
+      {kDE, {4, 10, "additional_1", 10, {1, 3}, false}},
+      {kFG, {1, 1, "activity", 1, {3, 4}}},
+      {kFG, {3, 2, "activity_1", 2, {1, 4}}},
+      {kFG, {4, 10, "additional_1", 10, {1, 3}, false}},
+  };
+  for (const auto& [deck, c] : cases) {
+    SCOPED_TRACE(deck);
+    Section s(deck);
+    s("click @.start\ntick 3");
+    expectTabCase(s, c);
+  }
+}
+
+// Slide 1's entry frame places button_1 and wires the three tabs before the
+// slide number, then sets the tabs, the controls and the start button and
+// stops every sound; slide 2's raises button_3 before its slide number and
+// leaves button_1 where it stands.
+TEST(Unit23SectionsFG, TheFirstTwoEntryFramesRunInTheirOrder) {
+  Section s(kFG);
+  const std::string root = s.rootName();
+  const Lines first = s("click @.start");
+  EXPECT_TRUE(inOrder(first, {moved(s, 1, kRaised), "listen " + s.path("button_1") + " click",
+                              "listen " + s.path("button_3") + " click", "listen " + s.path("button_4") + " click",
+                              "field " + root + " slide_jamping 1", "show " + s.path("button_1"),
+                              "hide " + s.path("button_3"), "hide " + s.path("button_4"), "hide " + s.path("reloadBtn"),
+                              "hide " + s.path("pre_btn"), "show " + s.path("nxt_btn"), "hide " + s.path("start"),
+                              "sound-stop-all"}))
+      << ::testing::PrintToString(first);
+  const Lines second = s("tick 12\nclick @.nxt_btn");
+  EXPECT_TRUE(inOrder(second, {moved(s, 3, kRaised), "field " + root + " slide_jamping 2"}));
+  EXPECT_FALSE(has(second, "move " + s.path("button_1") + " "));
+}
+
 // Previous on slide 2 comes back to slide 1, which stops every sound and
 // speaks its instruction anew.
 TEST(Unit23Tabs, BackOnSlideOneTheInstructionIsSpokenAnew) {

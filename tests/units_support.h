@@ -131,6 +131,8 @@ class Section {
         std::count_if(now.begin(), now.end(), [&](const std::string& s) { return s.rfind(path + " ", 0) == 0; }));
   }
   void probe() { stage().playSound(kProbe); }
+  // Where the child stands, x and y.
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
   double slide() { return root().number("slide_jamping", -1); }
   // "+" or "-" for replay, previous and next.
   std::string rpn() {
@@ -556,7 +558,8 @@ struct Says {
 // frames, counted from the entry, whose script stops every sound; where its
 // narrations start; the first one's field suffix ("": the slide number) and
 // file ("": "<package> s<k>"); a second one is "<package> s<k>-2", a third
-// "<package> s<k>-3".
+// "<package> s<k>-3"; the label on its entry frame ("": "s<k>") and the
+// slide number that frame sets (0: k).
 struct FrameRow {
   const char* rpn;
   const char* tabs;
@@ -564,6 +567,8 @@ struct FrameRow {
   Says says;
   const char* n = "";
   const char* file = "";
+  const char* label = "";
+  int number = 0;
 };
 
 struct FrameDeck {
@@ -578,6 +583,9 @@ struct FrameDeck {
 
 inline const std::set<int> kEntry = {0};
 inline const std::set<int> kNone = {};
+
+inline std::string slideLabel(const FrameRow& row, int k) { return *row.label ? row.label : "s" + std::to_string(k); }
+inline int slideNumber(const FrameRow& row, int k) { return row.number ? row.number : k; }
 
 // The common rows, in a namespace of their own (a unit's own makers of the
 // same names stay clear of them): a slide that speaks one frame after its
@@ -640,7 +648,7 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
     Lines heard;
     for (int at = 0; entry + at <= hold; ++at) {
       const auto tick = s.stage().tickCount();
-      const Lines trace = at == 0 ? s.jump("s" + std::to_string(k)) : s("tick");
+      const Lines trace = at == 0 ? s.jump(slideLabel(row, k)) : s("tick");
       const Lines now = started(trace);
       heard.insert(heard.end(), now.begin(), now.end());
       ASSERT_EQ(s.root().frame(), entry + at);
@@ -653,7 +661,7 @@ inline void expectFrameTable(const std::filesystem::path& folder, const FrameDec
         EXPECT_TRUE(has(trace, field + "myChannel_" + n + " ch"));
       }
       if (at == 0) {
-        EXPECT_EQ(s.slide(), k);
+        EXPECT_EQ(s.slide(), slideNumber(row, k));
         EXPECT_EQ(s.rpn(), row.rpn);
         EXPECT_EQ(shownTabs(s, deck.driven), row.tabs);
       }
@@ -722,29 +730,32 @@ struct WalkRules {
   unsigned uses = kAnyUse;
 };
 
-// A package walks clean (every label, every click), holds its labels "s1" to
-// "sN" on its entry frames, and each clip and placed instance stands on a
+// A package walks clean (every label, every click), holds its slides' labels
+// on their entry frames ("s1" to "sN" and no "sN+1", unless `labels` gives
+// them), and each clip and placed instance stands on a
 // slide within the stage, clear of the controls and texts. Each of the
 // `clips` answers when it is used: a click or a press on it, or its own
 // sound (as `rules` narrow it); the `placed` instances, which no code
 // touches, take no click.
 inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
-                            const std::vector<std::string>& placed = {}) {
+                            const std::vector<std::string>& placed = {}, const std::vector<std::string>& labels = {}) {
   const auto walk = headless::walkPackage(app, "Content/" + request);
   EXPECT_EQ(walk.problems, Lines{});
   EXPECT_GT(walk.labels, static_cast<int>(entries.size()));
   const auto& symbol = s.root().symbol();
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    EXPECT_EQ(symbol.frameOfLabel("s" + std::to_string(i + 1)), entries[i]) << "s" << i + 1;
-  EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(entries.size() + 1)));
+  const auto labelOf = [&](std::size_t i) { return labels.empty() ? "s" + std::to_string(i + 1) : labels.at(i); };
+  for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(symbol.frameOfLabel(labelOf(i)), entries[i]) << labelOf(i);
+  if (labels.empty()) {
+    EXPECT_FALSE(symbol.frameOfLabel("s" + std::to_string(entries.size() + 1)));
+  }
 
   std::vector<std::string> shown;
   Lines trace;
   auto keep = [&](const Lines& lines) { trace.insert(trace.end(), lines.begin(), lines.end()); };
   const std::string settled = "tick " + std::to_string(rules.settle);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string label = "s" + std::to_string(i + 1);
+    const std::string label = labelOf(i);
     keep(s.jump(label));
     keep(s(settled));
     std::vector<std::string> uses;
@@ -797,11 +808,11 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
 // The same walk over the package opened from `folder` as its slot requests it.
 inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
-                            const std::vector<std::string>& placed = {}) {
+                            const std::vector<std::string>& placed = {}, const std::vector<std::string>& labels = {}) {
   SCOPED_TRACE(name);
   Section s(folder, request, name);
   ASSERT_TRUE(s.opened());
-  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules, placed);
+  expectCleanWalk(s, ORVESSA_APP_FOLDER, request, entries, std::move(clips), rules, placed, labels);
 }
 
 // The walk over a deck of a slide table, opened from `folder`.
@@ -809,8 +820,11 @@ inline void expectWalk(const std::filesystem::path& folder, const Deck& deck, co
   expectCleanWalk(folder, deck.request, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules);
 }
 inline void expectWalk(const std::filesystem::path& folder, const FrameDeck& deck, const WalkRules& rules) {
+  std::vector<std::string> labels;
+  if (std::any_of(deck.rows.begin(), deck.rows.end(), [](const FrameRow& row) { return *row.label; }))
+    for (std::size_t i = 0; i < deck.rows.size(); ++i) labels.push_back(slideLabel(deck.rows[i], static_cast<int>(i) + 1));
   expectCleanWalk(folder, deck.name, deck.name, deck.entries, {deck.clips.begin(), deck.clips.end()}, rules,
-                  {deck.placed.begin(), deck.placed.end()});
+                  {deck.placed.begin(), deck.placed.end()}, labels);
 }
 
 // ---- the one tab of a NumberTabs deck --------------------------------------------
