@@ -112,17 +112,28 @@ class Builder {
   void placeInstances() {
     symbol_.children.insert(symbol_.children.end(), deck_.clips.begin(), deck_.clips.end());
     placePanels(c_, deck_.panels);
-    const auto& hidden = deck_.tabs.hidden;
     if (v_.tabs)
-      for (const int tab : deck_.tabs.placed)
+      for (const int tab : tabsBottomToTop())
         place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
-              {tabColumn(tab), kLoweredY}, std::find(hidden.begin(), hidden.end(), tab) == hidden.end());
+              {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
     if (v_.startButton) place("start", [&] { return look::startButton(c_.table); }, look::kStart);
     for (const auto& control : kControls)
       if (has(control))
         place(control.name,
               [&] { return look::control(c_.table, control.sign, control.overLabel, control.outLabel); },
               control.spot);
+  }
+
+  static bool contains(const std::vector<int>& tabs, int tab) {
+    return std::find(tabs.begin(), tabs.end(), tab) != tabs.end();
+  }
+
+  // Tabs of a column stand on one another where two show at once: those
+  // without a handler go below, so that the one that answers takes the click.
+  std::vector<int> tabsBottomToTop() const {
+    std::vector<int> order = deck_.tabs.placed;
+    std::stable_partition(order.begin(), order.end(), [&](int tab) { return !contains(deck_.tabs.wired, tab); });
+    return order;
   }
 
   void label(const std::string& name, int frame) {

@@ -405,6 +405,30 @@ slides:
   EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").x(), 395.2);
 }
 
+// Where two tabs of one column show at once, the pointer finds the one that
+// answers: a tab without a handler stands below it, whatever its number.
+TEST(DeckTabs, ATabWithoutAHandlerStandsBelowTheOneThatAnswers) {
+  Fixture run(package("u_0_less_1_se_a_b_c", R"(template: A8
+replay: s1
+tabs: {wired: [1, 3], idle: [5]}
+slides:
+  - {rpn: "--+", tabs: "+3 +5"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"}
+  - {rpn: "-+-"})"),
+              packages::registry());
+  run("click u_0_less_1_se_a_b_c.start\ntick");
+  const auto& stage = run.stage();
+  const auto box = stage.bounds(run.clip("u_0_less_1_se_a_b_c.button_5"));
+  const stage::Instance* hit = stage.pointerTargetAt(box.x + box.w / 2, box.y + box.h / 2);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "button_3");
+}
+
 TEST(DeckTabs, ShownRunsEndEachSlidesStepWithTheirTabsInButtonOrder) {
   // Slide 2 writes its own step and keeps it; slide 4 lies in no run and
   // touches no tab; button_2 stands hidden and nothing names it.
