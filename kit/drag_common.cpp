@@ -105,6 +105,18 @@ std::optional<Reset> readReset(Clip& clip) {
   return reset;
 }
 
+int placeFreshResetLabel(Clip& clip, const Arming& setup) {
+  const auto reset = clip.params.get("reset");
+  const auto to = reset ? reset->get("to") : std::nullopt;
+  const stage::FrameRef label = to ? format::readFrameRef(*to) : stage::FrameRef(1);
+  const auto* name = std::get_if<std::string>(&label);
+  if (!name || clip.symbol().frameOfLabel(*name)) return 1;
+  if (setup.frame < 2)
+    to->fail("the board has no label \"" + *name + "\": give it one, or set up after frame 1 so that it can be made");
+  clip.symbol().labels.emplace_back(*name, setup.frame - 1);
+  return setup.frame;
+}
+
 namespace {
 stage::Script armReset(const Reset& reset) {
   const Target button = Target::child(reset.button);

@@ -48,6 +48,12 @@ struct Reset {
 };
 // Reads the block's `reset`, adds its handlers and its generated look.
 std::optional<Reset> readReset(Clip& clip);
+// A reset to a label the board does not define: the label goes on the frame
+// before the setup frame, and the generated items (and answer clips) stand
+// from the setup frame on, so the reset passes a frame without them and the
+// setup frame shows them afresh where they started. Returns the frame they
+// stand from (1 when the board gives the label itself).
+int placeFreshResetLabel(Clip& clip, const Arming& setup);
 // Starts the setup frame's script: the stop and the reset button where it
 // is armed there, in the setup's order (the stop first unless it follows the
 // reset button); a reset with a frame of its own is armed on that frame.

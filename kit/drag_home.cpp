@@ -230,23 +230,6 @@ void addExtraButton(Clip& clip) {
   arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
 }
 
-// A reset to a label the board does not define: the label goes on the frame
-// before the setup frame, and the generated items and answer clips stand
-// from the setup frame on, so the reset passes a frame without them and the
-// setup frame shows them afresh at their homes. Returns the frame they stand
-// from (1 when the board gives the label itself).
-int placeFreshResetLabel(Clip& clip, const Arming& setup) {
-  const auto reset = clip.params.get("reset");
-  const auto to = reset ? reset->get("to") : std::nullopt;
-  const stage::FrameRef label = to ? format::readFrameRef(*to) : stage::FrameRef(1);
-  const auto* name = std::get_if<std::string>(&label);
-  if (!name || clip.symbol().frameOfLabel(*name)) return 1;
-  if (setup.frame < 2)
-    to->fail("the board has no label \"" + *name + "\": give it one, or set up after frame 1 so that it can be made");
-  clip.symbol().labels.emplace_back(*name, setup.frame - 1);
-  return setup.frame;
-}
-
 }  // namespace
 
 void buildDragHome(Clip& clip) {
@@ -256,7 +239,7 @@ void buildDragHome(Clip& clip) {
   const Arming setup = drag::readSetup(clip.params);
   std::vector<std::string> words;
   if (auto w = clip.params.get("words")) words = readNames(*w);
-  placeChildren(clip, board, words, placeFreshResetLabel(clip, setup));
+  placeChildren(clip, board, words, drag::placeFreshResetLabel(clip, setup));
   const auto reset = drag::readReset(clip);
   addSetup(clip, board, setup, reset);
   addExtraButton(clip);

@@ -23,7 +23,7 @@ drag::TargetTable readTable(const format::Node& items) {
   return table;
 }
 
-void placeChildren(Clip& clip, const drag::TargetTable& table) {
+void placeChildren(Clip& clip, const drag::TargetTable& table, int freshFrom) {
   auto& symbols = clip.table();
   // Targets in the order of their names' first use, under the items.
   std::vector<std::string> targets;
@@ -38,7 +38,7 @@ void placeChildren(Clip& clip, const drag::TargetTable& table) {
   for (std::size_t k = 0; k < table.size(); ++k) {
     const auto at = drag::itemSpot(static_cast<int>(k));
     const std::string& item = table[k].first;
-    ensureChild(clip, item, [&] { return drag::makeItem(symbols, drag::wordOf(item), at); }, at.x, at.y);
+    ensureChild(clip, item, [&] { return drag::makeItem(symbols, drag::wordOf(item), at); }, at.x, at.y, freshFrom);
   }
 }
 
@@ -80,7 +80,7 @@ void buildDragSnap(Clip& clip) {
   const drag::TargetTable table = readTable(clip.params.need("items"));
   const Arming setup = drag::readSetup(clip.params);
   const bool handCursor = clip.params.optBoolean("hand_cursor", true);
-  placeChildren(clip, table);
+  placeChildren(clip, table, drag::placeFreshResetLabel(clip, setup));
   const auto reset = drag::readReset(clip);
   auto& symbol = clip.symbol();
   addHandler(symbol, clip.params, "moveit", moveit(table));

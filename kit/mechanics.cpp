@@ -184,8 +184,11 @@ std::optional<std::string> ownHint(const BlinkHint& hint) { return childOf(hint.
 
 Script effectListener(const std::string& button, const Effect& effect) {
   Script body = effect.moves;
-  if (effect.hideButton) body.push_back(act::setVisible(stage::Target::child(*effect.hideButton), false));
-  if (effect.hint && effect.hint->hiddenBy(button)) body.push_back(act::setVisible(effect.hint->hint, false));
+  Script hides;
+  if (effect.hideButton) hides.push_back(act::setVisible(stage::Target::child(*effect.hideButton), false));
+  if (effect.hint && effect.hint->hiddenBy(button)) hides.push_back(act::setVisible(effect.hint->hint, false));
+  if (effect.hintFirst) std::reverse(hides.begin(), hides.end());
+  body.insert(body.end(), hides.begin(), hides.end());
   body.insert(body.end(), effect.after.begin(), effect.after.end());
   if (effect.clickSound) body.push_back(clickSound(*effect.clickSound));
   return body;

@@ -118,6 +118,7 @@ struct Effect {
   stage::Script moves;
   std::optional<std::string> hideButton;
   const BlinkHint* hint = nullptr;
+  bool hintFirst = false;  // the hint hidden before the button
   std::optional<std::string> clickSound;
   stage::Script after;
 };

@@ -133,7 +133,7 @@ std::vector<const RevealEntry*> flagOrder(const format::Node& block, const std::
 void buildRevealButton(Clip& clip) {
   const format::Node& p = clip.params;
   std::vector<std::string_view> keys = {"kind", "variant",     "buttons",    "armed",       "form",
-                                        "hint", "sound_first", "flag_order", "hides_button"};
+                                        "hint", "sound_first", "flag_order", "hides_button", "hint_first"};
   if (!p.has("buttons")) keys.insert(keys.end(), kEntryKeys.begin(), kEntryKeys.end());
   allowKeys(p, keys);
   const std::string variant = readVariant(p, {"spoken", "silent", "flagged"});
@@ -148,6 +148,9 @@ void buildRevealButton(Clip& clip) {
   const bool hidesButton = p.optBoolean("hides_button", false);
   std::optional<BlinkHint> hint;
   if (auto h = p.get("hint")) hint = readHint(*h);
+  const bool hintFirst = p.optBoolean("hint_first", false);
+  if (hintFirst && !(hidesButton && hint))
+    p.need("hint_first").fail("hint_first orders a hint before a hidden button: it needs hint and hides_button");
 
   std::vector<RevealEntry> entries;
   for (const auto& node : entriesOr(p, "buttons")) entries.push_back(readEntry(node));
@@ -172,6 +175,7 @@ void buildRevealButton(Clip& clip) {
       }
       if (hidesButton) effect.hideButton = e.button;
       if (hint) effect.hint = &*hint;
+      effect.hintFirst = hintFirst;
       if (form == SoundForm::Click) effect.clickSound = e.sound;
     }
     effects.push_back(addEffectListener(clip.symbol(), e.node, e.button, effect));
@@ -207,11 +211,17 @@ void buildRevealButton(Clip& clip) {
 
 void buildSelfReveal(Clip& clip) {
   const format::Node& p = clip.params;
-  p.allowOnly({"kind", "btn", "hotspot", "rest", "hint", "then"});
+  p.allowOnly({"kind", "btn", "hotspot", "rest", "hint", "then", "armed"});
   const std::string button = readChildName(p.need("btn"));
   const format::Node restNode = p.need("rest");
   const int rest = restNode.frame();
   if (rest < 2) restNode.fail("the rest frame comes after frame 1");
+  // Frame 1 arms and stops; `armed` only says whether the stop comes first.
+  Arming arming{1, ArmStop::After};
+  if (auto armed = p.get("armed")) {
+    arming = readArming(*armed);
+    if (arming.frame != 1 || arming.stop == ArmStop::None) armed->fail("a SelfReveal arms on frame 1 and stops there");
+  }
   const bool hotspot = p.optBoolean("hotspot", false);
   std::optional<BlinkHint> hint;
   if (auto h = p.get("hint")) hint = readHint(*h);
@@ -228,7 +238,7 @@ void buildSelfReveal(Clip& clip) {
       format::checkTargetLater(clip.table(), node, clip.symbol(), move.target, &move.frame);
     }
   }
-  arm(clip.symbol(), Arming{1, ArmStop::After}, {addEffectListener(clip.symbol(), p, button, effect)});
+  arm(clip.symbol(), arming, {addEffectListener(clip.symbol(), p, button, effect)});
   frameScript(clip.symbol(), rest).push_back(act::stop());
 
   constexpr stage::Rect kCard{0, 0, 200, 120};

@@ -544,4 +544,27 @@ TEST(DragSnap, ResetBoardSetsUpAfterItsIntroductionAndReplaysIt) {
   EXPECT_EQ(run.clip("demo.board.d_1").y(), 200);  // the board restores nothing itself
 }
 
+// A reset to a label the board does not give: the label stands on the frame
+// before the setup frame and the items from the setup frame on, so the
+// reset brings each item back to where it started, set up afresh.
+TEST(DragSnap, ResetToALabelTheBoardDoesNotGiveSetsTheItemsOutAfresh) {
+  Fixture run(package(R"(
+    frames: 14
+    kit: {kind: DragSnap, items: {d_1: mov_1, d_2: mov_2}, setup: 14, reset: {button: button_7, to: a1}}
+)"),
+              kitRegistry());
+  EXPECT_EQ(run.clip("demo.board").symbol().frameOfLabel("a1"), 13);
+  EXPECT_EQ(run.stage().find("demo.board.d_1"), nullptr) << "the items stand from the setup frame on";
+  run("tick 13");
+  run(drag(30, 40, 30, 210));
+  ASSERT_EQ(run.clip("demo.board.d_1").y(), 200);
+  run("move 450 560\ndown\nup");
+  EXPECT_EQ(run.stage().find("demo.board.d_1"), nullptr) << "the reset passes a frame without them";
+  EXPECT_EQ(with(run("tick"), "listen demo.board.d_1").size(), 2u);
+  EXPECT_EQ(run.clip("demo.board.d_1").x(), 20);
+  EXPECT_EQ(run.clip("demo.board.d_1").y(), 30);
+  EXPECT_EQ(run.clip("demo.board").frame(), 14);
+  EXPECT_FALSE(run.clip("demo.board").playing());
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 // Reveal clips: RevealButton boards, SelfReveal and ExclusiveReveal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "kit_support.h"
 
 using kit_support::kitClip;
@@ -54,6 +59,17 @@ TEST(RevealButton, TheHintGoesOnlyWithTheButtonsThatNameIt) {
   k("click k.c.b2");
   EXPECT_TRUE(k.clip("k.c.blink").visible());
   EXPECT_EQ(k("click k.c.b1"), (Lines{"0 click k.c.b1 k.c:b1_click", "0 goto-play k.c.ans_1 2", "0 hide k.c.blink"}));
+}
+
+TEST(RevealButton, AClickHidesItsButtonAndTheHintInTheOrderTheClipGives) {
+  for (const auto& [order, first, second] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"", "k.c.b", "k.c.blink"}, {", hint_first: true", "k.c.blink", "k.c.b"}}) {
+    SCOPED_TRACE(order);
+    auto k = run(kitClip("{kind: RevealButton, variant: spoken, btn: b, to: ans_1, sound: snd/a.mp3, hides_button: true, "
+                         "hint: own" + order + "}"));
+    EXPECT_EQ(k("click k.c.b"), (Lines{"0 click k.c.b k.c:b_click", "0 goto-play k.c.ans_1 2", "0 hide " + first,
+                                      "0 hide " + second, "0 sound snd/a.mp3 ch1"}));
+  }
 }
 
 TEST(RevealButton, OnlyTheButtonsGivenASoundSpeak) {
@@ -219,6 +235,23 @@ TEST(SelfReveal, RestingOnFrameTwoClicksAlternateOpenAndClosed) {
   EXPECT_EQ(k.clip("k.c.button_3").listeners(stage::Event::Click).size(), 1u);
 }
 
+TEST(SelfReveal, FrameOneStopsBeforeOrAfterItArmsItsButton) {
+  for (const auto& [armed, first, second] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"", "listen", "stop"}, {", armed: {frame: 1, stop: before}", "stop", "listen"}}) {
+    SCOPED_TRACE(armed);
+    auto k = run(kitClip("{kind: SelfReveal, btn: button_1, rest: 2" + armed + "}"));
+    const Lines frameOne = k.startTrace();
+    const auto at = [&](const std::string& verb) {
+      return std::find_if(frameOne.begin(), frameOne.end(), [&](const std::string& l) { return l.rfind("0 " + verb + " k.c", 0) == 0; });
+    };
+    ASSERT_NE(at(first), frameOne.end());
+    ASSERT_NE(at(second), frameOne.end());
+    EXPECT_LT(at(first), at(second));
+    k("click k.c.button_1\ntick");
+    EXPECT_EQ(k.clip("k.c").frame(), 2);
+  }
+}
+
 TEST(SelfReveal, AHolderHintSharedByTwoRevealsGoesWithTheFirstClick) {
   const char* yaml = R"(
 package: k
@@ -304,8 +337,11 @@ TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
        "suffix \"_2\""},
       {"{kind: RevealButton, variant: silent, btn: b, to: {to: ans_1, from: nowhere}}", "no label \"nowhere\""},
       {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, colour: red}", "unknown key"},
+      {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, hint: own, hint_first: true}", "needs hint and hides_button"},
       {"{kind: SelfReveal, btn: b, rest: 1}", "after frame 1"},
       {"{kind: SelfReveal, btn: b}", "missing key \"rest\""},
+      {"{kind: SelfReveal, btn: b, rest: 2, armed: 3}", "arms on frame 1"},
+      {"{kind: SelfReveal, btn: b, rest: 2, armed: {frame: 1, stop: false}}", "stops there"},
       {"{kind: ExclusiveReveal, buttons: [{btn: b, to: clock_1}]}", "two or more"},
   };
   for (const auto& c : cases) {

@@ -93,10 +93,6 @@ std::string clipSound(const std::string& package, const std::string& clip) {
   return "snd/" + package + " " + clip + " answer.mp3";
 }
 Lines click(Section& s, const std::string& child) { return s("click " + s.path(child)); }
-Lines joined(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // ---- u_12_less_1_se_a -------------------------------------------------------------
 
@@ -107,7 +103,9 @@ TEST(Unit12LessonOne, TheFirstAnswerPlaysOverEverythingTheOthersCutEverything) {
   s.jump("s7");
   s("tick 2");
   ASSERT_TRUE(s.hears(snd(deck + " s7")));
-  const Lines twice = joined(click(s, "Symbol9_94.button_3"), click(s, "Symbol9_94.button_3"));
+  Lines twice = click(s, "Symbol9_94.button_3");
+  const Lines second = click(s, "Symbol9_94.button_3");
+  twice.insert(twice.end(), second.begin(), second.end());
   EXPECT_TRUE(inOrder(twice, {"play " + s.path("Symbol9_94.ans_1"), "sound " + clipSound(deck, "Symbol9_94")}));
   EXPECT_EQ(count(twice, "sound " + clipSound(deck, "Symbol9_94")), 2u) << "two clicks, two overlapping copies";
   EXPECT_TRUE(s.hears(snd(deck + " s7"))) << "the narration speaks on under the answer";
@@ -185,7 +183,11 @@ TEST(Unit12LessonsTwoToFourA, AnItemHitsOnlyItsOwnTargetAndTheBoardSetsUpOnEvery
   EXPECT_FALSE(has(s.drag(board + ".item_a", ""), "drag ")) << "a hidden item takes no press";
 }
 
-TEST(Unit12LessonsTwoToFourA, AnAnswerHoldsOnItsSecondFrameAndASecondClickChangesNothing) {
+// Each answer rests on frame 2 with its button still shown: a second click
+// plays it from the frame it already shows, so no script runs and it plays
+// on, wraps to frame 1 and rests there armed; a third click opens it again.
+// None of it sounds.
+TEST(Unit12LessonsTwoToFourA, AnAnswerOpensOnItsSecondFrameAndEachFurtherClickClosesOrOpensIt) {
   Section s("u_12_less_2_4_se_a");
   s("click @.start\ntick 3");
   s.jump("s5");
@@ -195,12 +197,14 @@ TEST(Unit12LessonsTwoToFourA, AnAnswerHoldsOnItsSecondFrameAndASecondClickChange
            {"ans_8_84", "button_4"}, {"ans_12_87", "button_5"}}) {
     SCOPED_TRACE(clip);
     EXPECT_EQ(s.clip(clip).frame(), 1);
-    click(s, clip + "." + btn);
-    s("tick 3");
-    EXPECT_EQ(s.clip(clip).frame(), 2);
-    EXPECT_FALSE(s.clip(clip).playing());
-    EXPECT_EQ(started(joined(click(s, clip + "." + btn), s("tick 3"))), Lines{});
-    EXPECT_EQ(s.clip(clip).frame(), 2);
+    for (const int rests : {2, 1, 2}) {
+      Lines trace = click(s, clip + "." + btn);
+      const Lines settled = s("tick 3");
+      trace.insert(trace.end(), settled.begin(), settled.end());
+      EXPECT_EQ(s.clip(clip).frame(), rests);
+      EXPECT_FALSE(s.clip(clip).playing());
+      EXPECT_EQ(started(trace), Lines{});
+    }
   }
   EXPECT_EQ(s.tabY(1), 8) << "a clip's own button_1 is not the deck's tab";
 }

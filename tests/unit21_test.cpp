@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/catalogue.h"
@@ -232,7 +233,8 @@ TEST(Unit21SectionB, EveryEndingPlaysItsMarkAndTheRightOneSpeaks) {
 
 // The ordering board: each item snaps onto the place of its own number and
 // goes back from any other drop to where it was picked up; the reset plays
-// the board from "a1" on to its setup frame again, where it holds.
+// the board from "a1" on to its setup frame again, where it holds with
+// every item back where it started.
 TEST(Unit21SectionB, TheBoardSnapsEachItemOntoItsOwnPlaceAndTheResetSetsItUpAgain) {
   Section s("u_21_less_5_se_b");
   s("click @.start\ntick 3\nclick @.button_2\ntick 20");
@@ -240,12 +242,14 @@ TEST(Unit21SectionB, TheBoardSnapsEachItemOntoItsOwnPlaceAndTheResetSetsItUpAgai
   EXPECT_EQ(s.rpn(), "---");
   const std::string board = "Symbol59_42.";
   ASSERT_EQ(s.clip("Symbol59_42").frame(), 14);
+  std::vector<std::pair<double, double>> starts;
   for (int k = 1; k <= 5; ++k) {
     const std::string item = board + "d_" + std::to_string(k), own = board + "mov_" + std::to_string(k);
     const std::string other = board + "mov_" + std::to_string(k % 5 + 1);
     SCOPED_TRACE(item);
     EXPECT_TRUE(s.clip(item).handCursor());
     const double homeX = s.clip(item).x();
+    starts.emplace_back(homeX, s.clip(item).y());
     EXPECT_TRUE(has(s.drag(item, other), "front " + s.path(item)));
     EXPECT_EQ(s.clip(item).x(), homeX);
     s.drag(item, own);
@@ -259,7 +263,11 @@ TEST(Unit21SectionB, TheBoardSnapsEachItemOntoItsOwnPlaceAndTheResetSetsItUpAgai
   s("tick 15");
   EXPECT_EQ(s.clip("Symbol59_42").frame(), 14);
   EXPECT_FALSE(s.clip("Symbol59_42").playing());
-  EXPECT_EQ(s.clip(board + "d_1").listeners(stage::Event::Press).size(), 1u) << "the setup adds no second listener";
+  for (int k = 1; k <= 5; ++k) {
+    const auto& item = s.clip(board + "d_" + std::to_string(k));
+    EXPECT_EQ(std::make_pair(item.x(), item.y()), starts[k - 1]) << "d_" << k << " is set out afresh";
+    EXPECT_EQ(item.listeners(stage::Event::Press).size(), 1u);
+  }
 }
 
 // ---- lessons 6 and 7 --------------------------------------------------------------

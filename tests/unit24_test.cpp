@@ -173,6 +173,67 @@ TEST(Unit24Pause, PauseHoldsTheTextItsSoundAndItsPictureAndResumePlaysThemOn) {
   }
 }
 
+// ---- the arming frames -----------------------------------------------------------
+
+// Each clip's arming frame as its section gives it: the listeners of its
+// buttons in turn, then the stop where the clip holds there (a clip armed
+// without one plays on).
+TEST(Unit24Clips, EachArmingFrameAddsItsListenersInTurnThenStopsWhereTheClipHolds) {
+  struct Case {
+    const char* package;
+    int slide;
+    const char* clip;
+    int frame;
+    std::vector<std::string> buttons;
+    bool stops;
+  };
+  const auto options = [](int n) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= n; ++k) out.push_back("btn_" + std::to_string(k));
+    return out;
+  };
+  std::vector<Case> cases = {
+      {"u_24_less_1_se_a_b_c", 1, "click_22", 1, options(4), false},
+      {"u_24_less_1_se_a_b_c", 3, "Symbol30_51", 25, options(6), true},
+      {"u_24_less_1_se_a_b_c", 6, "click_36", 1, options(4), false},
+      {"u_24_less_2_3_se_d", 5, "Symbol4copy3_71", 12, {"button_2"}, false},
+      {"u_24_less_2_3_se_d", 5, "Symbol4copy3_71", 13, {"button_1"}, true},
+      {"u_24_less_2_3_se_d", 6, "Symbol4copy_60", 36, {"button_2"}, false},
+      {"u_24_less_2_3_se_d", 6, "Symbol4copy_60", 37, {"button_1"}, true},
+      {"u_24_less_2_3_se_d", 7, "Symbol4copy2_68", 13, {"button_2", "button_1"}, true},
+      {"u_24_less_2_3_se_d", 8, "Symbol9copy16_72", 1, options(3), true},
+      {"u_24_less_2_3_se_d", 9, "Symbol9copy18_78", 1, options(3), true},
+      {"u_24_less_2_3_se_d", 10, "Symbol9copy19_79", 1, options(3), false},
+      {"u_24_less_4_5_se_d", 5, "Symbol9copy12_61", 1, options(3), true},
+  };
+  // Lessons 6 and 7: a quiz of four options on each slide, in slide order.
+  const Deck& questions = decks().back();
+  ASSERT_STREQ(questions.name, "u_24_less_6_7_se_e");
+  for (std::size_t k = 0; k < questions.clips.size(); ++k)
+    cases.push_back({questions.name, static_cast<int>(k) + 1, questions.clips[k], 1, options(4), true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clip) + " frame " + std::to_string(c.frame));
+    Section s(c.package);
+    Lines trace = s("click @.start\ntick 3");
+    if (c.slide > 1) trace = s.jump("s" + std::to_string(c.slide));
+    if (c.frame > 1) {
+      const Lines played = s("tick " + std::to_string(c.frame - 1));
+      trace.insert(trace.end(), played.begin(), played.end());
+    }
+    const std::string clip = s.path(c.clip), stop = "stop " + clip;
+    Lines expected;
+    for (const auto& button : c.buttons)
+      expected.push_back("listen " + clip + "." + button + " click " + clip + ":" + button + "_click");
+    if (c.stops) expected.push_back(stop);
+    Lines begins = afterEntering(trace, clip, c.frame, c.buttons.size() + 1);
+    if (!c.stops && begins.size() > c.buttons.size()) {
+      EXPECT_NE(begins.back(), stop) << "armed without a stop";
+      begins.pop_back();
+    }
+    EXPECT_EQ(begins, expected);
+  }
+}
+
 // ---- the packages, one by one ----------------------------------------------------
 
 TEST(Unit24SectionsABC, TheSectionRunShowsEachSectionsTabAndPreviousKeepsButtonFive) {

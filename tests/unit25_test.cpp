@@ -263,8 +263,8 @@ TEST(Unit25SectionC, ReplayOnSlideTwoLeadsBackToTheInstruction) {
   EXPECT_EQ(s.slide(), 2);
 }
 
-// Each tab raises itself and lowers its own list; button_5, which no list
-// names, stays where it stood.
+// Each tab raises itself and lowers its own list; button_5, which no other
+// tab's list names, stays where it stood.
 TEST(Unit25SectionsDE, EachTabRaisesItselfLowersItsListAndLeavesTheRest) {
   const TabCase cases[] = {
       {1, 1, "activity", 1, {3, 4}},

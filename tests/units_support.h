@@ -141,6 +141,7 @@ class Section {
     return out;
   }
   double tabY(int k) { return clip("button_" + std::to_string(k)).y(); }
+  Lines click(const std::string& child) { return (*this)("click " + path(child)); }
   // Drags a child from its centre by the pointer until its centre stands on
   // the centre of `onto` (or stays where it is when `onto` is empty).
   Lines drag(const std::string& item, const std::string& onto) {
@@ -292,16 +293,20 @@ inline std::filesystem::path appFolderWithSounds(const std::string& name, const 
 
 // Which of the sounds a slide starts its table compares with its narrations:
 // every one but the probe, or, where the slide's clips speak too, only the
-// deck's narrations (the sounds named "<package> s..." and those the row
-// names).
+// deck's narrations (the sounds named "<package> s<k>..." and those the row
+// names; a clip's "<package> step_2 ..." is none of them).
 enum class Heard { EverySound, NarrationsOnly };
 
 inline Lines narrationsHeard(Lines heard, const std::string& package, const Lines& expected, Heard which) {
   const std::string probe = std::string("sound ") + kProbe;
   const std::string narrations = "sound snd/" + package + " s";
+  const auto narration = [&](const std::string& line) {
+    return line.rfind(narrations, 0) == 0 && line.size() > narrations.size() &&
+           std::isdigit(static_cast<unsigned char>(line[narrations.size()]));
+  };
   const auto dropped = [&](const std::string& line) {
     if (line == probe) return true;
-    return which == Heard::NarrationsOnly && line.rfind(narrations, 0) != 0 &&
+    return which == Heard::NarrationsOnly && !narration(line) &&
            std::find(expected.begin(), expected.end(), line) == expected.end();
   };
   heard.erase(std::remove_if(heard.begin(), heard.end(), dropped), heard.end());
@@ -319,6 +324,12 @@ inline const char* const kRaised = "8";
 inline const char* const kLowered = "4.2";
 inline std::string moved(Section& s, int tab, const char* y) {
   return "move " + s.path("button_" + std::to_string(tab)) + (tab % 2 ? " 323.45 " : " 395.2 ") + y;
+}
+// A tab click's own placements: the tab raised, then the `lowered` in order.
+inline std::vector<std::string> placements(Section& s, int tab, const std::vector<int>& lowered) {
+  std::vector<std::string> out = {moved(s, tab, kRaised)};
+  for (const int k : lowered) out.push_back(moved(s, k, kLowered));
+  return out;
 }
 // A tab click's trace: the jump to its label, the entry frame there (its stop
 // of every sound the only one, where `entryStops`), then the click's own
@@ -358,8 +369,7 @@ inline void expectTabCase(Section& s, const TabCase& c) {
   SCOPED_TRACE(c.label);
   s.jump("s" + std::to_string(c.shownOn));
   s("tick 3");
-  std::vector<std::string> moves = {moved(s, c.tab, kRaised)};
-  for (const int k : c.lowered) moves.push_back(moved(s, k, kLowered));
+  const std::vector<std::string> moves = placements(s, c.tab, c.lowered);
   const Lines trace = s("click @.button_" + std::to_string(c.tab));
   expectTabClick(s, trace, c.label, moves, c.entryStops);
   EXPECT_EQ(ownPlacements(trace), moves);
