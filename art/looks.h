@@ -22,7 +22,7 @@ inline constexpr double kScreenWidth = kStageWidth;
 inline constexpr double kScreenHeight = kStageHeight + kMenuBarHeight;
 
 namespace colour {
-inline constexpr std::uint32_t kInk = 0x1f2a44;       // text
+inline constexpr std::uint32_t kInk = stage::kTextInk;  // text
 inline constexpr std::uint32_t kPaper = 0xfdfbf5;     // slide background
 inline constexpr std::uint32_t kControl = 0x2a7de1;   // player controls
 inline constexpr std::uint32_t kControlHover = 0x5aa0f0;

@@ -96,6 +96,7 @@ stage::ArtItem readArtItem(const Node& node) {
     if (f->text() == "none") item.hasFill = false;
     else item.fill = readColour(*f);
   }
+  if (item.shape == stage::Shape::Text) item.fill = stage::kTextInk;
   if (auto c = node.get("color")) item.fill = readColour(*c);
   if (auto s = node.get("stroke")) item.stroke = readColour(*s), item.hasStroke = true;
   item.strokeWidth = node.optNumber("stroke_width", 1);

@@ -22,6 +22,10 @@ struct Rect {
   Rect united(const Rect& o) const;
 };
 
+// The colour of text that names none: ink, as text stands on paper or on a
+// light card far more often than on a control.
+inline constexpr std::uint32_t kTextInk = 0x1f2a44;
+
 struct ArtItem {
   Shape shape = Shape::Rect;
   Rect box;                        // Polygon: bounding box of the points

@@ -90,7 +90,8 @@ symbols:
     children:
       - {name: btn, symbol: Btn, frames: [2, 3], x: 1.5, y: 2}
       - {name: snd, symbol: Song, visible: false}
-    art: [{text: "Unit 1", box: [0, 0, 100, 20], size: 18, color: "#102030"}]
+    art: [{text: "Unit 1", box: [0, 0, 100, 20], size: 18, color: "#102030"}, {text: "ink", box: [0, 20, 100, 20]},
+          {rect: [0, 40, 10, 10]}]
   Btn:
     kind: button
     art: [{rect: [0, 0, 10, 10], radius: 3, look: over}]
@@ -108,6 +109,8 @@ symbols:
   EXPECT_FALSE(main.children[1].visible);
   EXPECT_EQ(main.children[1].symbol->sound->path, "snd/Tom's song & more.mp3");
   EXPECT_EQ(main.art[0].fill, 0x102030u);
+  EXPECT_EQ(main.art[1].fill, 0x1f2a44u) << "text without a colour is ink";
+  EXPECT_EQ(main.art[2].fill, 0xffffffu) << "a shape without a fill is white";
 }
 
 }  // namespace

@@ -550,7 +550,8 @@ TEST(Unit10LessonsThreeToFiveA, TheFirstItemStaysOnItsHitTheOthersHideAndMissesG
     EXPECT_TRUE(has(hit, "front " + s.path(board + "item_a")));
     EXPECT_TRUE(s.clip(board + "item_a").visible());
     EXPECT_NE(at("item_a"), home) << "it stays where it was dropped";
-    EXPECT_TRUE(has(s.drag(board + "item_a", ""), "drag ")) << "and can be dragged again";
+    EXPECT_TRUE(has(s.drag(board + "item_a", board + "hit_2"), "drag ")) << "it can be dragged again";
+    EXPECT_EQ(at("item_a"), home) << "and released off hit_1 it goes home";
     const auto itemBHome = at("item_b");
     s.stage().setPosition(s.clip(board + "item_b"), 700, 300);
     s.drag(board + "item_b", "");

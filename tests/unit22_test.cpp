@@ -167,8 +167,9 @@ TEST(Unit22SectionsAB, ThePauseStopsTheTextItsRecordingAndItsMaskAndResumePlaysT
                                "play " + reading + ".masking"}));
   EXPECT_TRUE(has(resume, "resume ch"));
 
-  // Run to their end, all three stop by themselves; resume plays them on.
-  s("tick 250");
+  // Run to their end (the recording's clip outlasts any recording), all
+  // three stop by themselves; resume plays them on.
+  s("tick 4800");
   for (const char* member : {"reading", "reading.snd", "reading.masking"}) ASSERT_FALSE(s.clip(member).playing());
   s("click @.reading.toggle.button_15\nclick @.reading.toggle.button_16");
   for (const char* member : {"reading", "reading.snd", "reading.masking"})
