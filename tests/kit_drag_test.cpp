@@ -8,22 +8,16 @@
 
 #include <algorithm>
 
-#include "harness.h"
-#include "kit/builders.h"
+#include "kit_support.h"
 
+using kit_support::drawn;
+using kit_support::has;
+using kit_support::kitRegistry;
+using kit_support::Lines;
+using kit_support::with;
 using testing_harness::Fixture;
-using Lines = std::vector<std::string>;
 
 namespace {
-
-const format::Registry& kitRegistry() {
-  static const format::Registry registry = [] {
-    format::Registry r;
-    kit::registerBuilders(r);
-    return r;
-  }();
-  return registry;
-}
 
 // A package whose main timeline holds one board of class Board.
 std::string package(const std::string& board, const std::string& more = "") {
@@ -35,18 +29,6 @@ std::string package(const std::string& board, const std::string& more = "") {
 std::string drag(double fx, double fy, double tx, double ty) {
   return "move " + std::to_string(fx) + " " + std::to_string(fy) + "\ndown\nmove " + std::to_string(tx) + " " +
          std::to_string(ty) + "\nup\n";
-}
-
-bool has(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The lines of `lines` that contain `part`, in order.
-Lines with(const Lines& lines, const std::string& part) {
-  Lines out;
-  for (const auto& l : lines)
-    if (l.find(part) != std::string::npos) out.push_back(l);
-  return out;
 }
 
 // ---- DragHome -----------------------------------------------------------------
@@ -340,14 +322,6 @@ TEST(DragHome, EveryHitHidesTheBoardsHintAndAMissLeavesIt) {
             (Lines{"0 hide demo.board.item_a", "0 hide demo.board.blink", "0 play demo.board.ans_1"}));
   EXPECT_TRUE(has(run(drag(160, 40, 160, 210)), "0 hide demo.board.blink"));
   EXPECT_FALSE(run.clip("demo.board.blink").visible());
-}
-
-// The drawn extent of a clip's look, on the stage.
-stage::Rect drawn(const stage::Instance& clip) {
-  stage::Rect out;
-  for (const auto& item : clip.symbol().art)
-    out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
-  return out;
 }
 
 TEST(DragHome, TheLargestGeneratedBoardKeepsWithinTheStageAndNothingOverlaps) {

@@ -1,40 +1,21 @@
 // The quizzes and the question chain, run headless.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "kit_support.h"
 
-#include "harness.h"
-#include "kit/builders.h"
-
+using kit_support::drawn;
+using kit_support::has;
+using kit_support::kitRegistry;
+using kit_support::Lines;
+using kit_support::with;
 using testing_harness::Fixture;
-using Lines = std::vector<std::string>;
 
 namespace {
-
-const format::Registry& kitRegistry() {
-  static const format::Registry registry = [] {
-    format::Registry r;
-    kit::registerBuilders(r);
-    return r;
-  }();
-  return registry;
-}
 
 // A package whose main timeline holds one quiz `q` of class Quiz.
 std::string package(const std::string& quiz, const std::string& more = "") {
   return "package: demo\nmain: main\nsymbols:\n  main:\n    children:\n      - {name: q, symbol: Quiz}\n" + more +
          "  Quiz:\n" + quiz;
-}
-
-bool has(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-Lines with(const Lines& lines, const std::string& part) {
-  Lines out;
-  for (const auto& l : lines)
-    if (l.find(part) != std::string::npos) out.push_back(l);
-  return out;
 }
 
 // ---- ChoiceQuiz -----------------------------------------------------------------
@@ -458,13 +439,6 @@ TEST(QuestionChain, TheClosingFrameStartsTheChainOverAtQuestionOne) {
 }
 
 // ---- the generated look ----------------------------------------------------------
-
-stage::Rect drawn(const stage::Instance& clip) {
-  stage::Rect out;
-  for (const auto& item : clip.symbol().art)
-    out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
-  return out;
-}
 
 TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
   const char* quizzes[] = {

@@ -314,13 +314,7 @@ TEST(Unit19SectionsEF, EachQuestionSlideStartsItsOwnAnswerAndTheInstructionSpeak
     SCOPED_TRACE(starter);
     s.jump("s" + std::to_string(k + 3));
     s("tick 3");
-    EXPECT_EQ(s.clip(starter + ".ans_1").frame(), 1) << "the answer rests until its button starts it";
-    EXPECT_TRUE(has(s("click @." + starter + ".btn_1"), "goto-play " + s.path(starter + ".ans_1") + " 2"));
-    const Lines spoken = s("tick 14");
-    EXPECT_TRUE(has(spoken, "field " + s.path(starter + ".ans_1") + " amyExternalSound_4 <sound " + answer + ">"));
-    EXPECT_EQ(s.clip(starter + ".ans_1").frame(), 16);
-    s("click @." + starter + ".btn_1\ntick 14");
-    EXPECT_EQ(s.copies(answer), 2u);
+    expectAnswerStarter(s, starter, "ans_1", 16, "4", answer);
   }
 }
 

@@ -105,13 +105,7 @@ TEST(Unit21SectionA, EachAnswerIsStartedByItsButtonAndSpeaksAtFrame15) {
   for (int k = 1; k <= 4; ++k) {
     const std::string starter = "ans_" + std::to_string(k), answer = clipSound(package, cues[k - 1], "answer");
     SCOPED_TRACE(starter);
-    EXPECT_EQ(s.clip(starter + ".ans").frame(), 1) << "the answer rests until its button starts it";
-    EXPECT_TRUE(has(s("click @." + starter + ".btn_1"), "goto-play " + s.path(starter + ".ans") + " 2"));
-    const Lines spoken = s("tick 13");
-    EXPECT_TRUE(has(spoken, "field " + s.path(starter + ".ans") + " amyExternalSound_7 <sound " + answer + ">"));
-    EXPECT_EQ(s.clip(starter + ".ans").frame(), 15);
-    s("click @." + starter + ".btn_1\ntick 13");
-    EXPECT_EQ(s.copies(answer), 2u);
+    expectAnswerStarter(s, starter, "ans", 15, "7", answer);
   }
   // Slide 6 hides previous; from slide 7 previous leads back to it and no further.
   s("click @.nxt_btn\ntick 3\nclick @.pre_btn\ntick 3");

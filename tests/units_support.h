@@ -27,8 +27,10 @@
 //     run headless, and `SectionIn`, the same from a unit's folder;
 //   - small readers of its trace, the sounds' names, and checks of boards
 //     and clips that several units meet;
-//   - the application folder whose sounds are audible by their exact names;
-//   - the tab clicks (namespace `tabs`) and a kit ChoiceQuiz;
+//   - the application folder whose sounds are audible by their exact names,
+//     and which of a slide's sounds its table compares (`Heard`);
+//   - the tab clicks (namespace `tabs`), a kit ChoiceQuiz and an answer
+//     starter;
 //   - the slide templates' entry frames (`kA16`, `kB19` ...) and the
 //     re-spaced decks that several units share (`kBr6At19` ...);
 //   - the slide tables: `Deck` rows are checked by the entry frame and one
@@ -445,6 +447,23 @@ inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, i
   s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
   EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
   EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
+
+// An answer starter on its slide: the answer clip rests on frame 1 until a
+// click on the starter's btn_1 plays it from frame 2; on the answer's frame
+// `speaks` its narration fields of the pair `n` name `sound`, and a second
+// click speaks a second copy over the first.
+inline void expectAnswerStarter(Section& s, const std::string& starter, const std::string& answer, int speaks,
+                                const std::string& n, const std::string& sound) {
+  const std::string clip = starter + "." + answer;
+  const std::string untilSpoken = "tick " + std::to_string(speaks - 2);
+  EXPECT_EQ(s.clip(clip).frame(), 1) << "the answer rests until its button starts it";
+  EXPECT_TRUE(has(s("click @." + starter + ".btn_1"), "goto-play " + s.path(clip) + " 2"));
+  const Lines spoken = s(untilSpoken);
+  EXPECT_TRUE(has(spoken, "field " + s.path(clip) + " amyExternalSound_" + n + " <sound " + sound + ">"));
+  EXPECT_EQ(s.clip(clip).frame(), speaks);
+  s("click @." + starter + ".btn_1\n" + untilSpoken);
+  EXPECT_EQ(s.copies(sound), 2u);
 }
 
 // ---- the slide templates ------------------------------------------------------
