@@ -499,10 +499,34 @@ TEST(Unit18SectionsFG, TheFifthHitCompletesTheBoardWhichSetsUpAgainAfterItsRun) 
     EXPECT_EQ(has(hit, "goto-play " + s.path(board) + " \"play\""), k == 5) << "the fifth hit, at once";
   }
   s("tick 40");
+  EXPECT_FALSE(s.clip(board + ".item_a").visible()) << "the finished board stands while its run plays";
+  s("tick 40");
   EXPECT_EQ(b.frame(), 3) << "the completion run wraps to the setup";
   EXPECT_EQ(b.number("count"), 0);
-  EXPECT_FALSE(s.clip(board + ".item_a").visible()) << "nothing shows a placed item again";
+  EXPECT_TRUE(s.clip(board + ".item_a").visible()) << "and the board is set out afresh";
+  EXPECT_EQ(s.at(board + ".item_b"), home);
+  EXPECT_EQ(s.clip(board + ".mov_2").frame(), 1);
+}
+
+// The reset passes frames 1 and 2, where the items and answers do not
+// stand, so that the pupil finds the board as it first was.
+TEST(Unit18SectionsFG, TheResetBringsBackEveryPlacedItemAtItsFirstPlace) {
+  Section s("u_18_less_7_8_se_f_g");
+  s.startAt(3, 5);
+  const std::string board = "drag_drop";
+  const auto home = s.at(board + ".item_a");
+  ASSERT_TRUE(has(s.drag(board + ".item_a", board + ".hit_1"), "hide " + s.path(board + ".item_a")));
+  s.drag(board + ".item_b", board + ".hit_2");
+  s("tick 10");
   EXPECT_TRUE(has(s.click(board + ".rrp"), "goto-play " + s.path(board) + " 1"));
+  s("tick 3");
+  EXPECT_EQ(s.clip(board).frame(), 3);
+  EXPECT_EQ(s.clip(board).number("count"), 0);
+  EXPECT_TRUE(s.clip(board + ".item_a").visible());
+  EXPECT_EQ(s.at(board + ".item_a"), home);
+  EXPECT_EQ(s.clip(board + ".mov_1").frame(), 1) << "every answer at rest";
+  EXPECT_TRUE(has(s.drag(board + ".item_a", board + ".hit_1"), "field " + s.path(board) + " count 1"))
+      << "the board counts from the start again";
 }
 
 // ---- u_18_less_7_8_se_h -----------------------------------------------------------
