@@ -200,6 +200,8 @@ TEST_F(SectionA, TheSoundToggleHoldsTheNarrationWhileItsHolderRunsOn) {
   EXPECT_TRUE(hears(dialogue));
   (*this)("tick 2");
   EXPECT_EQ(clip("dialogue_1.sound").frame(), held + 2);
+  (*this)("tick 600");
+  EXPECT_TRUE(hears(dialogue)) << "a long recording is not cut short";
 }
 
 TEST_F(SectionA, TheTimelineToggleHoldsTheHolderAndItsNarrationTogether) {

@@ -185,8 +185,8 @@ TEST(Unit10SectionA, ThePausesHoldTheNarrationAloneOrTheAnimationWithItAndRepeat
   s("tick 10\nclick @.reading.pause.button_1\ntick 5");
   EXPECT_FALSE(s.clip("reading.snd").playing());
   EXPECT_TRUE(s.clip("reading").playing()) << "the holder runs on";
-  s("click @.reading.pause.button_2\ntick");
-  EXPECT_TRUE(s.clip("reading.snd").playing());
+  s("click @.reading.pause.button_2\ntick 250");
+  EXPECT_TRUE(s.hears(clipSound(kSectionA, "Reading", "text"))) << "a long recording is not cut short";
 
   s.jump("s3");
   s("tick 10\nclick @.district.pause.button_15\ntick 5");
@@ -197,6 +197,8 @@ TEST(Unit10SectionA, ThePausesHoldTheNarrationAloneOrTheAnimationWithItAndRepeat
   EXPECT_TRUE(s.clip("district").playing());
   EXPECT_TRUE(s.clip("district.snd").playing());
   EXPECT_EQ(s.clip("district").frame(), held + 1) << "on from where it stopped";
+  s("tick 200");
+  EXPECT_TRUE(s.hears(clipSound(kSectionA, "District", "narration"))) << "it outlasts its animation";
 
   s.jump("s4");
   s("tick 30");

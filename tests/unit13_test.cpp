@@ -188,6 +188,8 @@ TEST(Unit13LessonOne, PauseHoldsTheStoryItsSoundAndItsAnimationAndResumeRunsThem
   s("tick");
   EXPECT_EQ(s.clip("story").frame(), at + 1);
   EXPECT_TRUE(s.clip("story.c_1").playing()) << "a member that had stopped by itself runs again";
+  s("tick 200");
+  EXPECT_TRUE(s.hears(narration)) << "the story outlasts the holder's run";
 }
 
 // ---- u_13_less_2_3_se_b_c ---------------------------------------------------------

@@ -273,6 +273,8 @@ TEST(Unit16LessonsThreeFourDE, TheDialoguePausesWithItsSoundAndItsSpeakerAndTheS
   EXPECT_EQ((std::vector<int>{s.clip("ani_1").frame(), s.clip("ani_1.snd").frame(), s.clip("ani_1.m1").frame()}), frames);
   EXPECT_TRUE(inOrder(s("click @.ani_1.toggle.button_16"),
                       {"play " + s.path("ani_1"), "play " + s.path("ani_1.snd"), "play " + s.path("ani_1.m1")}));
+  s("tick 300");
+  EXPECT_TRUE(s.hears(clipSound("u_16_less_3_4_se_d_e", "Dialogue", "narration"))) << "it outlasts the dialogue's run";
   s("click @.nxt_btn");
   expectReplay(s, "ani_2", "button_15", 222);
   s("click @.button_2");
