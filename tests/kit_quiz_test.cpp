@@ -3,11 +3,7 @@
 
 #include "kit_support.h"
 
-using kit_support::drawn;
-using kit_support::has;
-using kit_support::kitRegistry;
-using kit_support::Lines;
-using kit_support::with;
+using namespace kit_support;
 using testing_harness::Fixture;
 
 namespace {

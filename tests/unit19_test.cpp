@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/catalogue.h"
 #include "stage/instance.h"
 #include "units_support.h"
 
@@ -75,13 +74,10 @@ TEST(Unit19Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 // The course offers seven of the packages; the eighth stands in Content/
 // with no slot and opens all the same.
 TEST(Unit19Sections, SevenHaveTheirSlotsAndTheEighthOpensWithoutOne) {
-  std::vector<std::string> offered;
-  for (const auto& row : shell::catalogue())
-    if (row.unit == 19) offered.push_back(row.package + " " + std::to_string(row.position));
-  EXPECT_EQ(offered, (std::vector<std::string>{"u_19_less_1_2_se_a 131", "u_19_less_3_4_se_b 132",
-                                               "u_19_less_3_4_se_c 133", "u_19_less_5_6_se_d 134",
-                                               "u_19_less_5_6_se_e_f 135", "u_19_less_7_8_se_g 136",
-                                               "u_19_less_7_8_se_h_i 137"}));
+  EXPECT_EQ(slotsOf(19), (std::vector<std::string>{"u_19_less_1_2_se_a 131", "u_19_less_3_4_se_b 132",
+                                                   "u_19_less_3_4_se_c 133", "u_19_less_5_6_se_d 134",
+                                                   "u_19_less_5_6_se_e_f 135", "u_19_less_7_8_se_g 136",
+                                                   "u_19_less_7_8_se_h_i 137"}));
   Section s("u_19_less_3_4_se_a");
   ASSERT_TRUE(s.opened());
   s("click @.start\ntick 3");

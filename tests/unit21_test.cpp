@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/catalogue.h"
 #include "stage/instance.h"
 #include "units_support.h"
 
@@ -69,12 +68,9 @@ TEST(Unit21Walk, EveryPackageWalksCleanAndUsesEveryClip) {
 // ---- what every deck of the unit shares -------------------------------------------
 
 TEST(Unit21Sections, EveryPackageHasItsSlotInCourseOrder) {
-  std::vector<std::string> offered;
-  for (const auto& row : shell::catalogue())
-    if (row.unit == 21) offered.push_back(row.package + " " + std::to_string(row.position));
-  EXPECT_EQ(offered, (std::vector<std::string>{"u_21_less_1_2_se_a 145", "u_21_less_3_4_se_a 146",
-                                               "u_21_less_5_se_b 147", "u_21_less_6_7_se_c 148",
-                                               "u_21_less_6_7_se_d_e 149"}));
+  EXPECT_EQ(slotsOf(21), (std::vector<std::string>{"u_21_less_1_2_se_a 145", "u_21_less_3_4_se_a 146",
+                                                   "u_21_less_5_se_b 147", "u_21_less_6_7_se_c 148",
+                                                   "u_21_less_6_7_se_d_e 149"}));
 }
 
 // Each wired tab leads to its label and places the tabs its list names; a

@@ -25,8 +25,8 @@
 // What stands here, in this order:
 //   - `Section`, a package opened as its course menu slot requests it and
 //     run headless, and `SectionIn`, the same from a unit's folder;
-//   - small readers of its trace, the sounds' names, and checks of boards
-//     and clips that several units meet;
+//   - small readers of its trace, the sounds' names, checks of boards and
+//     clips that several units meet, and the course's slots of a unit;
 //   - the application folder whose sounds are audible by their exact names,
 //     and which of a slide's sounds its table compares (`Heard`);
 //   - the tab clicks (namespace `tabs`), a kit ChoiceQuiz and an answer
@@ -64,6 +64,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/catalogue.h"
 #include "stage/instance.h"
 #include "tools/headless.h"
 #include "tools/walk.h"
@@ -272,6 +273,15 @@ inline void expectEachClipBegins(Section& s, const std::vector<std::pair<const c
     }
     EXPECT_EQ(afterEntering(s.jump("s" + std::to_string(slide)), clip, frame, expected.size()), expected);
   }
+}
+
+// The slots the course offers a unit's packages, in course order, each as
+// "<package> <position>".
+inline Lines slotsOf(int unit) {
+  Lines out;
+  for (const auto& row : shell::catalogue())
+    if (row.unit == unit) out.push_back(row.package + " " + std::to_string(row.position));
+  return out;
 }
 
 // ---- the application folder ---------------------------------------------------
