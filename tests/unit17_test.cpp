@@ -71,7 +71,8 @@ const std::vector<FrameDeck>& decks() {
 
 const std::filesystem::path& appFolder() { return unitFolder("unit17_app", decks()); }
 
-using Section = units::SectionIn<appFolder>;
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit17Decks, EverySlideRunsAsItsTableRowSays) {
   expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);

@@ -54,7 +54,8 @@ const std::vector<FrameDeck>& decks() {
 // The decks' sounds and those the rhyme names.
 const std::filesystem::path& appFolder() { return unitFolder("unit18_app", decks(), {kRhyme}); }
 
-using Section = units::SectionIn<appFolder>;
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit18Decks, EverySlideRunsAsItsTableRowSays) {
   expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);

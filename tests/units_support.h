@@ -478,14 +478,13 @@ inline void expectAnswerStarter(Section& s, const std::string& starter, const st
 
 // ---- the slide templates ------------------------------------------------------
 
-// The entry frames of the slide templates, and of the re-spaced decks that
-// several units share (a package names those "Br<n>" or "Ar<n>" and gives
-// their entries; here they are named by their slide count and, for the B
-// family, the frame slide 2 enters on).
+// The first `n` entry frames of a template: A8 is the first 8 of A16.
 inline std::vector<int> firstOf(const std::vector<int>& entries, std::size_t n) {
   return {entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
+// The entry frames of the slide templates, by the names the packages give
+// them.
 inline const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 inline const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
 inline const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
@@ -501,6 +500,10 @@ inline const std::vector<int> kB6 = firstOf(kB19, 6);
 inline const std::vector<int> kB7 = firstOf(kB19, 7);
 inline const std::vector<int> kB8 = firstOf(kB19, 8);
 
+// The re-spaced decks that several units share: a package names them
+// "Ar<n>" or "Br<n>" and gives their entries, so that one name stands for
+// several spacings; here a Br deck is named by its slide count and the frame
+// its slide 2 enters on.
 inline const std::vector<int> kAr10 = {8, 16, 25, 33, 42, 51, 61, 70, 79, 89};
 inline const std::vector<int> kBr8At17 = {8, 17, 27, 37, 47, 57, 67, 77};
 inline const std::vector<int> kBr6At17 = firstOf(kBr8At17, 6);
@@ -999,7 +1002,7 @@ inline void expectRevealBoard(const std::filesystem::path& folder, const RevealB
 // ---- a unit's test file --------------------------------------------------------
 
 // The application folder of a unit's decks (see appFolderWithSounds), made
-// once a test process under `name`: it holds every sound their tables and
+// once in a test process under `name`: it holds every sound their tables and
 // package files name, and those of the `shown` packages that their slides
 // show.
 template <typename DeckT>
