@@ -411,16 +411,8 @@ TEST(DragHome, RefusedBoards) {
        "a second handler \"b_click\""},
       {"kit: {kind: DragSnap, items: {d_1: mov_1}, setup: 1, snap: true}", "unknown key"},
   };
-  for (const auto& c : cases) {
-    try {
-      format::readPackage(package(std::string("    ") + c.board + "\n"), "board.yaml", kitRegistry());
-      ADD_FAILURE() << "accepted: " << c.board;
-    } catch (const format::Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-      EXPECT_EQ(e.file(), "board.yaml");
-      EXPECT_EQ(e.line(), 8) << e.what();
-    }
-  }
+  for (const auto& c : cases)
+    expectRefusedAt(package(std::string("    ") + c.board + "\n"), kitRegistry(), 8, c.reason);
 }
 
 // ---- DragSnap -----------------------------------------------------------------

@@ -506,15 +506,8 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
       {"{kind: QuestionChain, variant: answer, stops_all: 15, sound: snd/x.mp3, moves_on: 15, to: p1}",
        "moves the chain on after it has spoken"},
   };
-  for (const auto& c : cases) {
-    try {
-      format::readPackage(package(std::string("    kit: ") + c.kit + "\n"), "quiz.yaml", kitRegistry());
-      ADD_FAILURE() << "accepted: " << c.kit;
-    } catch (const format::Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-      EXPECT_EQ(e.line(), 8) << e.what();
-    }
-  }
+  for (const auto& c : cases)
+    expectRefusedAt(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry(), 8, c.reason);
 }
 
 }  // namespace

@@ -99,15 +99,20 @@ inline void expectRefused(const std::vector<Refused>& cases) {
   }
 }
 
-// A package whose reading fails at `line` names that line, the field and
-// a part of the reason.
-inline void expectRefusedAt(const std::string& yaml, int line, const std::string& field, const std::string& reason) {
+// A package that reading with `registry` refuses: the diagnostic names its
+// file, the `line` and, where one is given, the field, and its reason holds
+// `reason`.
+inline void expectRefusedAt(const std::string& yaml, const format::Registry& registry, int line,
+                            const std::string& reason, const std::string& field = "") {
   try {
-    format::readPackage(yaml, "bad.yaml", packages::registry());
-    FAIL() << "accepted";
+    format::readPackage(yaml, "refused.yaml", registry);
+    ADD_FAILURE() << "accepted:\n" << yaml;
   } catch (const format::Error& e) {
+    EXPECT_EQ(e.file(), "refused.yaml");
     EXPECT_EQ(e.line(), line) << e.what();
-    EXPECT_EQ(e.field(), field) << e.what();
+    if (!field.empty()) {
+      EXPECT_EQ(e.field(), field) << e.what();
+    }
     EXPECT_NE(e.reason().find(reason), std::string::npos) << e.what();
   }
 }

@@ -409,7 +409,7 @@ TEST_P(RefusedToggle, NamesTheLineTheFieldAndTheReason) {
   const BadBlock& c = GetParam();
   const std::string yaml = std::string("package: p\nmain: main\nsymbols:\n  main:\n    labels: ") + c.labels +
                            "\n    kit: " + c.kit + "\n";
-  kit_support::expectRefusedAt(yaml, 6, c.field, c.reason);
+  kit_support::expectRefusedAt(yaml, packages::registry(), 6, c.reason, c.field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
