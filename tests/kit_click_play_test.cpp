@@ -3,12 +3,7 @@
 
 #include "kit_support.h"
 
-using kit_support::kitClip;
-using kit_support::Lines;
-using kit_support::package;
-using kit_support::refusal;
-using kit_support::run;
-using kit_support::soundsOf;
+using namespace kit_support;
 
 namespace {
 
@@ -194,11 +189,7 @@ TEST(PopupCard, CardsShareOnlyTheHolderWhichFollowsTheLastJump) {
 // ---- refusals ---------------------------------------------------------------------------
 
 TEST(ClickPlayKinds, BadBlocksAreRefusedWithTheirReason) {
-  struct Case {
-    std::string block;
-    const char* reason;
-  };
-  const Case cases[] = {
+  const std::vector<Refused> cases = {
       {"{kind: ClickSoundPlay, variant: spoken, btn: b, move: flip}", "give a button its sound"},
       {"{kind: ClickSoundPlay, variant: spoken, btn: b, sound: snd/a.mp3}", "missing key \"move\""},
       {"{kind: ClickSoundPlay, variant: spoken, btn: b, sound: snd/a.mp3, move: a1}", "no label \"a1\""},
@@ -212,10 +203,7 @@ TEST(ClickPlayKinds, BadBlocksAreRefusedWithTheirReason) {
       {"{kind: PopupCard, variant: first, holder_frame: 3}", "leaves its holder alone"},
       {"{kind: PopupCard, variant: card, holder_frame: 3, back: 20}", "closes after it"},
   };
-  for (const auto& c : cases) {
-    const std::string reason = refusal(kitClip(c.block));
-    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.block << "\n -> " << reason;
-  }
+  expectRefused(cases);
 }
 
 }  // namespace

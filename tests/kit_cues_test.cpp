@@ -6,12 +6,7 @@
 
 #include "kit_support.h"
 
-using kit_support::kitClip;
-using kit_support::Lines;
-using kit_support::package;
-using kit_support::refusal;
-using kit_support::run;
-using kit_support::soundsOf;
+using namespace kit_support;
 
 namespace {
 
@@ -150,11 +145,7 @@ TEST(SoundCues, AMissingFileIsNotHeardAndTheCueStillHolds) {
 // ---- refusals ---------------------------------------------------------------------------
 
 TEST(SoundKinds, BadBlocksAreRefusedWithTheirReason) {
-  struct Case {
-    std::string block;
-    const char* reason;
-  };
-  const Case cases[] = {
+  const std::vector<Refused> cases = {
       {"{kind: AnswerCue, variant: end-cue, sound: snd/a.mp3}", "missing key \"cue\""},
       {"{kind: AnswerCue, variant: end-cue, cue: 2, sound: snd/a.mp3}", "after frame 2"},
       {"{kind: AnswerCue, variant: frame-2, cue: 15, sound: snd/a.mp3}", "speaks on frame 2"},
@@ -170,10 +161,7 @@ TEST(SoundKinds, BadBlocksAreRefusedWithTheirReason) {
       {"{kind: AudioToggle}", "missing key \"sound\""},
       {"{kind: Chime}", "no kit kind named \"Chime\""},
   };
-  for (const auto& c : cases) {
-    const std::string reason = refusal(kitClip(c.block));
-    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.block << "\n -> " << reason;
-  }
+  expectRefused(cases);
 }
 
 }  // namespace

@@ -8,22 +8,12 @@
 
 #include <algorithm>
 
-#include "harness.h"
-#include "kit/builders.h"
+#include "kit_support.h"
 
+using namespace kit_support;
 using testing_harness::Fixture;
-using Lines = std::vector<std::string>;
 
 namespace {
-
-const format::Registry& kitRegistry() {
-  static const format::Registry registry = [] {
-    format::Registry r;
-    kit::registerBuilders(r);
-    return r;
-  }();
-  return registry;
-}
 
 // A package whose main timeline holds one board of class Board.
 std::string package(const std::string& board, const std::string& more = "") {
@@ -35,18 +25,6 @@ std::string package(const std::string& board, const std::string& more = "") {
 std::string drag(double fx, double fy, double tx, double ty) {
   return "move " + std::to_string(fx) + " " + std::to_string(fy) + "\ndown\nmove " + std::to_string(tx) + " " +
          std::to_string(ty) + "\nup\n";
-}
-
-bool has(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The lines of `lines` that contain `part`, in order.
-Lines with(const Lines& lines, const std::string& part) {
-  Lines out;
-  for (const auto& l : lines)
-    if (l.find(part) != std::string::npos) out.push_back(l);
-  return out;
 }
 
 // ---- DragHome -----------------------------------------------------------------
@@ -342,14 +320,6 @@ TEST(DragHome, EveryHitHidesTheBoardsHintAndAMissLeavesIt) {
   EXPECT_FALSE(run.clip("demo.board.blink").visible());
 }
 
-// The drawn extent of a clip's look, on the stage.
-stage::Rect drawn(const stage::Instance& clip) {
-  stage::Rect out;
-  for (const auto& item : clip.symbol().art)
-    out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
-  return out;
-}
-
 TEST(DragHome, TheLargestGeneratedBoardKeepsWithinTheStageAndNothingOverlaps) {
   std::string items;
   for (char c = 'a'; c <= 'l'; ++c) {
@@ -441,16 +411,8 @@ TEST(DragHome, RefusedBoards) {
        "a second handler \"b_click\""},
       {"kit: {kind: DragSnap, items: {d_1: mov_1}, setup: 1, snap: true}", "unknown key"},
   };
-  for (const auto& c : cases) {
-    try {
-      format::readPackage(package(std::string("    ") + c.board + "\n"), "board.yaml", kitRegistry());
-      ADD_FAILURE() << "accepted: " << c.board;
-    } catch (const format::Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-      EXPECT_EQ(e.file(), "board.yaml");
-      EXPECT_EQ(e.line(), 8) << e.what();
-    }
-  }
+  for (const auto& c : cases)
+    expectRefusedAt(package(std::string("    ") + c.board + "\n"), kitRegistry(), 8, c.reason);
 }
 
 // ---- DragSnap -----------------------------------------------------------------

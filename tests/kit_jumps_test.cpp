@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "harness.h"
+#include "kit_support.h"
 #include "packages/packages.h"
 
 using testing_harness::Fixture;
@@ -299,14 +300,7 @@ TEST_P(RefusedJump, NamesTheLineTheFieldAndTheReason) {
   const BadBlock& c = GetParam();
   const std::string yaml = std::string("package: p\nmain: main\nsymbols:\n  main:\n    labels: {a1: 1}\n    kit: ") +
                            c.kit + "\n";
-  try {
-    format::readPackage(yaml, "bad.yaml", packages::registry());
-    FAIL() << "accepted";
-  } catch (const format::Error& e) {
-    EXPECT_EQ(e.line(), 6) << e.what();
-    EXPECT_EQ(e.field(), c.field) << e.what();
-    EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-  }
+  kit_support::expectRefusedAt(yaml, packages::registry(), 6, c.reason, c.field);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,40 +1,17 @@
 // The quizzes and the question chain, run headless.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "kit_support.h"
 
-#include "harness.h"
-#include "kit/builders.h"
-
+using namespace kit_support;
 using testing_harness::Fixture;
-using Lines = std::vector<std::string>;
 
 namespace {
-
-const format::Registry& kitRegistry() {
-  static const format::Registry registry = [] {
-    format::Registry r;
-    kit::registerBuilders(r);
-    return r;
-  }();
-  return registry;
-}
 
 // A package whose main timeline holds one quiz `q` of class Quiz.
 std::string package(const std::string& quiz, const std::string& more = "") {
   return "package: demo\nmain: main\nsymbols:\n  main:\n    children:\n      - {name: q, symbol: Quiz}\n" + more +
          "  Quiz:\n" + quiz;
-}
-
-bool has(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-Lines with(const Lines& lines, const std::string& part) {
-  Lines out;
-  for (const auto& l : lines)
-    if (l.find(part) != std::string::npos) out.push_back(l);
-  return out;
 }
 
 // ---- ChoiceQuiz -----------------------------------------------------------------
@@ -459,13 +436,6 @@ TEST(QuestionChain, TheClosingFrameStartsTheChainOverAtQuestionOne) {
 
 // ---- the generated look ----------------------------------------------------------
 
-stage::Rect drawn(const stage::Instance& clip) {
-  stage::Rect out;
-  for (const auto& item : clip.symbol().art)
-    out = out.united({item.box.x + clip.globalX(), item.box.y + clip.globalY(), item.box.w, item.box.h});
-  return out;
-}
-
 TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
   const char* quizzes[] = {
       "{kind: ChoiceQuiz, variant: plain, options: {b1: m1, b2: m2, b3: m3, b4: m4}, right: b2, hint: {at: own, "
@@ -536,15 +506,8 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
       {"{kind: QuestionChain, variant: answer, stops_all: 15, sound: snd/x.mp3, moves_on: 15, to: p1}",
        "moves the chain on after it has spoken"},
   };
-  for (const auto& c : cases) {
-    try {
-      format::readPackage(package(std::string("    kit: ") + c.kit + "\n"), "quiz.yaml", kitRegistry());
-      ADD_FAILURE() << "accepted: " << c.kit;
-    } catch (const format::Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-      EXPECT_EQ(e.line(), 8) << e.what();
-    }
-  }
+  for (const auto& c : cases)
+    expectRefusedAt(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry(), 8, c.reason);
 }
 
 }  // namespace

@@ -8,12 +8,7 @@
 
 #include "kit_support.h"
 
-using kit_support::kitClip;
-using kit_support::Lines;
-using kit_support::package;
-using kit_support::refusal;
-using kit_support::run;
-using kit_support::soundsOf;
+using namespace kit_support;
 
 namespace {
 
@@ -314,11 +309,7 @@ TEST(ExclusiveReveal, OneClockAtATimeAndTheRestartBringsNoneBack) {
 // ---- refusals ---------------------------------------------------------------------------
 
 TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
-  struct Case {
-    std::string block;
-    const char* reason;
-  };
-  const Case cases[] = {
+  const std::vector<Refused> cases = {
       {"{kind: RevealButton, variant: loud, btn: b, to: ans_1}", "expected spoken, silent, flagged"},
       {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, sound: snd/a.mp3}", "plays no sound"},
       {"{kind: RevealButton, variant: flagged, btn: b, to: ans_1, sound: snd/a.mp3}", "missing key \"form\""},
@@ -344,11 +335,7 @@ TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
       {"{kind: SelfReveal, btn: b, rest: 2, armed: {frame: 1, stop: false}}", "stops there"},
       {"{kind: ExclusiveReveal, buttons: [{btn: b, to: clock_1}]}", "two or more"},
   };
-  for (const auto& c : cases) {
-    const std::string reason = refusal(kitClip(c.block));
-    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.block << "\n -> " << reason;
-    EXPECT_EQ(reason.rfind("kit.yaml:", 0), 0u) << reason;
-  }
+  expectRefused(cases);
 }
 
 }  // namespace

@@ -19,18 +19,7 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
-
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
-const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
@@ -75,7 +64,7 @@ const std::vector<Deck>& decks() {
         {"-++", "1 2", "e", "_"}, {"-++", "1 2", "e", "_"}, {"-++", "3 4", "e", "_"}, {"-+-", "3 4", "e", ""},
         {"--+", "3 4", "e", "_"}, {"-+-", "3 4", "e", "_"}, {"-++", "3 4", "e", ""}, {"-++", "3 4", "e", ""},
         {"-++", "3 4", "e", ""}, {"-++", "3 4", "e", ""}, {"-++", "3 4", "e", ""}, {"-+-", "3 4", "", ""}}},
-      {"u_3_less_7_8_se_l", "u_3_less_7_8_se_l", {8, 19, 29, 39, 49, 59, 69, 78}, 86, {}, {"Symbol11_48"},
+      {"u_3_less_7_8_se_l", "u_3_less_7_8_se_l", kBr8At19, 86, {}, {"Symbol11_48"},
        {{"--+", "", "e", "_"}, {"-++", "", "e", "_"}, {"-++", "", "e", "_"}, {"-++", "", "e", "_"},
         {"-++", "", "e", "_"}, {"-+-", "", "e", "_"}, {"---", "", "e", "u_3_less_7_8_se_l_s1"}, {"-+-", "", "e", ""}}},
       {"u_3_less_7_8_se_m_n", "u_3_less_7_8_se_m_n", kA16b, 151, {1, 2, 3, 4},
@@ -90,24 +79,23 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit03_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit03_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit3Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit3Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the latest arming frame of the unit is 82
-    units::expectWalk(appFolder(), deck, {.settle = 100, .uses = units::kClickInside | units::kOwnSound});
+  // The latest arming frame of the unit is 82.
+  expectEveryWalk(appFolder(), decks(), {.settle = 100, .uses = kClickInside | kOwnSound});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
-
 
 TEST(Unit3SectionsAB, OnlyTheTabsLeadBetweenTheRunsAndSlideOneIsNeverEnteredAgain) {
   Section s("u_3_less_1_2_se_a_b");

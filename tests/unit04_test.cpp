@@ -16,9 +16,6 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
-
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
       {"u_4_less_1_2_se_a", "u_4_less_1_2_se_a", {8, 16, 25, 34, 43, 52}, 60, {}, {},
@@ -62,10 +59,7 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = appFolderWithSounds("unit04_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit04_app", decks()); }
 
 struct Unit4Section : SectionIn<appFolder> {
   using SectionIn::SectionIn;
@@ -85,15 +79,15 @@ struct Unit4Section : SectionIn<appFolder> {
     const double y = overlap > 0 ? to.y - from.h + overlap : to.y + (to.h - from.h) / 2;
     return dragBy(item, to.x + (to.w - from.w) / 2 - from.x, y - from.y);
   }
-  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
 };
 
 TEST(Unit4Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectSlideTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 TEST(Unit4Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 100, .uses = kClickInside | kPress | kOwnSound});  // the latest arming frame is 79
+  // The latest arming frame is 79.
+  expectEveryWalk(appFolder(), decks(), {.settle = 100, .uses = kClickInside | kPress | kOwnSound});
 }
 
 // ---- section a ---------------------------------------------------------------------

@@ -16,13 +16,6 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
 // A deck of the unit and the ticks after which every clip has armed its buttons.
@@ -30,7 +23,6 @@ struct Deck : units::Deck {
   int armedBy;
 };
 
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const std::vector<int> kBr8 = {8, 18, 28, 36, 45, 54, 64, 73};
 const std::vector<int> kBr14 = {8, 18, 28, 38, 48, 58, 70, 80, 89, 98, 107, 117, 128, 142};
 const char* const kG = "u_5_less_5_7_se_g s";
@@ -96,16 +88,15 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder =
-      appFolderWithSounds("unit05_app", std::vector<units::Deck>(decks().begin(), decks().end()));
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit05_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // The slides' clips speak over the narrations: the table's sounds are the
 // narrations alone.
 TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectSlideTable(appFolder(), deck, Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // Family A or B, every deck of the unit hides `start` on slide 1, after the
@@ -126,7 +117,7 @@ TEST(Unit5Decks, SlideOneHidesTheStartButtonForGood) {
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit5Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {deck.armedBy + 2});
+  expectEveryWalk(appFolder(), decks(), [](const Deck& deck) { return WalkRules{deck.armedBy + 2}; });
 }
 
 // ---- the packages, one by one ----------------------------------------------------

@@ -23,9 +23,6 @@ struct Deck : units::Deck {
   int settle;
 };
 
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
-const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
 const std::vector<int> kBr9 = {8, 18, 28, 38, 48, 58, 68, 77, 84};
 
 // Section d's time facts, which e speaks on slides 3 to 9 and f on 8 and 9.
@@ -75,21 +72,17 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder =
-      units::appFolderWithSounds("unit06_app", std::vector<units::Deck>(decks().begin(), decks().end()));
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit06_app", decks()); }
 
 // One package of the unit as its slot requests it.
 using Section = SectionIn<appFolder>;
 
 TEST(Unit6Decks, EverySlideIsEnteredAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectSlideTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 TEST(Unit6Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {deck.settle});
+  expectEveryWalk(appFolder(), decks(), [](const Deck& deck) { return WalkRules{deck.settle}; });
 }
 
 // ---- the packages, one by one ----------------------------------------------------

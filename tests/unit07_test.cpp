@@ -18,67 +18,40 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<int> kBr6 = {8, 19, 29, 39, 49, 59};
-const std::vector<int> kBr8 = {8, 19, 29, 39, 49, 59, 69, 78};
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
-      {"u_7_less_1_2_se_a", kBr6, 68, {}, {}, {},
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
+      {"u_7_less_1_2_se_a", kBr6At19, 68, {}, {}, {},
        {{"--+", "", kEntry, 1}, {"-++", "", kEntry, -1}, {"++-", "", kEntry, 1}, {"-+-", "", kEntry, -1},
         {"--+", "", kEntry, -1}, {"-+-", "", kEntry, -1}}},
-      {"u_7_less_1_2_se_b", kBr8, 86, {}, {"Symbol20copy11_171"}, {},
+      {"u_7_less_1_2_se_b", kBr8At19, 86, {}, {"Symbol20copy11_171"}, {},
        {{"---", "", kEntry, 1}, {"--+", "", kEntry, 1, "", "u_7_less_1_2_se_b s1"}, {"-+-", "", kEntry, 1},
         {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, -1},
         {"-+-", "", {2}, -1}}},
-      {"u_7_less_3_5_se_c", kBr6, 68, {},
+      {"u_7_less_3_5_se_c", kBr6At19, 68, {},
        {"Symbol3_94", "Symbol3_99", "Symbol3copy11_104", "Symbol3copy12_109", "Symbol3copy13_114"},
        {},
        {{"--+", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
         {"-+-", "", kEntry, 1}, {"-+-", "", kEntry, -1}}},
-      {"u_7_less_3_5_se_d", kBr8, 86, {}, {}, {},
+      {"u_7_less_3_5_se_d", kBr8At19, 86, {}, {}, {},
        {{"---", "", kEntry, 1}, {"---", "", kEntry, -1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1},
         {"-+-", "", kEntry, 1}, {"-+-", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-+-", "", kEntry, 1}}},
-      {"u_7_less_3_5_se_e_f_g",
-       {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142},
-       149,
-       {1, 2, 3, 4, 5, 6},
-       {},
-       {},
+      {"u_7_less_3_5_se_e_f_g", kA16c, 149, {1, 2, 3, 4, 5, 6}, {}, {},
        {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "2 3", kEntry, 1},
         {"-++", "2 3", kEntry, -1}, {"-++", "5 6", kEntry, 1}, {"-++", "5 6", kEntry, 1}, {"-++", "5 6", kEntry, 1},
         {"-++", "5 6", kEntry, 1}, {"-++", "5 6", kEntry, 1}, {"-+-", "5 6", kEntry, 1}, {"-++", "5 6", kEntry, -1},
         {"-++", "3 4 5 6", kNone, -1}, {"-+-", "3 4 5 6", kNone, -1}, {"-++", "3 4 5 6", kNone, -1},
         {"-+-", "3 4 5 6", kNone, -1}}},
-      {"u_7_less_6_se_h_i",
-       {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144},
-       151,
-       {1, 3, 4},
-       {},
-       {},
+      {"u_7_less_6_se_h_i", kA16b, 151, {1, 3, 4}, {}, {},
        {{"--+", "1", kEntry, 1}, {"-++", "1", kEntry, 1}, {"-++", "1", kEntry, 1}, {"-++", "1", kEntry, 1},
         {"-++", "3", kEntry, 1}, {"-++", "3", kEntry, 1}, {"-++", "3", kEntry, 1}, {"-++", "3", kEntry, 1},
         {"-++", "3", kEntry, 1}, {"-+-", "3", kEntry, 1}, {"-++", "3", kEntry, -1}, {"-++", "3 4", kEntry, -1},
         {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-+-", "3 4", kNone, -1}}},
-      {"u_7_less_7_8_se_j", {8, 19, 29, 39, 49}, 58, {}, {}, {},
+      {"u_7_less_7_8_se_j", firstOf(kBr8At19, 5), 58, {}, {}, {},
        {{"--+", "", kEntry, 1}, {"-++", "", kEntry, 1}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1},
         {"-+-", "", kEntry, 1}}},
-      {"u_7_less_7_8_se_k_l",
-       {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146},
-       153,
-       {1, 3, 4},
-       {"person_btn"},
-       {},
+      {"u_7_less_7_8_se_k_l", kA16, 153, {1, 3, 4}, {"person_btn"}, {},
        {{"--+", "1", kEntry, 1, "001"}, {"-++", "1", kEntry, -1}, {"-+-", "3", kEntry, 1}, {"-+-", "3", kEntry, -1},
         {"-++", "1", kEntry, -1}, {"-++", "1", kEntry, -1}, {"-++", "1", kEntry, -1}, {"-++", "1", kEntry, -1},
         {"-++", "1", kNone, -1}, {"-+-", "1", kNone, -1}, {"-++", "3 4", kNone, -1}, {"-++", "3 4", kNone, -1},
@@ -87,25 +60,22 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit07_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit07_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit7Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit7Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 20});
+  expectEveryWalk(appFolder(), decks(), {.settle = 20});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
-
-
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 
 // A jump of the deck to a frame of its own, as a label placed there would.
 Lines jumpToFrame(Section& s, int frame) {
@@ -132,7 +102,7 @@ TEST(Unit7SectionA, ReplayOnSlideThreeRepeatsFromTheSilentSlideTwo) {
 
   // The start button stays on stage and leads to slide 1; button_2 does nothing.
   EXPECT_TRUE(has(s("click @.start\ntick 3"), "goto-play " + s.rootName() + " \"s1\""));
-  EXPECT_FALSE(wired(s, "button_2"));
+  EXPECT_FALSE(s.wired("button_2"));
   EXPECT_EQ(s("click @.button_2\ntick"), Lines{});
   expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
 }
@@ -342,7 +312,7 @@ TEST(Unit7SectionsEFG, EachWiredTabRaisesItselfAndLowersTheOtherFive) {
     expectTabClick(s, s("click @.button_" + std::to_string(tab)), label, moves);
     for (int other = 1; other <= 6; ++other) EXPECT_EQ(s.tabY(other), other == tab ? 8 : 4.2) << other;
   }
-  for (const int idle : {2, 4, 6}) EXPECT_FALSE(wired(s, "button_" + std::to_string(idle)));
+  for (const int idle : {2, 4, 6}) EXPECT_FALSE(s.wired("button_" + std::to_string(idle)));
 
   // Slide 4 speaks; slide 5 cuts it and stays silent.
   s.jump("s4");
@@ -399,7 +369,7 @@ TEST(Unit7SectionsHI, TheTabsLeaveButtonTwoToTheSecondHandlerAndSlideFourShowsTh
   EXPECT_EQ(s.audible(), Lines{});
   s.jump("s12");
   s("tick 3");
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_4"));
   EXPECT_EQ(s("click @.button_4\ntick"), Lines{});
 }
 
@@ -438,7 +408,7 @@ TEST(Unit7SectionsKL, ThePersonLeadsFromSlideThreeToFourOnceSlideThreeHasArmedIt
   // Slide 4 by a jump: the person stands there, not yet armed.
   s.jump("s4");
   s("tick 3");
-  EXPECT_FALSE(wired(s, "person_btn"));
+  EXPECT_FALSE(s.wired("person_btn"));
   EXPECT_EQ(s("click @.person_btn\ntick"), Lines{});
 
   s.jump("s2");

@@ -19,28 +19,16 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_8_less_1_2_se_a", {8, 19, 29, 39, 49, 59, 69, 78, 86, 95, 103}, 110, {}, {}, {},
        {{"--+", "", kEntry, 1, "001"}, {"-++", "", kEntry, -1, ""}, {"+++", "", kEntry, 1, ""},
         {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""},
         {"-++", "", kEntry, -1, ""}, {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""},
         {"-++", "", kEntry, -1, ""}, {"-+-", "", kEntry, 1, ""}}},
-      {"u_8_less_3_4_se_b_c",
-       {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146},
-       153,
-       {1, 3, 4},
+      {"u_8_less_3_4_se_b_c", kA16, 153, {1, 3, 4},
        {"Symbol22_24", "Symbol23_26", "Symbol24_27", "Symbol25_28", "Symbol26_29", "sss_30", "ans_1_34", "ans_2_37",
         "ans_3_39", "ans_4_41"},
        {},
@@ -63,10 +51,10 @@ const std::vector<Deck>& decks() {
         {"-++", "3 4", kEntry, 1, ""}, {"-++", "3 4", kEntry, -1, ""}, {"-+-", "3 4", kNone, -1, ""},
         {"-++", "3 4", kNone, -1, ""}, {"-++", "3 4", kNone, -1, ""}, {"-++", "3 4", kNone, -1, ""},
         {"-+-", "3 4", kNone, -1, ""}}},
-      {"u_8_less_5_6_se_f", {8, 19, 29, 39, 49, 59}, 68, {}, {"all_5_61"}, {},
+      {"u_8_less_5_6_se_f", kBr6At19, 68, {}, {"all_5_61"}, {},
        {{"--+", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""},
         {"-++", "", kEntry, 1, ""}, {"-++", "", kEntry, 1, ""}, {"-+-", "", {0, 10}, -1, ""}}},
-      {"u_8_less_5_6_se_g", {8, 19, 29, 39, 49, 59, 69}, 77, {}, {}, {},
+      {"u_8_less_5_6_se_g", kBr7At19, 77, {}, {}, {},
        {{"--+", "", kEntry, 1, "001"}, {"-+-", "", kEntry, 1, ""}, {"--+", "", kEntry, 1, ""},
         {"-++", "", kEntry, 1, ""}, {"-+-", "", kEntry, 1, ""}, {"-++", "", kEntry, -1, ""},
         {"-+-", "", kEntry, -1, ""}}},
@@ -82,12 +70,7 @@ const std::vector<Deck>& decks() {
         {"-++", "1 2", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"--+", "3 4", kEntry, 1, ""},
         {"-++", "3 4", kEntry, 1, ""}, {"-++", "3 4", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""},
         {"-+-", "3 4", kEntry, -1, ""}}},
-      {"u_8_less_7_8_se_j_k",
-       {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144},
-       151,
-       {1, 2, 3, 4},
-       {},
-       {},
+      {"u_8_less_7_8_se_j_k", kA16b, 151, {1, 2, 3, 4}, {}, {},
        {{"---", "1 2", kEntry, 1, ""}, {"--+", "1 2", kEntry, 1, ""}, {"-++", "1 2", kEntry, 1, ""},
         {"-+-", "3 4", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""},
         {"-++", "3 4", kEntry, 1, ""}, {"-+-", "3 4", kEntry, 1, ""}, {"--+", "3 4", {2}, -1, ""},
@@ -98,25 +81,23 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit08_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit08_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit8Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit8Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the latest arming frame of the unit is 234
-    units::expectWalk(appFolder(), deck, {.settle = 240, .apart = true, .uses = units::kClickInside});
+  // The latest arming frame of the unit is 234.
+  expectEveryWalk(appFolder(), decks(), {.settle = 240, .apart = true, .uses = kClickInside});
 }
 
 // ---- the packages, one by one ----------------------------------------------------
-
-bool wired(Section& s, const std::string& child) { return !s.clip(child).listeners(stage::Event::Click).empty(); }
 
 TEST(Unit8SectionA, ReplayOnSlideThreeLeadsBackToTheSilentSlideTwo) {
   Section s("u_8_less_1_2_se_a");
@@ -151,7 +132,7 @@ TEST(Unit8SectionsAFG, OnlyButtonOneAnswersAndItMovesBothTabs) {
     SCOPED_TRACE(name);
     Section s(name);
     s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
-    EXPECT_FALSE(wired(s, "button_2"));
+    EXPECT_FALSE(s.wired("button_2"));
     EXPECT_EQ(s("click @.button_2\ntick"), (Lines{}));
     expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
     EXPECT_EQ(s.slide(), slide);
@@ -220,8 +201,8 @@ TEST(Unit8SectionsBC, TheTwoWiredTabsMoveTheirOwnListsAndTheOthersDoNothing) {
   // Slide 4 hides next; slide 11 shows button_4, which has no listener.
   s("tick 3\nclick @.nxt_btn\ntick 3");
   EXPECT_EQ(s.rpn(), "-+-");
-  EXPECT_FALSE(wired(s, "button_2"));
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_2"));
+  EXPECT_FALSE(s.wired("button_4"));
   // An entry frame that only shows a tab leaves it where the click put it.
   s.jump("s5");
   EXPECT_EQ(s.tabY(1), 4.2);
@@ -344,7 +325,6 @@ TEST(Unit8SectionG, TheRunsMeetOnlyBackwards) {
   EXPECT_TRUE(s.clip("start").visible());
 }
 
-
 TEST(Unit8SectionsHI, TheMatchedBoardHidesAHitSendsAMissHomeAndResets) {
   Section s("u_8_less_7_8_se_h_i");
   s("click @.start\ntick 3");
@@ -440,7 +420,7 @@ TEST(Unit8SectionsJK, ButtonFourDoesNothingAndEveryWiredTabLowersIt) {
   EXPECT_EQ(s.tabY(2), 8);
   s("tick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 4);
-  EXPECT_FALSE(wired(s, "button_4"));
+  EXPECT_FALSE(s.wired("button_4"));
   EXPECT_EQ(s("click @.button_4\ntick"), (Lines{}));
   expectTabClick(s, s("click @.button_3"), "activity_1",
                  {moved(s, 3, kRaised), moved(s, 1, kLowered), moved(s, 2, kLowered), moved(s, 4, kLowered)});

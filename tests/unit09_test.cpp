@@ -16,42 +16,25 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = FrameDeck;
-
-const std::vector<int> kBr6 = {8, 19, 29, 39, 49, 59};
-const std::vector<int> kBr7 = {8, 19, 29, 39, 49, 59, 69};
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
-      {"u_9_less_1_2_se_a", kBr6, 68, {}, {"reading"}, {},
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
+      {"u_9_less_1_2_se_a", kBr6At19, 68, {}, {"reading"}, {},
        {{"--+", "", {1}, 2}, {"-++", "", kEntry, -1}, {"-+-", "", kEntry, -1},
         {"--+", "", kEntry, 1, "2", "u_9_less_1_2_se_a s1"}, {"-+-", "", kEntry, -1}, {"-+-", "", kNone, -1}}},
-      {"u_9_less_3_4_se_b", kBr7, 76, {},
+      {"u_9_less_3_4_se_b", kBr7At19, 76, {},
        {"Symbol22_24", "Symbol23_26", "Symbol24_27", "Symbol25_28", "Symbol26_29", "sss_30", "aff_32", "drag_1_40"},
        {},
        {{"--+", "", kEntry, 1}, {"-+-", "", kEntry, -1}, {"--+", "", kEntry, 1, "2"}, {"-+-", "", kEntry, 1, "3"},
         {"-++", "", kEntry, -1}, {"-++", "", kNone, -1}, {"-+-", "", kNone, -1}}},
-      {"u_9_less_3_4_se_c", kBr7, 76, {},
+      {"u_9_less_3_4_se_c", kBr7At19, 76, {},
        {"ani_1_23", "Symbol9_26", "Symbol12_30", "Symbol14_28", "starter_ans_3_37", "starter_ans_3a_41",
         "starter_ans_3as_45", "starter_ans_3a4_49", "starter_ans_3a4w_53"},
        {},
        {{"--+", "", kEntry, 1}, {"-+-", "", kEntry, -1}, {"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, 1, "3"},
         {"-++", "", kEntry, 1, "4"}, {"-++", "", kEntry, 1, "5"}, {"-+-", "", kEntry, 1, "6"}}},
-      {"u_9_less_3_4_se_d_e",
-       {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146},
-       153,
-       {1, 3, 4},
-       {},
-       {},
+      {"u_9_less_3_4_se_d_e", kA16, 153, {1, 3, 4}, {}, {},
        {{"--+", "1", kEntry, 1}, {"-++", "3 4", kEntry, 1}, {"-++", "3 4", kEntry, 1}, {"-+-", "3 4", kEntry, 1},
         {"-++", "3 4", kEntry, 1, "", "u_9_less_3_4_se_d_e s2"}, {"-++", "3 4", kEntry, 1}, {"-++", "3 4", kEntry, -1},
         {"-++", "3 4", kEntry, 1, "7"}, {"-++", "3 4", kEntry, -1}, {"-++", "3 4", {1}, 2, "8"},
@@ -68,12 +51,7 @@ const std::vector<Deck>& decks() {
         {"-++", "", kEntry, 1}, {"-++", "", kEntry, 1, "", "u_9_less_5_6_se_h s 10"}, {"-++", "", kEntry, 1},
         {"-++", "", kEntry, 1, "011"}, {"-++", "", kEntry, 1, "12"}, {"-++", "", kEntry, 1, "13"},
         {"-++", "", kEntry, 1, "14"}, {"-++", "", kEntry, 1, "15"}, {"-+-", "", kEntry, 1, "16"}}},
-      {"u_9_less_5_6_se_f_g",
-       {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144},
-       151,
-       {1, 2, 3, 4},
-       {"aas_28", "addi_1_38"},
-       {},
+      {"u_9_less_5_6_se_f_g", kA16b, 151, {1, 2, 3, 4}, {"aas_28", "addi_1_38"}, {},
        {{"--+", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1}, {"-++", "1 2", kEntry, 1},
         {"-+-", "1 2", kEntry, 1}, {"--+", "1 2", kEntry, 1}, {"-+-", "3 4", kEntry, 1}, {"-+-", "3 4", kEntry, -1},
         {"--+", "3 4", kEntry, -1}, {"-+-", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1}, {"-++", "3 4", {2}, -1},
@@ -107,15 +85,15 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = appFolderWithSounds("unit09_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit09_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // The slides' clips speak over the narrations: the table's sounds are the
 // narrations alone.
 TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -123,7 +101,7 @@ TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
 // Long enough a settle for the latest clip to arm: the sound buttons of
 // section i arm on their frame 52.
 TEST(Unit9Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 60});
+  expectEveryWalk(appFolder(), decks(), {.settle = 60});
 }
 
 // ---- the packages, one by one ----------------------------------------------------

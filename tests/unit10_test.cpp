@@ -18,21 +18,12 @@ namespace {
 using namespace units;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
-
-using Deck = FrameDeck;
 
 const std::set<int> kSecond = {1};
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_10_less_1_2_se_a", {8, 18, 27, 35, 45, 55, 65, 75, 85, 95, 105, 115}, 123, {},
        {"reading", "district", "places", "flase1_68", "Sykkmbol1_78", "aflase1_80", "quiz_1", "quiz_2", "quiz_3",
         "quiz_4", "quiz_5"}, {},
@@ -49,14 +40,14 @@ const std::vector<Deck>& decks() {
        {{"--+", "", kSecond, 2, "2"}, {"-++", "", kEntry, 1, "3"}, {"-++", "", kEntry, 1, "4"},
         {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, 1, "6"}, {"-+-", "", kEntry, 1, "7"},
         {"-+-", "", kEntry, 1, "8"}}},
-      {"u_10_less_6_7_se_d_e", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {}, {}, {},
+      {"u_10_less_6_7_se_d_e", kA16, 153, {}, {}, {},
        {{"--+", "", kEntry, 1, "2"}, {"-+-", "", kEntry, 1, "3"}, {"--+", "", kEntry, 1, "4"},
         {"-++", "", kEntry, 1, "5"}, {"-+-", "", kEntry, -1}, {"-++", "", kEntry, 1, "7"},
         {"-++", "", kEntry, 1, "8"}, {"-++", "", kEntry, 1, "9"}, {"-+-", "", kEntry, 1, "10"},
         {"-++", "", {1}, 2, "11", "u_10_less_6_7_se_d_e s9"}, {"-+-", "", {3}, 4, "12", "u_10_less_6_7_se_d_e s9"},
         {"-++", "", {5}, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1}, {"-++", "", kNone, -1},
         {"-+-", "", kNone, -1}}},
-      {"u_10_less_6_7_se_f_g", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {},
+      {"u_10_less_6_7_se_f_g", kA16, 153, {},
        {"Symbol9_58"}, {},
        {{"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, -1}, {"-+-", "", kEntry, -1}, {"--+", "", kEntry, 1, "5"},
         {"-++", "", kEntry, 1, "6"}, {"-++", "", kEntry, 1, "7"}, {"-++", "", kEntry, 1, "8"},
@@ -79,7 +70,7 @@ const std::vector<Deck>& decks() {
         {"-++", "", kEntry, 1, "30", "u_10_less_8_9_se_h s28"}, {"-++", "", kEntry, 1, "31"},
         {"-++", "", kEntry, 1, "32", "u_10_less_8_9_se_h s21"}, {"-++", "", kEntry, 1, "33"},
         {"-++", "", kEntry, 1, "34"}, {"-+-", "", kEntry, 1, "35"}}},
-      {"u_10_less_8_9_se_i_j", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146}, 153, {}, {}, {},
+      {"u_10_less_8_9_se_i_j", kA16, 153, {}, {}, {},
        {{"--+", "", kEntry, 1, "2"}, {"-++", "", kEntry, 1, "3"}, {"-++", "", kEntry, -1},
         {"-++", "", kEntry, 1, "5"}, {"-++", "", kEntry, -1}, {"-++", "", kEntry, 1, "7"},
         {"-+-", "", kEntry, 1, "8"}, {"---", "", kEntry, 1, "9"}, {"-++", "", {1}, 2, "10"},
@@ -90,25 +81,19 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = appFolderWithSounds("unit10_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit10_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // A holder's narration clip speaks beside the slide: the table's sounds are
 // the narrations alone.
 TEST(Unit10Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 TEST(Unit10Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 50});
-}
-
-// ---- helpers of the packages' own cases ------------------------------------------
-
-std::string clipSound(const std::string& deck, const std::string& clip, const std::string& role) {
-  return "snd/" + deck + " " + clip + " " + role + ".mp3";
+  expectEveryWalk(appFolder(), decks(), {.settle = 50});
 }
 
 // ---- u_10_less_1_2_se_a -----------------------------------------------------------
@@ -490,10 +475,7 @@ const FrameDeck& deck() {
   return table;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = appFolderWithSounds("unit10_se_a_app", std::vector<FrameDeck>{deck()});
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit10_se_a_app", std::vector<FrameDeck>{deck()}); }
 using Section = SectionIn<appFolder>;
 
 TEST(Unit10LessonsThreeToFiveA, EverySlideRunsAsItsTableRowSaysAndTheDeckWalksClean) {

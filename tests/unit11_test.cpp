@@ -15,31 +15,15 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
-
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = FrameDeck;
-using Row = FrameRow;
-
-const std::vector<int> kB19 = {8, 18, 28, 38, 48, 58, 68, 78, 88, 98, 107, 116, 124, 132, 140, 149, 158, 166, 175};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const char* const kMapInTheBook = "u_11_less_1_se_a s3";
 
-// A silent row that stops every sound on entry, and one that stops nothing.
-Row quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, -1}; }
-Row tail(const char* rpn, const char* tabs = "") { return {rpn, tabs, kNone, -1}; }
-Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, 1, "", file}; }
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_11_less_1_se_a", kB19, 184, {}, {}, {},
        {says("--+"), says("-++"), says("-+-"), quiet("-+-"), quiet("--+"), quiet("-++"), quiet("-++"), tail("-++"),
         tail("-++"), tail("-++"), tail("-++"), tail("-++"), tail("-++"), tail("-++"), tail("-++"), tail("-++"),
@@ -49,7 +33,7 @@ const std::vector<Deck>& decks() {
         quiet("-++"), says("-++"), says("-++"), says("-+-"), tail("-++"), tail("-++"), tail("-++"), tail("-++"),
         tail("-++"), tail("-+-"), tail("-+-")}},
       {"u_11_less_2_3_se_c_d", kA16, 153, {1, 3, 4}, {}, {},
-       {says("--+", "1"), says("-+-", "3"), says("-+-", "3", kMapInTheBook), quiet("-++", "1"), quiet("-++", "1"),
+       {says("--+", "1"), says("-+-", "3"), says("-+-", "3", "", kMapInTheBook), quiet("-++", "1"), quiet("-++", "1"),
         {"-++", "1", {0, 9}, -1}, tail("-++", "3"), tail("-++", "1"), tail("-+-", "3"), tail("-++", "3 4"),
         tail("-+-", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
         tail("-+-", "3 4")}},
@@ -75,19 +59,19 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = appFolderWithSounds("unit11_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit11_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit11Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit11Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 20});
+  expectEveryWalk(appFolder(), decks(), {.settle = 20});
 }
 
 // ---- helpers of the package cases -------------------------------------------------

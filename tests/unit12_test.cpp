@@ -15,43 +15,28 @@
 namespace {
 
 using namespace units;
-
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
+using namespace units::rows;
 
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = FrameDeck;
-using Row = FrameRow;
-
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
-
-Row quiet(const char* rpn, const char* tabs = "") { return {rpn, tabs, kEntry, {}}; }
-Row says(const char* rpn, const char* tabs = "", const char* file = "") { return {rpn, tabs, kEntry, 1, "", file}; }
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_12_less_1_se_a", {8, 19, 29, 39, 49, 59, 69, 79, 89}, 99, {},
        {"Symbol17_49", "Symbol9_94", "Symbol10_99", "Symbol11_102"}, {"ans_1", "ans_2"},
-       {says("--+"), quiet("-++"), quiet("-+-"), says("--+", "", "u_12_less_1_se_a s1"), quiet("-++"), says("-++"),
+       {says("--+"), quiet("-++"), quiet("-+-"), says("--+", "", "", "u_12_less_1_se_a s1"), quiet("-++"), says("-++"),
         says("-++"), says("-++"), says("-+-")}},
-      {"u_12_less_2_4_se_a", {8, 19, 29, 39, 49, 59, 69}, 80, {},
+      {"u_12_less_2_4_se_a", kBr7At19, 80, {},
        {"drag_match_55", "ans_1_80", "ans_2copy3_86", "ans_3copy2_82", "ans_8_84", "ans_12_87"}, {"d_b"},
        {says("--+"), quiet("-++"), quiet("-+-"), says("--+"), says("-+-"), says("-++"),
         {"-+-", "", {0, 10}, {1, 11}}}},
-      {"u_12_less_2_4_se_b", {8, 19, 29, 39, 49, 59, 69}, 77, {},
+      {"u_12_less_2_4_se_b", kBr7At19, 77, {},
        {"Symbol9copy3_26", "Symbol10copy3_31", "Symbol11copy3_36", "Symbol12copy_45", "Symbo13copy2_47"}, {},
        {says("--+"), says("-++"), says("++-"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-")}},
       {"u_12_less_2_4_se_c_d", kA16, 153, {1, 3, 4}, {"Symbol16_24"}, {},
        {says("--+", "1"), says("-+-", "3"), says("-+-", "3"), says("-++", "1"), says("-++", "1"), says("-++", "1"),
         says("-++", "3"), says("-++", "1"), quiet("-+-", "3"), says("-++", "3 4"), says("-+-", "3 4"),
         says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), quiet("-+-", "3 4")}},
-      {"u_12_less_5_6_se_e", {8, 19, 29, 39, 49, 59}, 68, {},
+      {"u_12_less_5_6_se_e", kBr6At19, 68, {},
        {"Symbol9copy3_89", "Symbol10copy3_94", "Symbol11copy3_84", "Symbol12copy_99"}, {},
        {says("--+"), quiet("-++"), quiet("++-"), says("---"), quiet("--+"), quiet("-+-")}},
       {"u_12_less_7_8_se_f_g", kA16, 153, {1, 2, 3, 4, 5},
@@ -71,28 +56,27 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = appFolderWithSounds("unit12_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit12_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit12Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 // 40 ticks: the board of sections c and d arms only on its frame 32.
 TEST(Unit12Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = 40});
+  expectEveryWalk(appFolder(), decks(), {.settle = 40});
 }
 
 // ---- helpers of the package cases -------------------------------------------------
 
 std::string clipSound(const std::string& package, const std::string& clip) {
-  return "snd/" + package + " " + clip + " answer.mp3";
+  return units::clipSound(package, clip, "answer");
 }
-Lines click(Section& s, const std::string& child) { return s("click " + s.path(child)); }
 
 // ---- u_12_less_1_se_a -------------------------------------------------------------
 
@@ -103,8 +87,8 @@ TEST(Unit12LessonOne, TheFirstAnswerPlaysOverEverythingTheOthersCutEverything) {
   s.jump("s7");
   s("tick 2");
   ASSERT_TRUE(s.hears(snd(deck + " s7")));
-  Lines twice = click(s, "Symbol9_94.button_3");
-  const Lines second = click(s, "Symbol9_94.button_3");
+  Lines twice = s.click("Symbol9_94.button_3");
+  const Lines second = s.click("Symbol9_94.button_3");
   twice.insert(twice.end(), second.begin(), second.end());
   EXPECT_TRUE(inOrder(twice, {"play " + s.path("Symbol9_94.ans_1"), "sound " + clipSound(deck, "Symbol9_94")}));
   EXPECT_EQ(count(twice, "sound " + clipSound(deck, "Symbol9_94")), 2u) << "two clicks, two overlapping copies";
@@ -115,7 +99,7 @@ TEST(Unit12LessonOne, TheFirstAnswerPlaysOverEverythingTheOthersCutEverything) {
   for (const auto& [clip, btn, answer] : std::vector<std::tuple<std::string, std::string, std::string>>{
            {"Symbol10_99", "button_4", "ans_2"}, {"Symbol11_102", "button_5", "ans_3"}}) {
     SCOPED_TRACE(clip);
-    const Lines l = click(s, clip + "." + btn);
+    const Lines l = s.click(clip + "." + btn);
     EXPECT_TRUE(inOrder(l, {"play " + s.path(clip + "." + answer), "sound-stop-all", "sound " + clipSound(deck, clip)}));
     EXPECT_EQ(s.audible().size(), 1u) << "only its own answer sounds";
     EXPECT_TRUE(s.hears(clipSound(deck, clip)));
@@ -130,7 +114,7 @@ TEST(Unit12LessonOne, TheJumpOnSlideThreeOpensTheQuestionsRunThatNextDoesNotReac
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 2\nclick @.nxt_btn\ntick 2");
   EXPECT_EQ(s.slide(), 3);
   EXPECT_FALSE(s.clip("nxt_btn").visible());
-  click(s, "Symbol17_49.button_3");
+  s.click("Symbol17_49.button_3");
   s("tick");
   EXPECT_EQ(s.slide(), 4);
   EXPECT_FALSE(s.clip("pre_btn").visible()) << "no previous leads back from slide 4";
@@ -198,7 +182,7 @@ TEST(Unit12LessonsTwoToFourA, AnAnswerOpensOnItsSecondFrameAndEachFurtherClickCl
     SCOPED_TRACE(clip);
     EXPECT_EQ(s.clip(clip).frame(), 1);
     for (const int rests : {2, 1, 2}) {
-      Lines trace = click(s, clip + "." + btn);
+      Lines trace = s.click(clip + "." + btn);
       const Lines settled = s("tick 3");
       trace.insert(trace.end(), settled.begin(), settled.end());
       EXPECT_EQ(s.clip(clip).frame(), rests);
@@ -223,7 +207,7 @@ TEST(Unit12LessonsTwoToFourB, EachAnswerCutsEveryOtherSoundAndTheReplayAsksSlide
            {"Symbol12copy_45", "button_6", "ans_4"}, {"Symbo13copy2_47", "button_6", "ans_6"}}) {
     SCOPED_TRACE(clip);
     for (int twice = 0; twice < 2; ++twice) {
-      EXPECT_TRUE(inOrder(click(s, clip + "." + btn),
+      EXPECT_TRUE(inOrder(s.click(clip + "." + btn),
                           {"play " + s.path(clip + "." + answer), "sound-stop-all", "sound " + clipSound(deck, clip)}));
       EXPECT_EQ(s.audible().size(), 1u) << "the narration and the other answers are cut";
       EXPECT_TRUE(s.hears(clipSound(deck, clip)));
@@ -288,16 +272,16 @@ TEST(Unit12LessonsFiveAndSix, AnswersSpeakTogetherAtTheirCueFrameAndEnteringASli
   const std::string first = "Symbol9copy3_89", second = "Symbol10copy3_94";
   const std::string a1 = "snd/" + deck + " ana_1copy7_93 answer.mp3", a2 = "snd/" + deck + " ans_2copy7_98 answer.mp3";
   EXPECT_EQ(started(s("tick 20")), Lines{}) << "no cue speaks unless its button is clicked";
-  click(s, first + ".button_3");
+  s.click(first + ".button_3");
   EXPECT_EQ(started(s("tick 12")), Lines{}) << "nothing before frame 15";
   EXPECT_EQ(started(s("tick")), Lines{"sound " + a1});
   EXPECT_EQ(s.clip(first + ".ans_1").frame(), 15);
-  click(s, second + ".button_4");
+  s.click(second + ".button_4");
   s("tick 13");
   EXPECT_TRUE(s.hears(a1));
   EXPECT_TRUE(s.hears(a2));
   EXPECT_TRUE(s.hears(snd(deck + " s4"))) << "no answer stops another sound";
-  click(s, first + ".button_3");
+  s.click(first + ".button_3");
   EXPECT_EQ(started(s("tick 13")), Lines{"sound " + a1}) << "a second click speaks again";
   s("click @.button_1\ntick 2");
   EXPECT_FALSE(s.hears(a1));
@@ -310,16 +294,16 @@ TEST(Unit12LessonsFiveAndSix, OpeningAPanelClosesOnlyItsPartnerAndTheReplayLeads
   s("click @.start\ntick 3");
   for (const auto& [panel, open] : std::vector<std::pair<std::string, std::string>>{
            {"fu1", "btn_5"}, {"mm_6", "btn_1"}, {"ol_2", "btn_2"}})
-    click(s, panel + "." + open);
+    s.click(panel + "." + open);
   s("tick");
   EXPECT_EQ(s.clip("mm_6").frame(), 2);
-  click(s, "mm_7.btn_1");
+  s.click("mm_7.btn_1");
   s("tick");
   EXPECT_EQ(s.clip("mm_7").frame(), 2);
   EXPECT_EQ(s.clip("mm_6").frame(), 1) << "its partner closes";
   EXPECT_EQ(s.clip("fu1").frame(), 2);
   EXPECT_EQ(s.clip("ol_2").frame(), 2);
-  click(s, "mm_7.btn_3");
+  s.click("mm_7.btn_3");
   s("tick");
   EXPECT_EQ(s.clip("mm_7").frame(), 1);
   EXPECT_EQ(s.clip("mm_6").frame(), 1) << "closing leaves the partner closed";
@@ -346,16 +330,16 @@ TEST(Unit12LessonsSevenAndEightFG, APlaceNamedCutsEverySoundAndOpeningM1ClosesM2
   ASSERT_TRUE(s.hears(snd(deck + " s3")));
   const std::string place = "snd/" + deck + " Symbol14_31 place.mp3";
   for (int twice = 0; twice < 2; ++twice) {
-    EXPECT_TRUE(inOrder(click(s, "Symbol14_31.button_3"), {"play " + s.path("Symbol14_31.ans_1"),
+    EXPECT_TRUE(inOrder(s.click("Symbol14_31.button_3"), {"play " + s.path("Symbol14_31.ans_1"),
                                                            "play " + s.path("Symbol14_31.pic_1"), "sound-stop-all",
                                                            "sound " + place}));
     EXPECT_EQ(s.audible().size(), 1u);
     EXPECT_TRUE(s.hears(place));
   }
-  click(s, "m_2.btn_1");
+  s.click("m_2.btn_1");
   s("tick");
   EXPECT_EQ(s.clip("m_2").frame(), s.clip("m_2").symbol().frameOfLabel("la3").value_or(-1));
-  click(s, "m_1.btn_1");
+  s.click("m_1.btn_1");
   s("tick");
   EXPECT_EQ(s.clip("m_2").frame(), 1) << "opening m_1 closes m_2";
   EXPECT_NE(s.clip("m_1").frame(), 1);

@@ -15,16 +15,10 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using tabs::kLowered;
 using tabs::kRaised;
 using tabs::moved;
-
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
@@ -34,13 +28,6 @@ struct Deck : FrameDeck {
   int settle = 50;
 };
 using Row = FrameRow;
-
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
-
-using rows::quiet;
-using rows::says;
-using rows::tail;
 
 // `n` rows alike, and runs of rows one after the other.
 std::vector<Row> times(std::size_t n, const Row& row) { return std::vector<Row>(n, row); }
@@ -52,7 +39,7 @@ std::vector<Row> joined(std::initializer_list<std::vector<Row>> runs) {
 
 const std::vector<Deck>& decks() {
   static const std::vector<Deck> all = {
-      {{"u_13_less_1_se_a", {8, 19, 29, 39, 49, 59}, 68, {}, {"story"}, {},
+      {{"u_13_less_1_se_a", kBr6At19, 68, {}, {"story"}, {},
         {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), {"--+", "", {0, 8}, -1}, {"-+-", "", {8}, -1}}}},
       {{"u_13_less_2_3_se_b_c", kA16, 153, {1, 3, 4}, {"stap_1_23"}, {},
         joined({{says("--+", "1"), says("-++", "3"), says("-+-", "3"), quiet("-++", "1"), {"-++", "1", {1}, -1},
@@ -92,28 +79,22 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder =
-      appFolderWithSounds("unit13_app", std::vector<FrameDeck>(decks().begin(), decks().end()));
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit13_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // The clips' own sounds are left out: the story's narration clip starts its
 // sound while its slide runs.
 TEST(Unit13Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 TEST(Unit13Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) expectWalk(appFolder(), deck, {.settle = deck.settle});
+  expectEveryWalk(appFolder(), decks(), [](const Deck& deck) { return WalkRules{.settle = deck.settle}; });
 }
 
 // ---- helpers of the package cases -------------------------------------------------
-
-Lines click(Section& s, const std::string& child) { return s("click " + s.path(child)); }
-std::string clipSound(const std::string& package, const std::string& clip, const std::string& role) {
-  return "snd/" + package + " " + clip + " " + role + ".mp3";
-}
 
 // Each tab click on a slide that shows it: its label, and every tab of its
 // `list` at its column, raised for the click's own tab, else lowered.
@@ -198,11 +179,11 @@ TEST(Unit13LessonOne, PauseHoldsTheStoryItsSoundAndItsAnimationAndResumeRunsThem
     const std::string now = std::to_string(s.stage().tickCount()) + " " + verb + " ";
     return std::vector<std::string>{now + s.path("story"), now + s.path("story.snd"), now + s.path("story.c_1")};
   };
-  EXPECT_TRUE(inOrderExactly(click(s, "story.pause.button_15"), members("stop")));
+  EXPECT_TRUE(inOrderExactly(s.click("story.pause.button_15"), members("stop")));
   s("tick 5");
   EXPECT_EQ(s.clip("story").frame(), at);
   EXPECT_FALSE(s.hears(narration));
-  EXPECT_TRUE(inOrderExactly(click(s, "story.pause.button_16"), members("play")));
+  EXPECT_TRUE(inOrderExactly(s.click("story.pause.button_16"), members("play")));
   EXPECT_TRUE(s.hears(narration));
   s("tick");
   EXPECT_EQ(s.clip("story").frame(), at + 1);
@@ -241,11 +222,11 @@ TEST(Unit13LessonsTwoThreeBC, EachItemRevealsItsAnswerHidesTheHintAndSpeaksOnEve
     SCOPED_TRACE(item);
     EXPECT_EQ(s.clip(board + item).handCursor(), hand);
     const std::string sound = "sound " + clipSound(package, "stap_1_23", "answer " + n);
-    const Lines first = click(s, board + item);
+    const Lines first = s.click(board + item);
     EXPECT_TRUE(inOrder(first, {"play " + s.path(board + "ans_" + n), "hide " + s.path(board + "blink"), sound}));
     EXPECT_FALSE(s.clip(board + "blink").visible());
     s("tick 2");
-    EXPECT_EQ(count(click(s, board + item), sound), 1u);
+    EXPECT_EQ(count(s.click(board + item), sound), 1u);
     EXPECT_EQ(s.clip(board + "ans_" + n).frame(), 2) << "played from frame 2 again";
     EXPECT_EQ(count(s.audible(), clipSound(package, "stap_1_23", "answer " + n)), 2u) << "two copies over each other";
   }
@@ -264,10 +245,10 @@ TEST(Unit13LessonsTwoThreeDE, AStepClipsOwnButtonPlaysItAgainAndEveryBoardClickS
     s.jump(slide);
     s("tick 12");
     const std::string sound = clipSound(package, clip, role);
-    EXPECT_TRUE(inOrder(click(s, clip + ".button_5"), {"play " + s.path(clip), "sound " + sound}));
+    EXPECT_TRUE(inOrder(s.click(clip + ".button_5"), {"play " + s.path(clip), "sound " + sound}));
     s("tick 15");
     EXPECT_EQ(s.clip(clip).frame(), 12) << "it rests on its frame 12";
-    EXPECT_EQ(count(click(s, clip + ".button_5"), "sound " + sound), 1u);
+    EXPECT_EQ(count(s.click(clip + ".button_5"), "sound " + sound), 1u);
     EXPECT_EQ(s.clip(clip).frame(), 2);
     EXPECT_EQ(count(s.audible(), sound), 2u);
     EXPECT_FALSE(s.clip("button_5").visible()) << "the deck's own button_5 is another instance";
@@ -276,7 +257,7 @@ TEST(Unit13LessonsTwoThreeDE, AStepClipsOwnButtonPlaysItAgainAndEveryBoardClickS
   s("tick 44");
   ASSERT_TRUE(s.wired("last_56.button_15"));
   for (int twice = 0; twice < 2; ++twice)
-    for (const char* button : {"button_15", "button_16", "button_17"}) click(s, std::string("last_56.") + button);
+    for (const char* button : {"button_15", "button_16", "button_17"}) s.click(std::string("last_56.") + button);
   EXPECT_EQ(s.audible().size(), 6u) << "every click starts another copy over the others";
   s.jump("s11");
   EXPECT_EQ(s.audible().size(), 6u) << "the tail's entry frames stop no sound";
@@ -380,11 +361,11 @@ TEST(Unit13LessonsSixSevenIJ, ASecondClickPlaysTheClockAgainAndSpeaksOverTheFirs
     s.jump(slide);
     s("tick 12");
     const std::string sound = clipSound(package, clip, "clock time");
-    EXPECT_TRUE(inOrder(click(s, clip + "." + button), {"play " + s.path(clip), "sound " + sound}));
+    EXPECT_TRUE(inOrder(s.click(clip + "." + button), {"play " + s.path(clip), "sound " + sound}));
     s("tick 12");
     EXPECT_EQ(s.clip(clip).frame(), rest);
     EXPECT_FALSE(s.clip(clip).playing());
-    click(s, clip + "." + button);
+    s.click(clip + "." + button);
     EXPECT_EQ(s.clip(clip).frame(), 2);
     EXPECT_EQ(count(s.audible(), sound), 2u);
   }
@@ -425,19 +406,19 @@ TEST(Unit13LessonsSixSevenKL, ExactlyOneClockShowsAfterEachClickAndTheRestartArm
   for (const int k : {1, 2, 3, 4, 2}) {
     const std::string n = std::to_string(k);
     const std::string sound = clipSound(package, "add_27", "clock " + n);
-    EXPECT_EQ(count(click(s, reveal + "button_" + n), "sound " + sound), 1u) << n;
+    EXPECT_EQ(count(s.click(reveal + "button_" + n), "sound " + sound), 1u) << n;
     EXPECT_EQ(s.clip(reveal + "clock_" + n).frame(), 2) << n;
     for (int other = 1; other <= 4; ++other)
       EXPECT_EQ(s.clip(reveal + "clock_" + std::to_string(other)).visible(), other == k) << n << " " << other;
     s("tick 3");
   }
   EXPECT_EQ(count(s.audible(), clipSound(package, "add_27", "clock 2")), 2u) << "a second click speaks again";
-  click(s, reveal + "button_7");
+  s.click(reveal + "button_7");
   s("tick 3");
   EXPECT_EQ(s.clip("add_27").frame(), 2);
   EXPECT_FALSE(s.clip("add_27").playing());
   EXPECT_TRUE(s.clip(reveal + "clock_2").visible()) << "the restart leaves the clocks as they are";
-  EXPECT_EQ(count(click(s, reveal + "button_1"), "sound " + clipSound(package, "add_27", "clock 1")), 1u);
+  EXPECT_EQ(count(s.click(reveal + "button_1"), "sound " + clipSound(package, "add_27", "clock 1")), 1u);
 }
 
 }  // namespace

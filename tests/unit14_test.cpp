@@ -18,23 +18,15 @@ using namespace units;
 using namespace units::rows;
 using namespace units::tabs;
 
-const std::filesystem::path& appFolder();
-
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
 const std::vector<int> kAr18 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 91, 101, 111, 120, 131, 142, 151, 160, 171};
-const std::vector<int> kA9 = {8, 16, 25, 33, 42, 51, 61, 70, 81};
-const std::vector<int> kA20 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
 
 // A slide whose entry stops nothing: every sound stops a frame before it speaks.
 FrameRow late(const char* rpn, int at, const char* n) { return {rpn, "", {at - 1}, at, n}; }
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_14_less_1_se_a", kAr18, 177, {}, {"story"}, {},
        {says("--+", "", "001"), says("-++"), quiet("-+-"), says("-++"), says("-++"), says("-++"), says("-++"),
         says("-++"), {"-++", "", {0, 9}, 1},
@@ -47,7 +39,7 @@ const std::vector<Deck>& decks() {
        {says("--+", "", "001"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"),
         quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), says("---"),
         quiet("---"), quiet("-++"), tail("-+-"), tail("---")}},
-      {"u_14_less_3_4_se_b", {8, 16, 25, 33, 42, 51, 61, 70, 79}, 90, {},
+      {"u_14_less_3_4_se_b", kA16b9, 90, {},
        {"question_1", "question_2", "question_3", "question_4", "question_5", "question_6", "question_7",
         "question_8"},
        {},
@@ -69,21 +61,21 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit14_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit14_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit14Decks, EverySlideRunsAsItsTableRowSays) {
   // The race's narration clip speaks on slide 2 beside the deck's narrations.
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit14Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the boards set up on their frame 5
-    units::expectWalk(appFolder(), deck, {.settle = 20, .apart = true});
+  // The boards set up on their frame 5.
+  expectEveryWalk(appFolder(), decks(), {.settle = 20, .apart = true});
 }
 
 // ---- u_14_less_1_se_a -------------------------------------------------------------

@@ -20,22 +20,10 @@ using namespace units;
 using namespace units::rows;
 using namespace units::tabs;
 
-const std::filesystem::path& appFolder();
-
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<int> kA8 = {8, 16, 25, 33, 42, 51, 61, 70};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
-const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
-
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_15_less_1_se_a", kA8, 80, {},
        {"Symbol22_63", "Symbol23copy3_65", "Symbol24_66", "Symbol25_67", "sss_68", "Symbol16_70"}, {},
        {says("--+", "", "1"), quiet("-++"), quiet("-++"), says("++-", "", "2"), says("--+", "", "3"), quiet("-++"),
@@ -74,20 +62,20 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit15_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit15_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit15Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit15Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the greeting arms on its frame 30
-    units::expectWalk(appFolder(), deck, {.settle = 35, .apart = true});
+  // The greeting arms on its frame 30.
+  expectEveryWalk(appFolder(), decks(), {.settle = 35, .apart = true});
 }
 
 // ---- helpers of the package cases -------------------------------------------------

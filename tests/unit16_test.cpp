@@ -21,19 +21,7 @@ using namespace units;
 using namespace units::rows;
 using namespace units::tabs;
 
-const std::filesystem::path& appFolder();
-
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
-
-using Deck = units::FrameDeck;
-
-const std::vector<int> kA8 = {8, 16, 25, 33, 42, 51, 61, 70};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
-const std::vector<int> kAr10 = {8, 16, 25, 33, 42, 51, 61, 70, 79, 89};
-
 
 // The blank buttons of lessons 6 and 7, h and i, and the answers they show.
 const std::vector<std::pair<const char*, const char*>> kBlanks = {
@@ -48,8 +36,8 @@ std::vector<const char*> withBlanks(std::vector<const char*> clips, bool answers
   return clips;
 }
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_16_less_1_2_se_a", kA8, 80, {}, {"Symbol12_24", "ani_42"}, {},
        {says("--+", "", "2"), quiet("-++"), quiet("-+-"), tail("-++"), tail("-++"), tail("-+-"), tail("-++"),
         tail("-+-")}},
@@ -84,14 +72,14 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit16_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit16_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit16Decks, EverySlideRunsAsItsTableRowSays) {
   // The animations' narration clips speak beside the deck's narrations.
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -99,10 +87,10 @@ TEST(Unit16Decks, EverySlideRunsAsItsTableRowSays) {
 TEST(Unit16Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   // Each deck's latest arming frame (a replay clip's, at most 861).
   const std::map<std::string, int> settle = {{"u_16_less_1_2_se_a", 470}, {"u_16_less_3_4_se_d_e", 870}};
-  for (const auto& deck : decks()) {
+  expectEveryWalk(appFolder(), decks(), [&](const FrameDeck& deck) {
     const auto own = settle.find(deck.name);
-    units::expectWalk(appFolder(), deck, {.settle = own == settle.end() ? 60 : own->second, .apart = true});
-  }
+    return WalkRules{.settle = own == settle.end() ? 60 : own->second, .apart = true};
+  });
 }
 
 // ---- helpers of the package cases -------------------------------------------------

@@ -14,23 +14,12 @@
 
 namespace {
 
-using units::clipSound;
-using units::FrameDeck;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::rows::quiet;
-using units::rows::says;
-using units::rows::tail;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::rows;
 using units::tabs::placements;
 
 // ---- the slide tables ---------------------------------------------------------
 
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kBr8 = {8, 17, 27, 37, 47, 57, 67, 77};
 const char* const kQuestion = "u_17_less_5_6_se_i s";  // the questions of section i, also spoken in section j
 
 const std::vector<FrameDeck>& decks() {
@@ -42,7 +31,7 @@ const std::vector<FrameDeck>& decks() {
         says("-+-", "3 4"), quiet("-++", "3 4"), quiet("-+-", "3 4"), says("-++", "3 4"), quiet("-++", "3 4"),
         {"-+-", "3 4", {1}, -1}}},
       {"u_17_less_1_2_se_c", {8, 19}, 28, {}, {}, {}, {says("---", "", "001"), says("-+-")}},
-      {"u_17_less_3_4_se_d_e", {8, 16, 25, 33, 42, 51, 61, 70, 81, 90}, 97, {1, 2, 3, 4},
+      {"u_17_less_3_4_se_d_e", kA10, 97, {1, 2, 3, 4},
        {"text_lastcopy7_29"}, {"sercal_2"},
        {says("--+", "1 2", "001"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"),
         quiet("-++", "1 2"), quiet("-++", "1 2"), quiet("-++", "1 2"), says("-+-", "3 4"), quiet("-+-", "3 4")}},
@@ -61,13 +50,13 @@ const std::vector<FrameDeck>& decks() {
         says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2"), says("-++", "1 2", "023"),
         says("-++", "1 2", "24"), says("-++", "1 2", "25"), says("-++", "1 2", "26"), says("-+-", "3 4", "27"),
         tail("-+-", "3 4")}},
-      {"u_17_less_5_6_se_h", {8, 17, 27, 37, 47, 57, 67}, 78, {}, {"reading"},
+      {"u_17_less_5_6_se_h", kBr7At17, 78, {}, {"reading"},
        {}, {says("--+", "", "001"), quiet("-++"), quiet("-+-"), says("--+"), says("-++"), says("-+-"), quiet("-+-")}},
-      {"u_17_less_5_6_se_i", kBr8, 84, {},
+      {"u_17_less_5_6_se_i", kBr8At17, 84, {},
        {"addi_01_24", "addi_3_29", "addi_4_31", "addi_5_33", "addi_6_35", "addi_7_37"},
        {}, {says("---", "", "001"), says("--+"), says("-++"), says("-++"), says("-++"), says("-++"), says("-+-"),
         tail("-+-")}},
-      {"u_17_less_7_8_se_j", kBr8, 84, {}, {},
+      {"u_17_less_7_8_se_j", kBr8At17, 84, {}, {},
        {}, {says("--+", "", "001"), says("-++", "", "", "u_17_less_5_6_se_i s2"), says("-++", "", "", "u_17_less_5_6_se_i s3"),
         says("-++", "", "", "u_17_less_5_6_se_i s4"), says("-++", "", "", "u_17_less_5_6_se_i s5"),
         says("-++", "", "", "u_17_less_5_6_se_i s6"), says("-++", "", "", "u_17_less_5_6_se_i s7"), tail("-+-")}},
@@ -80,15 +69,13 @@ const std::vector<FrameDeck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit17_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit17_app", decks()); }
 
-using Section = units::SectionIn<appFolder>;
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit17Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -96,7 +83,7 @@ TEST(Unit17Decks, EverySlideRunsAsItsTableRowSays) {
 // 80 ticks: the word board of sections a and b arms only on its frame 73.
 // The page of sections d and e is never used: no code touches it.
 TEST(Unit17Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 80, .apart = true});
+  expectEveryWalk(appFolder(), decks(), {.settle = 80, .apart = true});
 }
 
 // ---- helpers of the package cases -------------------------------------------------

@@ -17,24 +17,12 @@
 
 namespace {
 
-using units::clipSound;
-using units::count;
-using units::FrameDeck;
-using units::has;
-using units::inOrder;
-using units::kProbe;
-using units::Lines;
-using units::rows::quiet;
-using units::rows::says;
-using units::rows::tail;
-using units::snd;
-using units::started;
+using namespace units;
+using namespace units::rows;
 using units::tabs::placements;
 
 // ---- the slide tables ---------------------------------------------------------
 
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kB6 = {8, 18, 28, 38, 48, 58};
 const char* const kRhyme = "u_18_rhyme";
 
 const std::vector<FrameDeck>& decks() {
@@ -63,24 +51,14 @@ const std::vector<FrameDeck>& decks() {
   return all;
 }
 
-// The decks' narrations and every sound their package files and the
-// rhyme's name.
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = [] {
-    std::vector<std::string> packages = {kRhyme}, sounds;
-    for (const auto& deck : decks()) {
-      packages.push_back(deck.name);
-      for (std::size_t k = 1; k <= deck.rows.size(); ++k) sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
-    }
-    return units::appFolderWithSounds("unit18_app", packages, sounds);
-  }();
-  return folder;
-}
+// The decks' sounds and those the rhyme names.
+const std::filesystem::path& appFolder() { return unitFolder("unit18_app", decks(), {kRhyme}); }
 
-using Section = units::SectionIn<appFolder>;
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit18Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
@@ -89,13 +67,13 @@ TEST(Unit18Decks, EverySlideRunsAsItsTableRowSays) {
 // word board of section d on its frame 51; section a's second animation
 // offers its replay only on its frame 994.
 TEST(Unit18Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())
-    units::expectWalk(appFolder(), deck, {.settle = std::string(deck.name) == "u_18_less_1_2_se_a" ? 1000 : 60, .apart = true});
+  expectEveryWalk(appFolder(), decks(), [](const FrameDeck& deck) {
+    return WalkRules{.settle = std::string(deck.name) == "u_18_less_1_2_se_a" ? 1000 : 60, .apart = true};
+  });
   EXPECT_EQ(headless::walkPackage(ORVESSA_APP_FOLDER, std::string("Content/") + kRhyme).problems, Lines{});
 }
 
 // ---- helpers of the package cases -------------------------------------------------
-
 
 // ---- frames after the last slide's stop --------------------------------------------
 

@@ -8,36 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "shell/catalogue.h"
 #include "stage/instance.h"
 #include "units_support.h"
 
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
-
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<int> kB7 = {8, 18, 28, 38, 48, 58, 68};
-const std::vector<int> kB8 = {8, 18, 28, 38, 48, 58, 68, 78};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-
-using rows::quiet;
-using rows::says;
-using rows::tail;
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_19_less_1_2_se_a", kB8, 86, {}, {"story", "one_63", "two_68", "three_69"}, {},
        {says("--+"), quiet("-++"), quiet("-+-"), says("--+"), says("-++"), says("-++"), says("-+-"), quiet("-+-")}},
       {"u_19_less_3_4_se_a", kB7, 79, {}, {}, {},
@@ -47,7 +30,7 @@ const std::vector<Deck>& decks() {
        {says("--+"), says("-++"), says("-++"), says("-++"), says("-++"), says("-+-"), {"-+-", "", {0, 11}, -1}}},
       {"u_19_less_3_4_se_c", kB7, 79, {}, {"click_22"}, {},
        {says("--+"), quiet("++-"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-"), {"-+-", "", {0, 11}, -1}}},
-      {"u_19_less_5_6_se_d", {8, 18, 28, 38, 48, 58, 68}, 75, {},
+      {"u_19_less_5_6_se_d", kB7, 75, {},
        {"ans01_26", "ans02_30", "ans03_32", "ans04_34", "ans55_36", "ans06_38"}, {"lip"},
        {says("---"), says("--+"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-++"), quiet("-+-")}},
       {"u_19_less_5_6_se_e_f", kA16, 153, {1, 2, 3, 4}, {"text_lastcopy5_34", "abs_1", "abs_2", "abs_3", "abs_4", "abs_5"}, {},
@@ -69,36 +52,32 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit19_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit19_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit19Decks, EverySlideRunsAsItsTableRowSays) {
   // The story on slide 2 of section a carries its own sound.
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit19Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the latest arming frame of the unit is 34
-    units::expectWalk(appFolder(), deck, {.settle = 40, .apart = true, .uses = kClickInside | kPress | kOwnSound});
+  // The latest arming frame of the unit is 34.
+  expectEveryWalk(appFolder(), decks(), {.settle = 40, .apart = true, .uses = kClickInside | kPress | kOwnSound});
 }
 
 // ---- what every deck of the unit shares -------------------------------------------
 
-
 // The course offers seven of the packages; the eighth stands in Content/
 // with no slot and opens all the same.
 TEST(Unit19Sections, SevenHaveTheirSlotsAndTheEighthOpensWithoutOne) {
-  std::vector<std::string> offered;
-  for (const auto& row : shell::catalogue())
-    if (row.unit == 19) offered.push_back(row.package + " " + std::to_string(row.position));
-  EXPECT_EQ(offered, (std::vector<std::string>{"u_19_less_1_2_se_a 131", "u_19_less_3_4_se_b 132",
-                                               "u_19_less_3_4_se_c 133", "u_19_less_5_6_se_d 134",
-                                               "u_19_less_5_6_se_e_f 135", "u_19_less_7_8_se_g 136",
-                                               "u_19_less_7_8_se_h_i 137"}));
+  EXPECT_EQ(slotsOf(19), (std::vector<std::string>{"u_19_less_1_2_se_a 131", "u_19_less_3_4_se_b 132",
+                                                   "u_19_less_3_4_se_c 133", "u_19_less_5_6_se_d 134",
+                                                   "u_19_less_5_6_se_e_f 135", "u_19_less_7_8_se_g 136",
+                                                   "u_19_less_7_8_se_h_i 137"}));
   Section s("u_19_less_3_4_se_a");
   ASSERT_TRUE(s.opened());
   s("click @.start\ntick 3");
@@ -331,13 +310,7 @@ TEST(Unit19SectionsEF, EachQuestionSlideStartsItsOwnAnswerAndTheInstructionSpeak
     SCOPED_TRACE(starter);
     s.jump("s" + std::to_string(k + 3));
     s("tick 3");
-    EXPECT_EQ(s.clip(starter + ".ans_1").frame(), 1) << "the answer rests until its button starts it";
-    EXPECT_TRUE(has(s("click @." + starter + ".btn_1"), "goto-play " + s.path(starter + ".ans_1") + " 2"));
-    const Lines spoken = s("tick 14");
-    EXPECT_TRUE(has(spoken, "field " + s.path(starter + ".ans_1") + " amyExternalSound_4 <sound " + answer + ">"));
-    EXPECT_EQ(s.clip(starter + ".ans_1").frame(), 16);
-    s("click @." + starter + ".btn_1\ntick 14");
-    EXPECT_EQ(s.copies(answer), 2u);
+    expectAnswerStarter(s, starter, "ans_1", 16, "4", answer);
   }
 }
 

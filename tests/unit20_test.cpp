@@ -17,28 +17,13 @@
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
-
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<int> kA8 = {8, 16, 25, 33, 42, 51, 61, 70};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-
-using rows::quiet;
-using rows::says;
-using rows::tail;
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_20_less_1_2_se_a", kA8, 80, {}, {}, {"ani_1", "Ani_4"},
        {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), {"-++", "", {1}, -1}, {"-+-", "", {2}, -1},
         {"-++", "", {2}, -1}, {"-+-", "", {4}, -1}}},
@@ -75,24 +60,23 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit20_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit20_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit20Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit20Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // every clip of the unit is armed on its frame 1
-    units::expectWalk(appFolder(), deck, {.settle = 10, .apart = true, .uses = kClickInside});
+  // Every clip of the unit is armed on its frame 1.
+  expectEveryWalk(appFolder(), decks(), {.settle = 10, .apart = true, .uses = kClickInside});
 }
 
 // ---- what every deck of the unit shares -------------------------------------------
-
 
 // The menu package has no slot for lessons 3 and 4, section a; the root
 // package has one for every package of the unit.

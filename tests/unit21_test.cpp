@@ -9,36 +9,22 @@
 #include <utility>
 #include <vector>
 
-#include "shell/catalogue.h"
 #include "stage/instance.h"
 #include "units_support.h"
 
 namespace {
 
 using namespace units;
+using namespace units::rows;
 using namespace units::tabs;
-
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
 
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
 const std::vector<int> kBr9 = {8, 19, 31, 41, 51, 61, 71, 82, 91};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 
-using rows::quiet;
-using rows::says;
-using rows::tail;
-
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
-      {"u_21_less_1_2_se_a", {8, 16, 25, 33, 42, 51, 61, 70, 79, 89}, 98, {}, {"ans_1", "ans_2", "ans_3", "ans_4"}, {},
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
+      {"u_21_less_1_2_se_a", kAr10, 98, {}, {"ans_1", "ans_2", "ans_3", "ans_4"}, {},
        {says("--+"), quiet("-++"), quiet("-+-"), quiet("-+-"), quiet("-+-"), says("--+"), quiet("-+-"),
         {"-++", "", {2}, -1}, tail("-+-"), tail("-+-")}},
       {"u_21_less_3_4_se_a", {8, 19, 29, 39, 49, 59, 69, 78, 87}, 93, {},
@@ -63,32 +49,28 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit21_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit21_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit21Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit21Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the latest arming frame of the unit is 49
-    units::expectWalk(appFolder(), deck, {.settle = 55, .apart = true, .uses = kClickInside | kPress});
+  // The latest arming frame of the unit is 49.
+  expectEveryWalk(appFolder(), decks(), {.settle = 55, .apart = true, .uses = kClickInside | kPress});
 }
 
 // ---- what every deck of the unit shares -------------------------------------------
 
-
 TEST(Unit21Sections, EveryPackageHasItsSlotInCourseOrder) {
-  std::vector<std::string> offered;
-  for (const auto& row : shell::catalogue())
-    if (row.unit == 21) offered.push_back(row.package + " " + std::to_string(row.position));
-  EXPECT_EQ(offered, (std::vector<std::string>{"u_21_less_1_2_se_a 145", "u_21_less_3_4_se_a 146",
-                                               "u_21_less_5_se_b 147", "u_21_less_6_7_se_c 148",
-                                               "u_21_less_6_7_se_d_e 149"}));
+  EXPECT_EQ(slotsOf(21), (std::vector<std::string>{"u_21_less_1_2_se_a 145", "u_21_less_3_4_se_a 146",
+                                                   "u_21_less_5_se_b 147", "u_21_less_6_7_se_c 148",
+                                                   "u_21_less_6_7_se_d_e 149"}));
 }
 
 // Each wired tab leads to its label and places the tabs its list names; a
@@ -119,13 +101,7 @@ TEST(Unit21SectionA, EachAnswerIsStartedByItsButtonAndSpeaksAtFrame15) {
   for (int k = 1; k <= 4; ++k) {
     const std::string starter = "ans_" + std::to_string(k), answer = clipSound(package, cues[k - 1], "answer");
     SCOPED_TRACE(starter);
-    EXPECT_EQ(s.clip(starter + ".ans").frame(), 1) << "the answer rests until its button starts it";
-    EXPECT_TRUE(has(s("click @." + starter + ".btn_1"), "goto-play " + s.path(starter + ".ans") + " 2"));
-    const Lines spoken = s("tick 13");
-    EXPECT_TRUE(has(spoken, "field " + s.path(starter + ".ans") + " amyExternalSound_7 <sound " + answer + ">"));
-    EXPECT_EQ(s.clip(starter + ".ans").frame(), 15);
-    s("click @." + starter + ".btn_1\ntick 13");
-    EXPECT_EQ(s.copies(answer), 2u);
+    expectAnswerStarter(s, starter, "ans", 15, "7", answer);
   }
   // Slide 6 hides previous; from slide 7 previous leads back to it and no further.
   s("click @.nxt_btn\ntick 3\nclick @.pre_btn\ntick 3");

@@ -18,15 +18,7 @@ using namespace units;
 using namespace units::tabs;
 using namespace units::rows;
 
-const std::filesystem::path& appFolder();
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
-
-using Deck = units::FrameDeck;
-
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kSix = {8, 17, 27, 37, 47, 57};
 
 // The rows of a six-slide deck's first slides, then its template tail,
 // which stops no sound (every such deck's tail shows the same controls).
@@ -36,41 +28,41 @@ std::vector<FrameRow> withTail(std::vector<FrameRow> rows) {
   return rows;
 }
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_22_less_1_2_se_a_b", kA16, 153, {1, 2, 3, 4}, {"reading", "step_1_53", "drag_63"}, {"picture_1"},
        {says("--+", "1 2", "2"), quiet("-+-", "1 2"), says("--+", "1 2", "4", "u_22_less_1_2_se_a_b s1"),
         quiet("-++", "1 2"), says("-++", "1 2", "6"), says("-++", "3 4", "7"), says("-+-", "3 4", "8"),
         says("---", "3 4", "9"), says("-++", "3 4", "10"), quiet("-++", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"),
         tail("-+-", "3 4"), tail("-++", "3 4"), tail("-++", "3 4"), tail("-+-", "3 4")}},
-      {"u_22_less_1_2_se_c", kSix, 66, {}, {"step_2_36"}, {},
+      {"u_22_less_1_2_se_c", kBr6At17, 66, {}, {"step_2_36"}, {},
        withTail({says("--+", "", "2"), says("-+-", "", "3"), quiet("---")})},
-      {"u_22_less_3_4_se_d", kSix, 66, {}, {}, {}, withTail({says("---", "", "2")})},
-      {"u_22_less_3_4_se_e", kSix, 66, {}, {"card_23"}, {}, withTail({says("--+", "", "2"), says("-+-", "", "3")})},
-      {"u_22_less_5_6_se_f", kSix, 66, {}, {}, {},
+      {"u_22_less_3_4_se_d", kBr6At17, 66, {}, {}, {}, withTail({says("---", "", "2")})},
+      {"u_22_less_3_4_se_e", kBr6At17, 66, {}, {"card_23"}, {}, withTail({says("--+", "", "2"), says("-+-", "", "3")})},
+      {"u_22_less_5_6_se_f", kBr6At17, 66, {}, {}, {},
        withTail({says("--+", "", "2"), says("-+-", "", "3"), says("---", "", "4")})},
-      {"u_22_less_5_6_se_g", kSix, 66, {}, {"step_2_23"}, {}, withTail({says("---", "", "2"), quiet("-+-")})},
-      {"u_22_less_7_8_se_h", kSix, 66, {}, {}, {}, withTail({says("--+", "", "2")})},
-      {"u_22_less_7_8_se_i", kSix, 66, {}, {"Symbol4_23"}, {}, withTail({says("---", "", "2")})},
+      {"u_22_less_5_6_se_g", kBr6At17, 66, {}, {"step_2_23"}, {}, withTail({says("---", "", "2"), quiet("-+-")})},
+      {"u_22_less_7_8_se_h", kBr6At17, 66, {}, {}, {}, withTail({says("--+", "", "2")})},
+      {"u_22_less_7_8_se_i", kBr6At17, 66, {}, {"Symbol4_23"}, {}, withTail({says("---", "", "2")})},
   };
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit22_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit22_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 // Only the narrations: the text on slide 2 of sections a and b speaks too.
 TEST(Unit22Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit22Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   // 20 ticks: the latest arming frame is step_2_23's 14.
-  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 20});
+  expectEveryWalk(appFolder(), decks(), {.settle = 20});
 }
 
 // ---- the tabs -----------------------------------------------------------------

@@ -21,16 +21,7 @@ using namespace units;
 using namespace units::tabs;
 using namespace units::rows;
 
-const std::filesystem::path& appFolder();
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
-
-using Deck = units::FrameDeck;
-
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
-const std::vector<int> kSix = {8, 17, 27, 37, 47, 57};
-const std::vector<int> kSeven = {8, 17, 27, 37, 47, 57, 67};
 
 // Rows from slide `from` to 16 of an A16 deck's tail, which shows button_3
 // and button_4 and stops no sound.
@@ -45,8 +36,8 @@ const char* const kFG = "u_23_less_4_5_se_f_g";
 const char* const kI = "u_23_less_6_8_se_i";
 const char* const kK = "u_23_less_6_8_se_k";
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {kAB, kA16, 153, {1, 3, 4},
        {"Symbol5copy7_24", "text_lastcopy4_45", "drag_47", "step_1copy_65", "step_2_70", "step_4_76", "step_5_88"},
        {},
@@ -54,7 +45,7 @@ const std::vector<Deck>& decks() {
                     says("--+", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-++", "3 4"), says("-+-", "3 4"),
                     {"-++", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1}, {"-++", "3 4", {1}, -1},
                     {"-++", "3 4", {1}, -1}})},
-      {"u_23_less_2_3_se_c", {8, 19, 29, 39, 49, 59}, 68, {}, {"text_lastcopy_53"}, {"mov"},
+      {"u_23_less_2_3_se_c", kBr6At19, 68, {}, {"text_lastcopy_53"}, {"mov"},
        {says("--+"), quiet("-++"), quiet("-++"), quiet("-+-"), quiet("--+"), tail("-+-")}},
       {kDE, kA16, 153, {1, 3, 4},
        {"starter_ans_3as_29", "starter_ans_4_35", "starter_ans_5_41", "starter_ans_6_47", "starter_ans_7_53"},
@@ -66,17 +57,17 @@ const std::vector<Deck>& decks() {
        withA16Tail({says("--+", "1"), says("-++", "3"), quiet("-+-", "3"), quiet("-++", "1"), quiet("-++", "1"),
                     quiet("-++", "1"), tail("-++", "3"), tail("-++", "1"), tail("-+-", "3"), tail("-++", "3 4"),
                     tail("-+-", "3 4")})},
-      {"u_23_less_4_5_se_h", kSix, 66, {}, {"step_2_24"}, {},
+      {"u_23_less_4_5_se_h", kBr6At17, 66, {}, {"step_2_24"}, {},
        {says("--+"), says("-+-"), quiet("-+-"), {"-++", "", {0, 9}, -1}, {"-++", "", {8}, -1}, tail("-+-")}},
       {kI, {8, 17, 27, 37, 47, 57, 67, 77, 88}, 96, {},
        {"ddf_22", "step_3_40", "step_4_50", "step_02_33", "step_21_44", "aaa_54"}, {},
        {says("--+", "", "1"), quiet("-++"), says("-++", "", "2"), says("-++", "", "5"), quiet("-++"),
         says("-++", "", "7", "u_23_less_6_8_se_i s3"), says("-++", "", "9"), quiet("-++"),
         says("-+-", "", "8", "u_23_less_6_8_se_i s3")}},
-      {"u_23_less_6_8_se_j", kSeven, 78, {}, {"text_last_25"}, {},
+      {"u_23_less_6_8_se_j", kBr7At17, 78, {}, {"text_last_25"}, {},
        {says("--+", "", "1"), quiet("-+-"), quiet("-++"), quiet("-++"), quiet("-++"), says("-+-", "", "7"),
         {"-+-", "", {0, 10}, -1}}},
-      {kK, kSeven, 78, {},
+      {kK, kBr7At17, 78, {},
        {"starter_ans_3as_29", "starter_ans_4_31", "starter_ans_5_33", "starter_ans_6_35", "starter_ans_7_37"}, {},
        {says("--+", "", "1"), says("-++", "", "2"), says("-++", "", "5"), says("-++", "", "6"), says("-++", "", "7"),
         says("-+-", "", "8"), {"-+-", "", {0, 10}, -1}}},
@@ -84,20 +75,20 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit23_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit23_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit23Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit23Walk, EveryPackageWalksCleanAndUsesEveryClip) {
   // 410 ticks: the latest arming frame is ddf_22's 400.
-  for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 410});
+  expectEveryWalk(appFolder(), decks(), {.settle = 410});
 }
 
 // ---- the tabs -----------------------------------------------------------------

@@ -20,22 +20,12 @@ using namespace units;
 using namespace units::rows;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 const char* const kLookListenRead = "u_24_less_2_3_se_d s1";
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
       {"u_24_less_1_se_a_b_c", kA16, 153, {1, 3, 4, 5}, {"click_22", "Symbol30_51", "text_lastcopy3_47", "click_36"}, {},
        {says("--+", "1"), says("-++", "3"), quiet("-++", "3"), quiet("-++", "3"), says("-++", "5", "6"),
         quiet("-+-", "5"), quiet("-++", "3 5"), quiet("-++", "1 5"), quiet("-+-", "3 5"), {"-++", "3 4 5", {1}, -1},
@@ -50,7 +40,7 @@ const std::vector<Deck>& decks() {
       {"u_24_less_4_5_se_d", {8, 18, 28, 38, 48, 58, 68, 79, 88}, 96, {}, {"story", "Symbol9copy12_61"}, {},
        {says("--+", "", "", kLookListenRead), quiet("-++"), quiet("-+-"), says("--+"), says("-+-"), quiet("-++"),
         {"-++", "", {0, 10}, -1}, tail("-++"), tail("-+-")}},
-      {"u_24_less_6_7_se_e", {8, 18, 28, 38, 48, 58, 68, 79}, 90, {},
+      {"u_24_less_6_7_se_e", kBr8At18, 90, {},
        {"Symbol9copy6_22", "Symbol9copy_29", "Symbol9copy2_32", "Symbol9copy3_35", "Symbol9copy4_37", "Symbol9copy5_40",
         "Symbol9copy7_41", "Symbol9copy11_42"},
        {},
@@ -59,28 +49,24 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit24_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit24_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit24Decks, EverySlideRunsAsItsTableRowSays) {
   // The reading texts' holders speak on slide 2 beside the deck.
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+  expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit24Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the latest arming frame of the unit is 50
-    units::expectWalk(appFolder(), deck, {.settle = 60, .apart = true, .uses = units::kClickInside | units::kOwnSound});
+  // The latest arming frame of the unit is 50.
+  expectEveryWalk(appFolder(), decks(), {.settle = 60, .apart = true, .uses = kClickInside | kOwnSound});
 }
 
 // ---- shared cases -----------------------------------------------------------------
-
-std::string sound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
 
 // The NumberTabs decks: "number" opens slide 1; "additional", where it is
 // wired, the first slide of the run that next does not reach.
@@ -132,7 +118,7 @@ TEST(Unit24Quizzes, OnlyTheRightOptionSpeaksAndEveryClickSpeaksAgain) {
     SCOPED_TRACE(c.clip);
     Section s(c.package);
     s.startAt(c.slide);
-    const std::string answer = sound(c.package, c.clip, "answer");
+    const std::string answer = clipSound(c.package, c.clip, "answer");
     expectChoiceQuiz(s, c.clip, c.options, c.right, answer);
     s(s.clip("nxt_btn").visible() ? "click @.nxt_btn" : "click @.pre_btn");
     EXPECT_EQ(s.copies(answer), 0u) << "the entry of the slide beside stops every sound";
@@ -207,7 +193,7 @@ TEST(Unit24Clips, EachArmingFrameAddsItsListenersInTurnThenStopsWhereTheClipHold
       {"u_24_less_4_5_se_d", 5, "Symbol9copy12_61", 1, options(3), true},
   };
   // Lessons 6 and 7: a quiz of four options on each slide, in slide order.
-  const Deck& questions = decks().back();
+  const FrameDeck& questions = decks().back();
   ASSERT_STREQ(questions.name, "u_24_less_6_7_se_e");
   for (std::size_t k = 0; k < questions.clips.size(); ++k)
     cases.push_back({questions.name, static_cast<int>(k) + 1, questions.clips[k], 1, options(4), true});
@@ -274,7 +260,7 @@ TEST(Unit24SectionsABC, SilentBoardsHideEachButtonAndTheHintTheSpokenOneSpeaksOv
   Section s("u_24_less_1_se_a_b_c");
   s("click @.start\ntick 3");
   // Slide 1: the spoken board keeps its buttons and speaks a copy per click.
-  const std::string sentence = sound("u_24_less_1_se_a_b_c", "click_22", "btn_2 sentence");
+  const std::string sentence = clipSound("u_24_less_1_se_a_b_c", "click_22", "btn_2 sentence");
   s("click @.click_22.btn_2\ntick 3");
   EXPECT_FALSE(s.clip("click_22.blink").visible());
   EXPECT_TRUE(s.clip("click_22.btn_2").visible());
@@ -316,7 +302,7 @@ TEST(Unit24SectionsABC, TheTextbookCueSpeaksAtItsOwnFrameAfterTheSlidesStop) {
   const Lines trace = s("tick");
   const std::string cue = s.path("text_lastcopy3_47");
   EXPECT_TRUE(inOrder(trace, {"stop " + cue, "field " + cue + " amyExternalSound_5", "field " + cue + " myChannel_5"}));
-  EXPECT_TRUE(s.hearsOnly(sound("u_24_less_1_se_a_b_c", "text_lastcopy3_47", "activity b")));
+  EXPECT_TRUE(s.hearsOnly(clipSound("u_24_less_1_se_a_b_c", "text_lastcopy3_47", "activity b")));
 }
 
 TEST(Unit24SectionD, TheTabsAreWiredOnSlideOnesSecondFrame) {
@@ -356,7 +342,7 @@ TEST(Unit24SectionD, TheRightOptionLeadsToTheButtonThatSpeaksTheCorrection) {
     s("click @." + quiz + "button_2\ntick 20");
     EXPECT_EQ(s.clip(c.clip).frame(), c.nextArmed);
     EXPECT_FALSE(s.clip(c.clip).playing());
-    const std::string corrected = sound("u_24_less_2_3_se_d", c.clip, "corrected");
+    const std::string corrected = clipSound("u_24_less_2_3_se_d", c.clip, "corrected");
     for (std::size_t click = 1; click <= 2; ++click) {
       EXPECT_EQ(started(s("click @." + quiz + "button_3")), Lines{"sound " + corrected});
       EXPECT_EQ(s.copies(corrected), click);
@@ -413,7 +399,7 @@ TEST(Unit24SectionD, LessonsFourAndFiveEachAnswerButtonSpeaksItsSentenceOverTheO
   Section s("u_24_less_4_5_se_d");
   s("click @.start\ntick 3\nclick @.button_2\ntick 3\nclick @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 5);
-  const auto answer = [](int k) { return sound("u_24_less_4_5_se_d", "Symbol9copy12_61", "btn_" + std::to_string(k) + " answer"); };
+  const auto answer = [](int k) { return clipSound("u_24_less_4_5_se_d", "Symbol9copy12_61", "btn_" + std::to_string(k) + " answer"); };
   s("click @.Symbol9copy12_61.btn_1\ntick\nclick @.Symbol9copy12_61.btn_3\ntick");
   EXPECT_EQ(s.copies(answer(1)), 1u);
   EXPECT_EQ(s.copies(answer(3)), 1u);

@@ -18,20 +18,8 @@ using namespace units;
 using namespace units::rows;
 using namespace units::tabs;
 
-// The application folder the scenarios run in (defined below, after the
-// tables whose sounds it holds).
-const std::filesystem::path& appFolder();
-
-// One package of the unit as its slot requests it.
-using Section = SectionIn<appFolder>;
-
 // ---- the slide tables ---------------------------------------------------------
 
-using Deck = units::FrameDeck;
-
-const std::vector<int> kEight = {8, 18, 28, 38, 48, 58, 68, 79};
-const std::vector<int> kA8 = {8, 16, 25, 33, 42, 51, 61, 70};
-const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
 // The instruction to listen and read of lesson 1, which lessons 2 to 4 play too.
 const char* const kListenAndRead = "u_25_less_1_se_a s1";
 
@@ -45,13 +33,13 @@ std::vector<FrameRow> listenAndRead(FrameRow first, int runEnds) {
   return rows;
 }
 
-const std::vector<Deck>& decks() {
-  static const std::vector<Deck> all = {
-      {"u_25_less_1_se_a", kEight, 90, {}, {"con_1qq_27"}, {}, listenAndRead(says("--+"), 2)},
-      {"u_25_less_2_3_se_a", kEight, 90, {}, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 3)},
-      {"u_25_less_4_se_a", kEight, 90, {}, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 2)},
-      {"u_25_less_5_6_se_a", kEight, 90, {}, {}, {}, listenAndRead(says("--+", "", "2"), 2)},
-      {"u_25_less_7_9_se_b", kEight, 90, {},
+const std::vector<FrameDeck>& decks() {
+  static const std::vector<FrameDeck> all = {
+      {"u_25_less_1_se_a", kBr8At18, 90, {}, {"con_1qq_27"}, {}, listenAndRead(says("--+"), 2)},
+      {"u_25_less_2_3_se_a", kBr8At18, 90, {}, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 3)},
+      {"u_25_less_4_se_a", kBr8At18, 90, {}, {}, {}, listenAndRead(says("--+", "", "", kListenAndRead), 2)},
+      {"u_25_less_5_6_se_a", kBr8At18, 90, {}, {}, {}, listenAndRead(says("--+", "", "2"), 2)},
+      {"u_25_less_7_9_se_b", kBr8At18, 90, {},
        {"Symbol9copy6_22", "Symbol9copy_29", "Symbol9copy2_32", "Symbol9copy3_35", "starter_ans_3_42",
         "starter_ans_3a_46", "starter_ans_3as_50"},
        {},
@@ -66,27 +54,23 @@ const std::vector<Deck>& decks() {
   return all;
 }
 
-const std::filesystem::path& appFolder() {
-  static const std::filesystem::path folder = units::appFolderWithSounds("unit25_app", decks());
-  return folder;
-}
+const std::filesystem::path& appFolder() { return unitFolder("unit25_app", decks()); }
+
+// One package of the unit as its slot requests it.
+using Section = SectionIn<appFolder>;
 
 TEST(Unit25Decks, EverySlideRunsAsItsTableRowSays) {
-  for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck);
+  expectEveryTable(appFolder(), decks());
 }
 
 // ---- the walk over the unit -----------------------------------------------------
 
 TEST(Unit25Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-  for (const auto& deck : decks())  // the latest cue frame of the unit is 39
-    units::expectWalk(appFolder(), deck, {.settle = 45, .apart = true, .uses = units::kClickInside | units::kOwnSound});
+  // The latest cue frame of the unit is 39.
+  expectEveryWalk(appFolder(), decks(), {.settle = 45, .apart = true, .uses = kClickInside | kOwnSound});
 }
 
 // ---- shared cases -----------------------------------------------------------------
-
-std::string sound(const std::string& package, const std::string& clip, const std::string& role) {
-  return snd(package + " " + clip + " " + role);
-}
 
 // The four listen-and-read decks: previous leads back from the second run to
 // the end of the first and from there to slide 1, which raises button_1
@@ -211,7 +195,7 @@ TEST(Unit25SectionB, OnlyTheRightOptionSpeaksAndTheNextSlideCutsIt) {
     Section s("u_25_less_7_9_se_b");
     s.startAt(c.slide);
     EXPECT_EQ(s.clip(c.clip).playing(), !c.holds);
-    const std::string answer = sound("u_25_less_7_9_se_b", c.clip, "answer");
+    const std::string answer = clipSound("u_25_less_7_9_se_b", c.clip, "answer");
     expectChoiceQuiz(s, c.clip, 4, c.right, answer);
     s.jump("s" + std::to_string(c.slide + 1));
     EXPECT_EQ(s.copies(answer), 0u) << "the next slide's entry stops every sound";
@@ -235,7 +219,7 @@ TEST(Unit25SectionB, EachAnswerButtonStartsItsCueWhichSpeaksAtFrameTwentyOne) {
     s.startAt(c.slide, 30);
     const std::string cue = std::string(c.starter) + ".ans_1";
     EXPECT_EQ(s.clip(cue).frame(), 1) << "the cue rests until asked";
-    const std::string answer = sound("u_25_less_7_9_se_b", c.cue, "answer");
+    const std::string answer = clipSound("u_25_less_7_9_se_b", c.cue, "answer");
     for (std::size_t ask = 1; ask <= 2; ++ask) {
       EXPECT_TRUE(has(s("click @." + std::string(c.starter) + ".button_1"), "goto-play " + s.path(cue) + " 2"));
       s("tick 18");
@@ -319,9 +303,9 @@ TEST(Unit25SectionsDE, EachInstructionCueSpeaksAtItsOwnFrame) {
     s("tick");
     EXPECT_EQ(s.clip(c.clip).frame(), c.cue);
     EXPECT_FALSE(s.clip(c.clip).playing());
-    EXPECT_TRUE(s.hearsOnly(sound("u_25_less_7_9_se_d_e", c.clip, c.role)));
+    EXPECT_TRUE(s.hearsOnly(clipSound("u_25_less_7_9_se_d_e", c.clip, c.role)));
     s("tick 20");
-    EXPECT_EQ(s.copies(sound("u_25_less_7_9_se_d_e", c.clip, c.role)), 1u) << "once";
+    EXPECT_EQ(s.copies(clipSound("u_25_less_7_9_se_d_e", c.clip, c.role)), 1u) << "once";
   }
 }
 

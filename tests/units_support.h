@@ -1,36 +1,48 @@
-// What the tests of the units' section packages share: an application folder
-// whose sounds are audible, a package opened as its course menu slot requests
-// it and run headless, small readers of its trace, the tab clicks, the slide
-// table checked row by row and the walk over every slide and clip.
+// What the tests of the units' section packages share, so that a unit's
+// test file states only what is particular to its unit: its decks, once, as
+// a table that both the slide run and the walk read, the rules of its walk,
+// and the cases its sections make particular.
 //
-// A unit's test file binds the section type to its folder and states its
-// decks once, as a table that both the slide run and the walk read:
-//
-//   const std::filesystem::path& appFolder();
-//   using Section = units::SectionIn<appFolder>;
-//   const std::vector<units::FrameDeck>& decks() {
-//     static const std::vector<units::FrameDeck> all = {
-//         {"u_9_less_1_2_se_a", {8, 19, 29}, 38, {}, {"reading"}, {},
-//          {{"--+", "", {1}, 2}, {"-++", "", units::kEntry, -1}, {"-+-", "", units::kNone, -1}}}};
+//   using namespace units;
+//   using namespace units::rows;
+//   const std::vector<FrameDeck>& decks() {
+//     static const std::vector<FrameDeck> all = {
+//         {"u_9_less_1_2_se_a", kBr6At19, 68, {}, {"reading"}, {},
+//          {{"--+", "", {1}, 2}, quiet("-++"), quiet("-+-"), says("--+", "", "2", "u_9_less_1_2_se_a s1"),
+//           quiet("-+-"), tail("-+-")}}};
 //     return all;
 //   }
-//   const std::filesystem::path& appFolder() {
-//     static const auto folder = units::appFolderWithSounds("unit09_app", decks());
-//     return folder;
-//   }
+//   const std::filesystem::path& appFolder() { return unitFolder("unit09_app", decks()); }
+//   using Section = SectionIn<appFolder>;
 //   TEST(Unit9Decks, EverySlideRunsAsItsTableRowSays) {
-//     for (const auto& deck : decks()) units::expectFrameTable(appFolder(), deck, units::Heard::NarrationsOnly);
+//     expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 //   }
 //   TEST(Unit9Walk, EveryPackageWalksCleanAndUsesEveryClip) {
-//     for (const auto& deck : decks()) units::expectWalk(appFolder(), deck, {.settle = 60});
+//     expectEveryWalk(appFolder(), decks(), {.settle = 60});
 //   }
 //
-// `FrameDeck` rows are checked frame by frame (each stop of every sound, each
-// narration's frame); `Deck` rows by the entry frame and one later stop, and
-// a `Deck` names its request apart from its main timeline (a request may
-// carry a space the timeline's name does not). A unit that needs more of a
-// deck (a settle of its own) derives from either. Then come the package's
-// own cases, on `Section` and the readers below.
+// Then come the package's own cases, on `Section` and the readers below.
+// What stands here, in this order:
+//   - `Section`, a package opened as its course menu slot requests it and
+//     run headless, and `SectionIn`, the same from a unit's folder;
+//   - small readers of its trace, the sounds' names, checks of boards and
+//     clips that several units meet, and the course's slots of a unit;
+//   - the application folder whose sounds are audible by their exact names,
+//     and which of a slide's sounds its table compares (`Heard`);
+//   - the tab clicks (namespace `tabs`), a kit ChoiceQuiz and an answer
+//     starter;
+//   - the slide templates' entry frames (`kA16`, `kB19` ...) and the
+//     re-spaced decks that several units share (`kBr6At19` ...);
+//   - the slide tables: `Deck` rows are checked by the entry frame and one
+//     later stop, and a `Deck` names its request apart from its main
+//     timeline (a request may carry a space the timeline's name does not);
+//     `FrameDeck` rows frame by frame (each stop of every sound, each
+//     narration's frame), with the common rows (namespace `rows`); a unit
+//     that needs more of a deck (a settle of its own) derives from either;
+//   - the walk over every slide and clip of a package;
+//   - a NumberTabs deck's one tab, and a board of reveal buttons;
+//   - what every unit's test file does: its folder, every deck against its
+//     table, every deck walked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,16 +50,21 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <concepts>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "shell/catalogue.h"
 #include "stage/instance.h"
 #include "tools/headless.h"
 #include "tools/walk.h"
@@ -258,6 +275,15 @@ inline void expectEachClipBegins(Section& s, const std::vector<std::pair<const c
   }
 }
 
+// The slots the course offers a unit's packages, in course order, each as
+// "<package> <position>".
+inline Lines slotsOf(int unit) {
+  Lines out;
+  for (const auto& row : shell::catalogue())
+    if (row.unit == unit) out.push_back(row.package + " " + std::to_string(row.position));
+  return out;
+}
+
 // ---- the application folder ---------------------------------------------------
 
 // The build's Content beside a folder (under `name`) that holds, as empty
@@ -433,6 +459,60 @@ inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, i
   EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
 }
 
+// An answer starter on its slide: the answer clip rests on frame 1 until a
+// click on the starter's btn_1 plays it from frame 2; on the answer's frame
+// `speaks` its narration fields of the pair `n` name `sound`, and a second
+// click speaks a second copy over the first.
+inline void expectAnswerStarter(Section& s, const std::string& starter, const std::string& answer, int speaks,
+                                const std::string& n, const std::string& sound) {
+  const std::string clip = starter + "." + answer;
+  const std::string untilSpoken = "tick " + std::to_string(speaks - 2);
+  EXPECT_EQ(s.clip(clip).frame(), 1) << "the answer rests until its button starts it";
+  EXPECT_TRUE(has(s("click @." + starter + ".btn_1"), "goto-play " + s.path(clip) + " 2"));
+  const Lines spoken = s(untilSpoken);
+  EXPECT_TRUE(has(spoken, "field " + s.path(clip) + " amyExternalSound_" + n + " <sound " + sound + ">"));
+  EXPECT_EQ(s.clip(clip).frame(), speaks);
+  s("click @." + starter + ".btn_1\n" + untilSpoken);
+  EXPECT_EQ(s.copies(sound), 2u);
+}
+
+// ---- the slide templates ------------------------------------------------------
+
+// The first `n` entry frames of a template: A8 is the first 8 of A16.
+inline std::vector<int> firstOf(const std::vector<int>& entries, std::size_t n) {
+  return {entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+// The entry frames of the slide templates, by the names the packages give
+// them.
+inline const std::vector<int> kA16 = {8, 16, 25, 33, 42, 51, 61, 70, 81, 90, 98, 106, 116, 127, 138, 146};
+inline const std::vector<int> kA16b = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 136, 144};
+inline const std::vector<int> kA16c = {8, 16, 25, 33, 42, 51, 61, 70, 79, 88, 96, 104, 114, 125, 134, 142};
+inline const std::vector<int> kA20 = {8,  16,  25,  33,  42,  51,  61,  70,  81,  90,
+                                      98, 106, 116, 127, 138, 146, 156, 165, 174, 183};
+inline const std::vector<int> kA8 = firstOf(kA16, 8);
+inline const std::vector<int> kA9 = firstOf(kA16, 9);
+inline const std::vector<int> kA10 = firstOf(kA16, 10);
+inline const std::vector<int> kA16b9 = firstOf(kA16b, 9);
+inline const std::vector<int> kB19 = {8,  18,  28,  38,  48,  58,  68,  78,  88, 98,
+                                      107, 116, 124, 132, 140, 149, 158, 166, 175};
+inline const std::vector<int> kB6 = firstOf(kB19, 6);
+inline const std::vector<int> kB7 = firstOf(kB19, 7);
+inline const std::vector<int> kB8 = firstOf(kB19, 8);
+
+// The re-spaced decks that several units share: a package names them
+// "Ar<n>" or "Br<n>" and gives their entries, so that one name stands for
+// several spacings; here a Br deck is named by its slide count and the frame
+// its slide 2 enters on.
+inline const std::vector<int> kAr10 = {8, 16, 25, 33, 42, 51, 61, 70, 79, 89};
+inline const std::vector<int> kBr8At17 = {8, 17, 27, 37, 47, 57, 67, 77};
+inline const std::vector<int> kBr6At17 = firstOf(kBr8At17, 6);
+inline const std::vector<int> kBr7At17 = firstOf(kBr8At17, 7);
+inline const std::vector<int> kBr8At18 = {8, 18, 28, 38, 48, 58, 68, 79};
+inline const std::vector<int> kBr8At19 = {8, 19, 29, 39, 49, 59, 69, 78};
+inline const std::vector<int> kBr6At19 = firstOf(kBr8At19, 6);
+inline const std::vector<int> kBr7At19 = firstOf(kBr8At19, 7);
+
 // ---- slide tables -------------------------------------------------------------
 
 // One row of a slide table: replay, previous, next; the tabs that the entry
@@ -478,16 +558,8 @@ inline std::vector<std::string> narrations(const Deck& deck) {
   return out;
 }
 
-// An application folder with every sound the decks' tables and package files
-// name.
-inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<Deck>& decks) {
-  std::vector<std::string> packages, sounds;
-  for (const auto& deck : decks) {
-    packages.push_back(deck.request);
-    for (const auto& sound : narrations(deck)) sounds.push_back(sound);
-  }
-  return appFolderWithSounds(name, packages, sounds);
-}
+// The package a deck's folder holds it by.
+inline std::string packageOf(const Deck& deck) { return deck.request; }
 
 // The tabs among `driven` that stand shown, as "1 3 4".
 inline std::string shownTabs(Section& s, const std::vector<int>& driven) {
@@ -619,22 +691,19 @@ inline std::string narration(const FrameDeck& deck, const FrameRow& row, int k, 
   return snd(narrationName(deck, row, k, which));
 }
 
-// An application folder with every default narration of the decks' slides,
-// every narration their tables name and every sound their package files
-// name.
-inline std::filesystem::path appFolderWithSounds(const std::string& name, const std::vector<FrameDeck>& decks) {
-  std::vector<std::string> packages, sounds;
-  for (const auto& deck : decks) {
-    packages.push_back(deck.name);
-    for (std::size_t i = 0; i < deck.rows.size(); ++i) {
-      const int k = static_cast<int>(i) + 1;
-      sounds.push_back(std::string(deck.name) + " s" + std::to_string(k));
-      for (std::size_t w = 0; w < deck.rows[i].says.offsets.size(); ++w)
-        sounds.push_back(narrationName(deck, deck.rows[i], k, w));
-    }
+// The sounds a deck's table names: every default narration of its slides
+// and every narration its rows name.
+inline std::vector<std::string> narrations(const FrameDeck& deck) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < deck.rows.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    out.push_back(std::string(deck.name) + " s" + std::to_string(k));
+    for (std::size_t w = 0; w < deck.rows[i].says.offsets.size(); ++w)
+      out.push_back(narrationName(deck, deck.rows[i], k, w));
   }
-  return appFolderWithSounds(name, packages, sounds);
+  return out;
 }
+inline std::string packageOf(const FrameDeck& deck) { return deck.name; }
 
 // Each slide entered by a jump to its label: its number, controls and tabs;
 // frame by frame up to its hold, where every sound is stopped (a probe sound
@@ -811,10 +880,6 @@ inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const 
   std::sort(clips.begin(), clips.end());
   EXPECT_EQ(shown, clips) << "the clips and placed instances the slides show";
 }
-inline void expectCleanWalk(Section& s, const std::filesystem::path& app, const std::string& request,
-                            const std::vector<int>& entries, std::vector<std::string> clips, int settle) {
-  expectCleanWalk(s, app, request, entries, std::move(clips), WalkRules{settle});
-}
 // The same walk over the package opened from `folder` as its slot requests it.
 inline void expectCleanWalk(const std::filesystem::path& folder, const std::string& request, const std::string& name,
                             const std::vector<int>& entries, std::vector<std::string> clips, const WalkRules& rules,
@@ -932,6 +997,48 @@ inline void expectRevealBoard(const std::filesystem::path& folder, const RevealB
   if (!file.empty()) {
     EXPECT_EQ(s.copies(snd(file)), 2u) << "a second copy of " << file;
   }
+}
+
+// ---- a unit's test file --------------------------------------------------------
+
+// The application folder of a unit's decks (see appFolderWithSounds), made
+// once in a test process under `name`: it holds every sound their tables and
+// package files name, and those of the `shown` packages that their slides
+// show.
+template <typename DeckT>
+const std::filesystem::path& unitFolder(const std::string& name, const std::vector<DeckT>& decks,
+                                        const std::vector<std::string>& shown = {}) {
+  static std::map<std::string, std::filesystem::path> made;
+  if (const auto at = made.find(name); at != made.end()) return at->second;
+  std::vector<std::string> packages = shown, sounds;
+  for (const auto& deck : decks) {
+    packages.push_back(packageOf(deck));
+    for (const auto& sound : narrations(deck)) sounds.push_back(sound);
+  }
+  return made.emplace(name, appFolderWithSounds(name, packages, sounds)).first->second;
+}
+
+// Every deck of a unit against its slide table.
+template <typename DeckT>
+void expectEveryTable(const std::filesystem::path& folder, const std::vector<DeckT>& decks,
+                      Heard which = Heard::EverySound) {
+  for (const auto& deck : decks) {
+    if constexpr (std::is_base_of_v<FrameDeck, DeckT>)
+      expectFrameTable(folder, deck, which);
+    else
+      expectSlideTable(folder, deck, which);
+  }
+}
+
+// Every deck of a unit walked, by the same rules or by the rules
+// `rulesOf(deck)` gives each.
+template <typename DeckT>
+void expectEveryWalk(const std::filesystem::path& folder, const std::vector<DeckT>& decks, const WalkRules& rules) {
+  for (const auto& deck : decks) expectWalk(folder, deck, rules);
+}
+template <typename DeckT, std::invocable<const DeckT&> RulesOf>
+void expectEveryWalk(const std::filesystem::path& folder, const std::vector<DeckT>& decks, RulesOf rulesOf) {
+  for (const auto& deck : decks) expectWalk(folder, deck, rulesOf(deck));
 }
 
 }  // namespace units
