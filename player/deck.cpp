@@ -229,13 +229,19 @@ class DeckReader {
     }
   }
 
+  // A slide of this deck, by its place from 1.
+  int slideOf(const Node& item) const {
+    const int k = item.integer();
+    if (k < 1 || k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + item.text());
+    return k;
+  }
+
   // The slides that the package names as beyond the reach of its controls.
   void readOutOfReach() {
     const auto named = block_.get("out_of_reach");
     if (!named) return;
     for (const auto& item : named->list()) {
-      const int k = item.integer();
-      if (k < 1 || k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + item.text());
+      const int k = slideOf(item);
       if (std::count(deck_.outOfReach.begin(), deck_.outOfReach.end(), k)) item.fail("slide " + item.text() + " is named twice");
       deck_.outOfReach.push_back(k);
     }
@@ -251,11 +257,7 @@ class DeckReader {
     if (deck_.slides[1].entry == 16) hiding = {1};
     if (auto given = block_.get("hide_start")) {
       hiding.clear();
-      for (const auto& item : given->list()) {
-        const int k = item.integer();
-        if (k < 1 || k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + item.text());
-        hiding.push_back(k);
-      }
+      for (const auto& item : given->list()) hiding.push_back(slideOf(item));
     }
     for (const int k : hiding) deck_.slides[k - 1].hidesStart = true;
   }
@@ -286,11 +288,7 @@ class DeckReader {
       for (const auto& [tab, label] : leads->entries()) tabs.labels[tabNumber(label, tab)] = label.name();
     readLists(node);
     if (auto labels = node.get("labels")) {
-      for (const auto& [label, slide] : labels->entries()) {
-        const int k = slide.integer();
-        if (k < 1 || k > static_cast<int>(deck_.slides.size())) slide.fail("no slide " + slide.text());
-        tabs.labelSlides[label] = k;
-      }
+      for (const auto& [label, slide] : labels->entries()) tabs.labelSlides[label] = slideOf(slide);
     }
     placeTabLabels(deck_, node);
     std::set<int> placed;

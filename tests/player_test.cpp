@@ -384,20 +384,17 @@ slides:
             (Lines{"button_3 323.45 4.2", "button_1 323.45 4.2", "button_5 323.45 8", "button_2 395.2 4.2"}));
 }
 
+// An A8 deck of the given tabs whose slide 1 alone shows next; `first` adds
+// to slide 1's row.
+std::string eightSlides(const std::string& tabs, const std::string& first = "") {
+  std::string deck = "template: A8\nreplay: s1\ntabs: " + tabs + "\nslides:\n  - {rpn: \"--+\"" +
+                     (first.empty() ? "" : ", " + first) + "}\n";
+  for (int k = 2; k <= 8; ++k) deck += "  - {rpn: \"-+-\"}\n";
+  return deck;
+}
+
 TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
-  Fixture run(package("u_0_less_1_se_a", R"(template: A8
-replay: s1
-tabs: {wired: [1]}
-slides:
-  - {rpn: "--+"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"})"),
-              packages::registry());
+  Fixture run(package("u_0_less_1_se_a", eightSlides("{wired: [1]}")), packages::registry());
   run("click u_0_less_1_se_a.start\ntick");
   EXPECT_EQ(run("click u_0_less_1_se_a.button_2"), Lines{});
   run("click u_0_less_1_se_a.button_1");
@@ -408,18 +405,7 @@ slides:
 // Where two tabs of one column show at once, the pointer finds the one that
 // answers: a tab without a handler stands below it, whatever its number.
 TEST(DeckTabs, ATabWithoutAHandlerStandsBelowTheOneThatAnswers) {
-  Fixture run(package("u_0_less_1_se_a_b_c", R"(template: A8
-replay: s1
-tabs: {wired: [1, 3], idle: [5]}
-slides:
-  - {rpn: "--+", tabs: "+3 +5"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"}
-  - {rpn: "-+-"})"),
+  Fixture run(package("u_0_less_1_se_a_b_c", eightSlides("{wired: [1, 3], idle: [5]}", "tabs: \"+3 +5\"")),
               packages::registry());
   run("click u_0_less_1_se_a_b_c.start\ntick");
   const auto& stage = run.stage();

@@ -59,6 +59,13 @@ bool Session::openFile(const std::filesystem::path& file) {
   return openPackage(result.package);
 }
 
+void Session::click(stage::Instance& clip) {
+  const auto keep = clip.shared_from_this();  // a handler may drop it
+  stage_->dispatch(clip, stage::Event::Press);
+  stage_->dispatch(clip, stage::Event::Release);
+  stage_->dispatch(clip, stage::Event::Click);
+}
+
 bool Session::run(std::istream& script) {
   bool ok = true;
   std::string line;
@@ -86,10 +93,7 @@ bool Session::runLine(const std::string& line) {
   if (command == "click") {
     stage::Instance* clip = clipArgument();
     if (!clip) return false;
-    auto keep = clip->shared_from_this();
-    stage_->dispatch(*clip, stage::Event::Press);
-    stage_->dispatch(*clip, stage::Event::Release);
-    stage_->dispatch(*clip, stage::Event::Click);
+    click(*clip);
     return true;
   }
   // "click" is taken above: a full press, release and click.

@@ -23,6 +23,9 @@ class Session {
   bool openFile(const std::filesystem::path& file);
   bool openPackage(std::shared_ptr<const stage::Package> package);
 
+  // A full click on a clip as the pointer makes it: press, release, click.
+  void click(stage::Instance& clip);
+
   // Runs script lines; returns false if any line was wrong.
   bool run(std::istream& script);
   bool runLine(const std::string& line);

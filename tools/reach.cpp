@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "packages/packages.h"
+#include "player/section_player.h"
 #include "stage/stage.h"
 #include "tools/headless.h"
 #include "tools/walk.h"
@@ -66,7 +67,7 @@ class Walker {
       const auto* top = run->session.stage().top();
       if (!top) continue;
       std::ostringstream at;
-      at << top->frame() << ' ' << top->number("slide_jamping", -1);
+      at << top->frame() << ' ' << top->number(player::kSlideNumber, -1);
       auto& known = offered[at.str()];
       const auto clicks = clickablePaths(*run);
       const bool fresh = known.empty() || std::any_of(clicks.begin(), clicks.end(), [&](const std::string& c) {
@@ -104,11 +105,7 @@ class Walker {
     for (const auto& step : path) {
       stage::Instance* clip = run->session.stage().find(step);
       if (!clip) return nullptr;
-      const auto keep = clip->shared_from_this();
-      auto& stage = run->session.stage();
-      stage.dispatch(*clip, stage::Event::Press);
-      stage.dispatch(*clip, stage::Event::Release);
-      stage.dispatch(*clip, stage::Event::Click);
+      run->session.click(*clip);
       note(*run);
       settle(*run);
     }

@@ -60,9 +60,7 @@ WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string
     for (const auto& weak : clickableClips(*root)) {
       const auto clip = weak.lock();
       if (!clip || !clip->attached()) continue;
-      stage.dispatch(*clip, stage::Event::Press);
-      stage.dispatch(*clip, stage::Event::Release);
-      stage.dispatch(*clip, stage::Event::Click);
+      session.click(*clip);
       for (int i = 0; i < 3; ++i) stage.tick();
       ++result.clicks;
       harvest(trace, request + " at \"" + label + "\" clicking " + clip->name(), result.problems);
