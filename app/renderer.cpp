@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/looks.h"
+#include "art/text_layout.h"
 
 namespace app {
 
@@ -146,17 +147,22 @@ SDL_FRect Renderer::pixels(const stage::Rect& box, Point origin) const {
 }
 
 // Texts are made at the window's pixel size, so that they stay sharp when
-// the screen is scaled; they are centred on the box's height.
+// the screen is scaled, in the lines and type size of their layout; they are
+// centred on the box's height. Hinting can draw a line a pixel or two wider
+// than its advances: such a text is narrowed into its box.
 void Renderer::drawText(const stage::ArtItem& item, Point origin) {
+  const art::TextLayout layout = art::layOutText(item);
   const SDL_FRect box = pixels(item.box, origin);
-  TextLook look{item.text, static_cast<int>(std::lround(item.fontSize * view_.scale)), item.bold, item.center,
-                item.fill, std::max(0, static_cast<int>(std::lround(box.w)))};
+  TextLook look{layout.joined(), static_cast<int>(std::lround(layout.size * view_.scale)), item.bold, item.center,
+                item.fill};
   SDL_Texture* texture = textures_.text(look);
   if (!texture) return;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  const float x = item.center ? box.x + (box.w - static_cast<float>(w)) / 2 : box.x;
-  const SDL_FRect to{std::round(x), std::round(box.y + (box.h - static_cast<float>(h)) / 2), static_cast<float>(w),
+  const float room = item.center ? box.w - static_cast<float>(2 * art::kTextInset * view_.scale) : box.w;
+  const float width = std::min(static_cast<float>(w), std::max(room, 1.0F));
+  const float x = item.center ? box.x + (box.w - width) / 2 : box.x;
+  const SDL_FRect to{std::round(x), std::round(box.y + (box.h - static_cast<float>(h)) / 2), width,
                      static_cast<float>(h)};
   SDL_RenderCopyF(renderer_, texture, nullptr, &to);
 }

@@ -46,7 +46,8 @@ SDL_Texture* Textures::text(const TextLook& look) {
     TTF_SetFontWrappedAlign(f, look.center ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color colour{static_cast<Uint8>(look.colour >> 16), static_cast<Uint8>(look.colour >> 8),
                            static_cast<Uint8>(look.colour), 255};
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, look.words.c_str(), colour, look.wrapWidth)) {
+    // The words come laid out in lines: only their own line breaks wrap.
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, look.words.c_str(), colour, 0)) {
       texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
       SDL_FreeSurface(s);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Texts and pictures as textures, each made once and kept while it is drawn
-// the same way: a text at one pixel size, colour and width, a picture by path.
+// the same way: a text in its lines at one pixel size and colour, a picture by path.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -23,8 +23,7 @@ struct TextLook {
   bool bold = false;
   bool center = true;
   std::uint32_t colour = 0;  // 0xRRGGBB
-  int wrapWidth = 0;         // pixels; 0 keeps each line whole
-  auto key() const { return std::tie(words, pixelSize, bold, center, colour, wrapWidth); }
+  auto key() const { return std::tie(words, pixelSize, bold, center, colour); }
   bool operator<(const TextLook& o) const { return key() < o.key(); }
 };
 

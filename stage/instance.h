@@ -29,6 +29,8 @@ class Instance : public std::enable_shared_from_this<Instance> {
 
   const Symbol& symbol() const { return *symbol_; }
   const std::shared_ptr<const Symbol>& symbolPtr() const { return symbol_; }
+  // Where the holder's timeline places it; null for loaded or created clips.
+  const Placement* placement() const { return placement_; }
   const std::string& name() const { return name_; }
   Instance* holder() const { return holder_; }
   bool attached() const { return attached_; }

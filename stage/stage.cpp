@@ -420,9 +420,10 @@ Instance* Stage::hitTest(Instance& clip, double x, double y) const {
   return nullptr;
 }
 
+Instance* Stage::clipAt(double x, double y) const { return top_ ? hitTest(*top_, x, y) : nullptr; }
+
 Instance* Stage::pointerTargetAt(double x, double y) const {
-  if (!top_) return nullptr;
-  for (Instance* at = hitTest(*top_, x, y); at; at = at->holder_)
+  for (Instance* at = clipAt(x, y); at; at = at->holder_)
     if (takesPointer(*at)) return at;
   return nullptr;
 }

@@ -89,6 +89,9 @@ class Stage {
   double pointerY() const { return pointerY_; }
   // The clip that takes pointer events at a point, or null.
   Instance* pointerTargetAt(double x, double y) const;
+  // The topmost clip whose look takes hits at a point, whether or not it
+  // takes pointer events, or null.
+  Instance* clipAt(double x, double y) const;
   Instance* hovered() const { return hovered_.lock().get(); }
   // Sends one event to a clip as the pointer would (headless scripts).
   void dispatch(Instance& target, Event event);

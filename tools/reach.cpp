@@ -12,6 +12,7 @@
 #include "player/section_player.h"
 #include "stage/stage.h"
 #include "tools/headless.h"
+#include "tools/layout.h"
 #include "tools/walk.h"
 
 namespace headless {
@@ -75,7 +76,9 @@ class Walker {
       });
       if (!fresh) continue;
       ++states_;
+      noteLayout(*run);
       known.insert(clicks.begin(), clicks.end());
+      openEverything(*run, clicks);
       for (const auto& click : clicks) {
         Path next = path;
         next.push_back(click);
@@ -86,6 +89,7 @@ class Walker {
   }
 
   const std::set<int>& reached() const { return reached_; }
+  const std::set<std::string>& layout() const { return layout_; }
   int states() const { return states_; }
   bool cut() const { return cut_; }
 
@@ -126,6 +130,31 @@ class Walker {
       if (const int k = slideAt(deck_, top->frame())) reached_.insert(k);
   }
 
+  // The layout faults of a state, by the slide they stand on.
+  void noteLayout(Run& run) {
+    const auto* top = run.session.stage().top();
+    const int k = slideAt(deck_, top->frame());
+    const std::string where = k ? "slide " + std::to_string(k) : "the start screen";
+    for (const auto& fault : layoutFaults(run.session.stage(), top)) layout_.insert(where + ": " + fault);
+  }
+
+  // Looks that stand apart one at a time may meet once all are open: the
+  // state with every content clip clicked once, in order, is read as well.
+  // The run is spent afterwards.
+  void openEverything(Run& run, const std::vector<std::string>& clicks) {
+    bool clicked = false;
+    for (const auto& step : clicks) {
+      stage::Instance* clip = run.session.stage().find(step);
+      const auto* top = run.session.stage().top();
+      if (!clip || !top || !clip->visible() || !withinContent(*clip, *top)) continue;
+      run.session.click(*clip);
+      note(run);
+      settle(run);
+      clicked = true;
+    }
+    if (clicked && run.session.stage().top()) noteLayout(run);
+  }
+
   static std::vector<std::string> clickablePaths(Run& run) {
     std::vector<std::string> out;
     if (const auto* top = run.session.stage().top())
@@ -138,6 +167,7 @@ class Walker {
   std::shared_ptr<const stage::Package> package_;
   const stage::Symbol& deck_;
   std::set<int> reached_;
+  std::set<std::string> layout_;
   int states_ = 0;
   bool cut_ = false;
 };
@@ -180,6 +210,7 @@ ReachResult reachPackage(const std::filesystem::path& appFolder, const std::stri
   if (!result.namedButReached.empty())
     result.problems.push_back(request + ": slides " + slideList(result.namedButReached) +
                               " are named out of reach, yet a click reaches them");
+  for (const auto& fault : walker.layout()) result.problems.push_back(request + ": " + fault);
   if (result.cut)
     result.problems.push_back(request + ": the reach walk stopped after " + std::to_string(result.states) + " states");
   return result;

@@ -1,0 +1,227 @@
+#include "tools/layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include "art/looks.h"
+#include "art/text_layout.h"
+#include "tools/walk.h"
+
+namespace headless {
+
+namespace {
+
+constexpr stage::Rect kScreen{0, 0, art::kStageWidth, art::kStageHeight};
+// Pointer points tried over a clip that takes clicks, this far apart at most.
+constexpr double kProbeStep = 4;
+
+bool contains(const stage::Rect& outer, const stage::Rect& inner) {
+  constexpr double kSlack = 0.5;  // half a unit of rounding
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+stage::Rect moved(const stage::Rect& r, double dx, double dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
+
+stage::Rect overlap(const stage::Rect& a, const stage::Rect& b) {
+  const double x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
+}
+
+// Overlaps of less than a unit each way are edges that touch.
+bool covers(const stage::Rect& a, const stage::Rect& b) {
+  const auto o = overlap(a, b);
+  return o.w >= 1 && o.h >= 1;
+}
+
+bool shows(const stage::Instance& clip, const stage::ArtItem& item) {
+  if (clip.frame() < item.from || clip.frame() > item.to) return false;
+  return item.look == stage::ButtonLook::Always || (clip.isButton() && item.look == clip.look());
+}
+
+std::string quoted(const std::string& text) {
+  std::string one = text;
+  std::replace(one.begin(), one.end(), '\n', ' ');
+  return "\"" + one + "\"";
+}
+
+// The deck's own parts (tabs, controls, start, panels) stand over every
+// frame to the end; content stands over slides.
+bool isContent(const stage::Instance& child) {
+  const auto* p = child.placement();
+  return p && p->to != INT_MAX;
+}
+
+// One item as drawn, in stage coordinates: a text by the extent of its lines.
+struct Drawn {
+  const stage::Instance* owner;
+  const stage::ArtItem* item;
+  stage::Rect box;
+  const stage::Instance* content;  // the content clip of the deck it belongs to, if any
+  bool opaque() const { return item->shape == stage::Shape::Text || item->shape == stage::Shape::Image || item->hasFill; }
+};
+
+class Reader {
+ public:
+  Reader(const stage::Stage& stage, const stage::Instance* deck) : stage_(stage), deck_(deck) {}
+
+  std::vector<std::string> faults() {
+    if (const auto* top = stage_.top()) collect(*top, 0, 0, nullptr);
+    for (const auto& d : drawn_)
+      if (d.item->shape == stage::Shape::Text) checkText(d);
+    if (const auto* top = stage_.top())
+      for (const auto& weak : clickableClips(*top))
+        if (const auto clip = weak.lock()) {
+          clickable_.insert(clip.get());
+          checkReach(*clip);
+        }
+    if (deck_) checkContent();
+    return {found_.begin(), found_.end()};
+  }
+
+ private:
+  // Paint order: a clip's items, then its children bottom to top.
+  void collect(const stage::Instance& clip, double x0, double y0, const stage::Instance* content) {
+    if (!clip.visible()) return;
+    const double x = x0 + clip.x(), y = y0 + clip.y();
+    for (const auto& item : clip.symbol().art) {
+      if (!shows(clip, item)) continue;
+      stage::Rect box = item.box;
+      if (item.shape == stage::Shape::Text) box = art::textExtent(item, art::layOutText(item));
+      drawn_.push_back({&clip, &item, moved(box, x, y), content});
+    }
+    for (const auto& child : clip.children())
+      collect(*child, x, y, content ? content : (&clip == deck_ && isContent(*child) ? child.get() : nullptr));
+  }
+
+  void checkText(const Drawn& d) {
+    const auto layout = art::layOutText(*d.item);
+    if (layout.lines.empty()) return;
+    if (!layout.fits)
+      found_.insert(d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " +
+                    size(d.item->box) + ", even in the smallest type");
+    else if (!contains(kScreen, d.box))
+      found_.insert(d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen");
+  }
+
+  // A clip that takes clicks must be hit by the pointer somewhere on the
+  // screen: covered whole by other clips, off the screen or without a look,
+  // it cannot be clicked.
+  void checkReach(const stage::Instance& clip) {
+    const stage::Rect all = stage_.bounds(clip);
+    if (all.empty()) return note(clip.path() + " takes clicks but shows nothing to click");
+    const stage::Rect on = overlap(all, kScreen);
+    if (on.w <= 0 || on.h <= 0) return note(clip.path() + " takes clicks but stands off the screen");
+    const int nx = std::max(1, static_cast<int>(on.w / kProbeStep)), ny = std::max(1, static_cast<int>(on.h / kProbeStep));
+    for (int i = 0; i < nx; ++i)
+      for (int j = 0; j < ny; ++j)
+        if (reaches(clip, on.x + on.w * (i + 0.5) / nx, on.y + on.h * (j + 0.5) / ny)) return;
+    const auto* over = stage_.clipAt(on.x + on.w / 2, on.y + on.h / 2);
+    note(clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
+  }
+
+  // A point where an opened panel of the deck lies over the clip counts as
+  // reaching it: the pupil closes the panel and finds the clip there.
+  bool reaches(const stage::Instance& clip, double x, double y) const {
+    for (const auto* at = stage_.pointerTargetAt(x, y); at; at = at->holder())
+      if (at == &clip) return true;
+    for (const auto* at = stage_.clipAt(x, y); at; at = at->holder())
+      if (at->holder() == deck_ && !isContent(*at)) return at->frame() != 1;
+    return false;
+  }
+
+  // What a slide's content must leave alone: the deck's own texts and its
+  // parts at rest (an opened panel lies over the slide on purpose).
+  struct Part {
+    std::string name;
+    stage::Rect box;
+  };
+  std::vector<Part> deckParts() const {
+    std::vector<Part> parts;
+    for (const auto& d : drawn_)
+      if (d.owner == deck_ && d.item->shape == stage::Shape::Text) parts.push_back({quoted(d.item->text), d.box});
+    for (const auto& child : deck_->children())
+      if (child->visible() && !isContent(*child) && child->frame() == 1) parts.push_back({child->name(), stage_.bounds(*child)});
+    return parts;
+  }
+
+  void checkContent() {
+    const auto parts = deckParts();
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+      const Drawn& d = drawn_[i];
+      if (!d.content || !d.opaque()) continue;
+      const std::string who = d.owner->path();
+      if (!contains(kScreen, d.box)) note(who + " runs off the screen");
+      for (const auto& part : parts)
+        if (covers(d.box, part.box)) note(who + " covers the deck's " + part.name);
+      if (d.item->shape == stage::Shape::Text) checkCovered(i);
+      if (clickable_.count(d.owner)) checkOverButton(i);
+      checkStraddle(i);
+    }
+  }
+
+  // Nothing of another clip lies over the face of a button.
+  void checkOverButton(std::size_t face) {
+    const Drawn& button = drawn_[face];
+    for (std::size_t j = face + 1; j < drawn_.size(); ++j) {
+      const Drawn& over = drawn_[j];
+      if (over.content && over.opaque() && !within(*over.owner, *button.owner) && covers(button.box, over.box))
+        note(over.owner->path() + " lies over the button " + button.owner->path());
+    }
+  }
+
+  static bool within(const stage::Instance& clip, const stage::Instance& holder) {
+    for (const auto* at = &clip; at; at = at->holder())
+      if (at == &holder) return true;
+    return false;
+  }
+
+  // Two looks of content either stand apart or one within the other; one
+  // across the edge of another is a card over its neighbour's button, a mark
+  // over a card's corner.
+  void checkStraddle(std::size_t first) {
+    const Drawn& a = drawn_[first];
+    for (std::size_t j = first + 1; j < drawn_.size(); ++j) {
+      const Drawn& b = drawn_[j];
+      if (!b.content || !b.opaque() || b.owner == a.owner || !covers(a.box, b.box)) continue;
+      if (contains(a.box, b.box) || contains(b.box, a.box)) continue;
+      note(b.owner->path() + " lies across the edge of " + a.owner->path());
+    }
+  }
+
+  // A content text under a clip drawn after it.
+  void checkCovered(std::size_t text) {
+    const Drawn& t = drawn_[text];
+    for (std::size_t j = text + 1; j < drawn_.size(); ++j) {
+      const Drawn& over = drawn_[j];
+      if (over.content && over.opaque() && covers(over.box, t.box))
+        note(t.owner->path() + ": the text " + quoted(t.item->text) + " lies under " + over.owner->path());
+    }
+  }
+
+  static std::string size(const stage::Rect& r) {
+    return std::to_string(static_cast<int>(r.w)) + " x " + std::to_string(static_cast<int>(r.h));
+  }
+  void note(std::string fault) { found_.insert(std::move(fault)); }
+
+  const stage::Stage& stage_;
+  const stage::Instance* deck_;
+  std::vector<Drawn> drawn_;
+  std::set<const stage::Instance*> clickable_;
+  std::set<std::string> found_;
+};
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck) {
+  return Reader(stage, deck).faults();
+}
+
+bool withinContent(const stage::Instance& clip, const stage::Instance& deck) {
+  const stage::Instance* at = &clip;
+  while (at->holder() && at->holder() != &deck) at = at->holder();
+  return at->holder() == &deck && isContent(*at);
+}
+
+}  // namespace headless

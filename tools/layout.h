@@ -1,0 +1,25 @@
+#pragma once
+// The layout check: what the stage shows now, read as a pupil reads it. It
+// names each shown clip that takes clicks where no point of the pointer
+// reaches it (covered by other clips, off the screen or without a look),
+// each text of the generated look that does not fit its box or runs off the
+// package's area, and, on a section deck, each content clip of a slide that
+// covers the deck's own parts (its captions, the narration line, the tabs,
+// the controls and the panels) or leaves the screen, and each text of a
+// content clip that a clip drawn over it covers.
+#include <string>
+#include <vector>
+
+#include "stage/stage.h"
+
+namespace headless {
+
+// One line per fault, naming the clips by their paths; `deck` is the main
+// timeline of a section deck shown at the top of the stage, or null.
+std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);
+
+// Whether `clip` stands within a content clip of the deck: one that stands
+// over slides, not one of the deck's parts that stand over every frame.
+bool withinContent(const stage::Instance& clip, const stage::Instance& deck);
+
+}  // namespace headless
