@@ -1,0 +1,137 @@
+// How texts are laid out in their boxes, and the layout check that the
+// reach walk runs in every state: a small deck whose clips stand tidily,
+// over one another, over the narration line, off the screen, or with a text
+// too long for its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "art/text_layout.h"
+#include "tools/reach.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+stage::ArtItem textItem(const std::string& words, double w, double h, double size, bool bold = false) {
+  stage::ArtItem item;
+  item.shape = stage::Shape::Text;
+  item.text = words;
+  item.box = {0, 0, w, h};
+  item.fontSize = size;
+  item.bold = bold;
+  return item;
+}
+
+struct TextCase {
+  const char* what;
+  stage::ArtItem item;
+  std::vector<std::string> lines;
+  bool sameSize;  // set in the item's own size
+  bool fits;
+};
+
+TEST(TextLayout, ATextKeepsItsSizeBreaksAtWordBreaksOrIsSetSmaller) {
+  const std::vector<TextCase> cases = {
+      {"a caption that fits", textItem("Start", 140, 44, 20, true), {"Start"}, true, true},
+      {"two words on two lines", textItem("good morning", 90, 40, 14), {"good", "morning"}, true, true},
+      {"a long word set smaller, never cut", textItem("grandmother", 80, 30, 16, true), {"grandmother"}, false, true},
+      {"two lines that the box's height does not hold", textItem("good morning", 90, 18, 14), {"good morning"}, false,
+       true},
+      {"its own line breaks", textItem("one\ntwo", 200, 60, 14), {"one", "two"}, true, true},
+      {"too long for the smallest type", textItem("unbreakablewordthatisfartoolong", 60, 20, 14),
+       {"unbreakablewordthatisfartoolong"}, false, false},
+      {"nothing to lay out", textItem("", 10, 10, 14), {}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto layout = art::layOutText(c.item);
+    EXPECT_EQ(layout.lines, c.lines);
+    EXPECT_EQ(layout.fits, c.fits);
+    EXPECT_EQ(layout.size == c.item.fontSize, c.sameSize) << layout.size;
+    EXPECT_GE(layout.size, std::min(c.item.fontSize, art::kSmallestType));
+    if (c.fits) {
+      EXPECT_LE(layout.width, c.item.box.w - 2 * art::kTextInset);
+      EXPECT_LE(layout.height, c.item.box.h);
+    }
+  }
+}
+
+TEST(TextLayout, LinesStandCentredOrFromTheLeftOfTheirBox) {
+  auto item = textItem("Start", 140, 44, 20);
+  const auto layout = art::layOutText(item);
+  const auto centred = art::textExtent(item, layout);
+  EXPECT_DOUBLE_EQ(centred.x, (140 - layout.width) / 2);
+  EXPECT_DOUBLE_EQ(centred.y, (44 - art::lineHeight(20)) / 2);
+  item.center = false;
+  EXPECT_DOUBLE_EQ(art::textExtent(item, layout).x, 0);
+}
+
+// A deck of two slides; slide 1 holds the clips of the case. A card is
+// 200 x 120 with its "Turn" button along its bottom.
+std::string layoutDeck(const std::string& clips) {
+  return "package: u_0_less_1_se_l\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
+         "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n" + clips +
+         "      slides:\n"
+         "        - {rpn: \"--+\", say: {at: 1, role: \"the instruction\"}}\n"
+         "        - {rpn: \"-+-\"}\n"
+         "  Card:\n"
+         "    art: [{rect: [0, 0, 200, 120], fill: \"#ffffff\"}, {text: \"A card\", box: [0, 0, 200, 90]}]\n"
+         "    children: [{name: go, symbol: Turn, x: 60, y: 90}]\n"
+         "    scripts: {1: [stop, {listen: click, handler: turn, on: go}]}\n"
+         "    handlers: {turn: [stop]}\n"
+         "  Turn:\n"
+         "    kind: button\n"
+         "    art: [{rect: [0, 0, 80, 26], fill: \"#2a7de1\"}, {text: \"Turn\", box: [0, 0, 80, 26]}]\n"
+         "  Note:\n"
+         "    art: [{text: \"unbreakablewordthatisfartoolong\", box: [0, 0, 60, 20]}]\n";
+}
+
+std::string card(const std::string& name, int x, int y) {
+  return "        - {name: " + name + ", symbol: Card, slide: 1, x: " + std::to_string(x) + ", y: " + std::to_string(y) + "}\n";
+}
+
+struct LayoutCase {
+  const char* what;
+  std::string clips;
+  std::vector<std::string> faults;  // each found among the problems
+};
+
+TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
+  const std::string p = "Content/u_0_less_1_se_l: slide 1: u_0_less_1_se_l.";
+  const std::vector<LayoutCase> cases = {
+      {"cards apart (and the panels opened over them)", card("card_1", 40, 60) + card("card_2", 40, 200), {}},
+      {"a card over its neighbour's button",
+       card("card_1", 40, 60) + card("card_2", 40, 150),
+       {p + "card_1.go takes clicks but u_0_less_1_se_l.card_2 covers it",
+        p + "card_2 lies over the button u_0_less_1_se_l.card_1.go",
+        p + "card_1.go: the text \"Turn\" lies under u_0_less_1_se_l.card_2",
+        p + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
+      {"a card over the narration line", card("card_1", 40, 420),
+       {p + "card_1 covers the deck's \"Narration: the instruction\""}},
+      {"a card off the screen", card("card_1", 700, 60), {p + "card_1 runs off the screen"}},
+      {"a text too long for its box", "        - {name: note, symbol: Note, slide: 1, x: 40, y: 60}\n",
+       {p + "note: the text \"unbreakablewordthatisfartoolong\" does not fit its box of 60 x 20, even in the "
+            "smallest type"}},
+  };
+  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "layout_app";
+  fs::create_directories(app / "Content");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(app / "Content" / "u_0_less_1_se_l.yaml") << layoutDeck(c.clips);
+    const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_l");
+    ASSERT_TRUE(result.deck);
+    if (c.faults.empty()) {
+      EXPECT_EQ(result.problems, std::vector<std::string>{});
+    }
+    for (const auto& fault : c.faults)
+      EXPECT_TRUE(std::count(result.problems.begin(), result.problems.end(), fault))
+          << fault << "\namong\n" << testing::PrintToString(result.problems);
+  }
+}
+
+}  // namespace
