@@ -15,11 +15,6 @@ SDL_Color colourOf(std::uint32_t rgb) {
   return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
 }
 
-bool shows(const stage::Instance& clip, const stage::ArtItem& item) {
-  if (clip.frame() < item.from || clip.frame() > item.to) return false;
-  return item.look == stage::ButtonLook::Always || (clip.isButton() && item.look == clip.look());
-}
-
 Points polygonOf(const std::vector<double>& xy) {
   Points out;
   for (std::size_t i = 0; i + 1 < xy.size(); i += 2) out.push_back({xy[i], xy[i + 1]});
@@ -57,7 +52,7 @@ void Renderer::drawClip(const stage::Instance& clip, Point origin) {
   if (!clip.visible()) return;
   const Point at{origin.x + clip.x(), origin.y + clip.y()};
   for (const auto& item : clip.symbol().art)
-    if (shows(clip, item)) drawItem(item, at);
+    if (clip.shows(item)) drawItem(item, at);
   for (const auto& child : clip.children()) drawClip(*child, at);
 }
 

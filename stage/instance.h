@@ -46,6 +46,12 @@ class Instance : public std::enable_shared_from_this<Instance> {
   bool isButton() const { return symbol_->kind == SymbolKind::Button; }
   // The look a button shows now; a renderer draws its Always items and those of this look.
   ButtonLook look() const { return look_; }
+  // Whether an item of its art is drawn now: on its frames, and for every
+  // look or the button's current one.
+  bool shows(const ArtItem& item) const {
+    if (frame_ < item.from || frame_ > item.to) return false;
+    return item.look == ButtonLook::Always || (isButton() && item.look == look_);
+  }
   bool isPackageRoot() const { return package_ != nullptr; }
   const std::shared_ptr<const Package>& package() const { return package_; }
   // The main timeline of the package this instance belongs to.

@@ -35,11 +35,6 @@ bool covers(const stage::Rect& a, const stage::Rect& b) {
   return o.w >= 1 && o.h >= 1;
 }
 
-bool shows(const stage::Instance& clip, const stage::ArtItem& item) {
-  if (clip.frame() < item.from || clip.frame() > item.to) return false;
-  return item.look == stage::ButtonLook::Always || (clip.isButton() && item.look == clip.look());
-}
-
 std::string quoted(const std::string& text) {
   std::string one = text;
   std::replace(one.begin(), one.end(), '\n', ' ');
@@ -86,7 +81,7 @@ class Reader {
     if (!clip.visible()) return;
     const double x = x0 + clip.x(), y = y0 + clip.y();
     for (const auto& item : clip.symbol().art) {
-      if (!shows(clip, item)) continue;
+      if (!clip.shows(item)) continue;
       stage::Rect box = item.box;
       if (item.shape == stage::Shape::Text) box = art::textExtent(item, art::layOutText(item));
       drawn_.push_back({&clip, &item, moved(box, x, y), content});
