@@ -320,6 +320,21 @@ TEST_F(TabDeck, ATabLabelOpensThePartsFirstSlideAndAnAdditionalOneTheRunAfter) {
   EXPECT_FALSE(main.frameOfLabel("additional")) << "button_2 is not wired";
 }
 
+// A tab reads the label it leads to as words, on one line within its tab.
+TEST_F(TabDeck, EachTabShowsItsLabelAsWords) {
+  const std::pair<int, const char*> tabs[] = {{1, "activity"}, {3, "activity 1"}, {4, "additional 1"}};
+  for (const auto& [tab, caption] : tabs) {
+    const auto& art = clip("button_" + std::to_string(tab)).symbol().art;
+    const auto text = std::find_if(art.begin(), art.end(), [](const auto& i) { return i.shape == stage::Shape::Text; });
+    ASSERT_NE(text, art.end()) << tab;
+    EXPECT_EQ(text->text, caption) << tab;
+  }
+  const std::pair<const char*, const char*> labels[] = {
+      {"number", "number"}, {"additional", "additional"}, {"activity_2", "activity 2"},
+      {"additional_2", "additional 2"}, {"a_leads_label", "a leads label"}};
+  for (const auto& [label, caption] : labels) EXPECT_EQ(player::look::tabCaption(label), caption) << label;
+}
+
 TEST(DeckTabs, TheClicksPlacementStandsOverTheEntryFrames) {
   // Slide 2's entry lowers button_1; button_1 leads there and raises itself.
   Fixture run(package("u_0_less_1_2_se_a_b", R"(entries: [8, 16]
