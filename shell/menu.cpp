@@ -91,8 +91,8 @@ class MenuBuilder {
     }
     // Last, so that the open panel lies over the tiles.
     place(frame, "learning_outcomes",
-          kit::makePanel(table_, kit::PanelFamily::LearningOutcomes, kit::PanelForm::Plain, {}, kit::kCardBelowLeft),
-          kPanelX, kSpecialY);
+          kit::makePanel(table_, {.family = kit::PanelFamily::LearningOutcomes, .card = kit::kCardBelowLeft}), kPanelX,
+          kSpecialY);
   }
 
   void unitScreen(int unit) {

@@ -509,7 +509,7 @@ TEST(DeckCaption, ComesFromThePackageName) {
   EXPECT_EQ(player::look::caption("u_x_less_1_se_a"), "u_x_less_1_se_a");
 }
 
-TEST(DeckPanels, FamilyFormAndGroupFollowTheNameAndTheSet) {
+TEST(DeckPanels, FamilyFormGroupAndNumberFollowTheNameAndTheSet) {
   using kit::PanelFamily;
   using kit::PanelForm;
   using Names = std::vector<std::string>;
@@ -524,24 +524,28 @@ TEST(DeckPanels, FamilyFormAndGroupFollowTheNameAndTheSet) {
     PanelFamily family;
     PanelForm form;
     Names group;
+    int member;  // the number its tab carries, 0 for none
   };
   const Case cases[] = {
-      {"fu", &usual, PanelFamily::LearningOutcomes, PanelForm::Plain, {}},
-      {"mm_6", &usual, PanelFamily::Mm06, PanelForm::Labels, {}},
-      {"sk", &usual, PanelFamily::Skiopioup, PanelForm::Plain, {}},
-      {"fu1", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2", "fu3"}},
-      {"mm_6", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_7", "mm_8"}},
-      {"mm_7", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_8"}},
-      {"fu3", &alone, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu2"}},
-      {"mm_8", &alone, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_7"}},
-      {"m_1", &pair, PanelFamily::Mm06, PanelForm::Labels, {"m_2"}},
-      {"ol_2", &six, PanelFamily::Skiopioup, PanelForm::Plain, {"ol_1"}},
+      {"fu", &usual, PanelFamily::LearningOutcomes, PanelForm::Plain, {}, 0},
+      {"mm_6", &usual, PanelFamily::Mm06, PanelForm::Labels, {}, 0},
+      {"sk", &usual, PanelFamily::Skiopioup, PanelForm::Plain, {}, 0},
+      {"fu1", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2", "fu3"}, 1},
+      {"fu2", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu3"}, 2},
+      {"mm_6", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_7", "mm_8"}, 1},
+      {"mm_7", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_8"}, 2},
+      {"sk", &five, PanelFamily::Skiopioup, PanelForm::Plain, {}, 0},
+      {"fu3", &alone, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu2"}, 0},
+      {"mm_8", &alone, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_7"}, 0},
+      {"m_1", &pair, PanelFamily::Mm06, PanelForm::Labels, {"m_2"}, 1},
+      {"ol_2", &six, PanelFamily::Skiopioup, PanelForm::Plain, {"ol_1"}, 2},
   };
   for (const auto& c : cases) {
     const auto kind = player::panelKind(c.name, *c.set);
     EXPECT_EQ(kind.family, c.family) << c.name;
     EXPECT_EQ(kind.form, c.form) << c.name;
     EXPECT_EQ(kind.group, c.group) << c.name;
+    EXPECT_EQ(kind.member, c.member) << c.name;
   }
 }
 
