@@ -109,7 +109,8 @@ void buildSoundButton(Clip& clip) {
     ensureChild(
         clip, listeners[i].button,
         [&] {
-          return makeButton(clip.table(), "Listen " + std::to_string(i + 1), {0, 0, kButtonWidth, row.h});
+          return makeButton(clip.table(), numberedCaption("Listen", static_cast<int>(i), rows.count),
+                            {0, 0, kButtonWidth, row.h});
         },
         row.x, row.y);
   }

@@ -12,6 +12,10 @@ art::Items card(stage::Rect at, const std::string& caption, bool open) {
   return {art::outlinedBox(at, colour::kCard, colour::kLine, radius), art::text(at, caption, 16, colour::kInk)};
 }
 
+std::string numberedCaption(const std::string& word, int index, int count) {
+  return count == 1 ? word : word + " " + std::to_string(index + 1);
+}
+
 art::Items speaker(stage::Rect at) {
   stage::ArtItem cone;
   cone.shape = stage::Shape::Polygon;

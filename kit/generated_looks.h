@@ -10,6 +10,10 @@ namespace kit {
 
 // A card with a caption: white with a line, or filled when `open`.
 art::Items card(stage::Rect at, const std::string& caption, bool open);
+// The caption of the index-th (from 0) of a clip's `count` buttons that do
+// the same: "Show 2". A clip's only such button reads the word alone, since
+// a slide may hold several one-button clips, each of which would be "1".
+std::string numberedCaption(const std::string& word, int index, int count);
 // A small loudspeaker, drawn where a clip speaks.
 art::Items speaker(stage::Rect at);
 // A clock face; with `hands`, its hands.

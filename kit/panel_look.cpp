@@ -1,11 +1,13 @@
 #include "kit/panel_look.h"
 
-
 namespace kit {
 
 namespace {
 
-constexpr stage::Rect kTab{0, 0, 56, 32};
+// Panels stand 64 units apart; at this size a group member's caption,
+// "Words 2", keeps clear of its tab's edges.
+constexpr stage::Rect kTab{0, 0, 60, 32};
+constexpr double kTabType = 11;
 constexpr double kTitleHeight = 40;
 constexpr double kLineHeight = 28;
 constexpr stage::Rect kClose{0, 0, 64, 28};
@@ -13,7 +15,7 @@ constexpr stage::Rect kClose{0, 0, 64, 28};
 std::shared_ptr<stage::Symbol> makeTab(format::SymbolTable& table, const std::string& label) {
   auto symbol = table.declare(table.fresh("panel_tab"));
   symbol->kind = stage::SymbolKind::Button;
-  symbol->art = art::buttonLooks(kTab, label, art::colour::kControl, 13);
+  symbol->art = art::buttonLooks(kTab, label, art::colour::kControl, kTabType);
   return symbol;
 }
 
@@ -36,18 +38,16 @@ art::Items card(const PanelLook& look) {
   auto lit = art::box(kTab, art::colour::kControlDown, kTab.h / 4);
   lit.hit = false;
   items.push_back(lit);
-  items.push_back(art::text(kTab, look.tab, 13, art::colour::kWhite, true));
+  items.push_back(art::text(kTab, look.tab, kTabType, art::colour::kWhite, true));
   return items;
 }
 
-}  // namespace
-
-PanelLook familyLook(std::optional<PanelFamily> family) {
+PanelLook lookOf(std::optional<PanelFamily> family) {
   if (!family) return {"More", "More", {}};
   switch (*family) {
     case PanelFamily::LearningOutcomes:
-      return {"Aims", "What you will learn", {"To listen to new words and sentences", "To say them after the speaker",
-                                              "To answer the questions on each slide"}};
+      return {"Aims", "What you will learn",
+              {"To listen to new words", "To say them after the speaker", "To answer the questions"}};
     case PanelFamily::Mm06:
       return {"Words", "Words", {"The new words of this section", "Hear every word in the glossary"}, kCardAbove,
               true};
@@ -57,6 +57,14 @@ PanelLook familyLook(std::optional<PanelFamily> family) {
       return {"About", "About this course", {"English for pupils of class 5", "25 units with sound"}};
   }
   return {};
+}
+
+}  // namespace
+
+PanelLook familyLook(std::optional<PanelFamily> family, int member) {
+  PanelLook look = lookOf(family);
+  if (member > 0) look.tab += " " + std::to_string(member);
+  return look;
 }
 
 void dressPanel(Clip& clip, const PanelLook& look, const std::string& open, const std::string& close,

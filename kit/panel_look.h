@@ -19,7 +19,9 @@ struct PanelLook {
   bool loader = false;  // an mm_06 panel's picture loader, loader_1
 };
 
-PanelLook familyLook(std::optional<PanelFamily> family);
+// The family's look; a `member` of a group that stands together (from 1)
+// carries its number on its tab, so that the tabs of a group differ.
+PanelLook familyLook(std::optional<PanelFamily> family, int member = 0);
 
 // Places the open button on frame 1 and the close button on `openFrame`
 // where the package did not, and draws the card when the class has no art.

@@ -127,7 +127,7 @@ const format::Node& noBlock() {
 
 void buildPanelToggle(Clip& clip) {
   const format::Node& p = clip.params;
-  p.allowOnly({"kind", "variant", "family", "open", "close", "group", "stop", "title", "card"});
+  p.allowOnly({"kind", "variant", "family", "open", "close", "group", "stop", "tab", "title", "card"});
   PanelPlan plan;
   plan.form = readVariant(p, {"plain", "labels"}, "plain") == "labels" ? PanelForm::Labels : PanelForm::Plain;
   const auto family = readFamily(p);
@@ -141,25 +141,21 @@ void buildPanelToggle(Clip& clip) {
     else if (stop->text() != "after") stop->fail("expected before or after");
   }
   plan.look = familyLook(family);
+  plan.look.tab = p.optText("tab", plan.look.tab);
   plan.look.title = p.optText("title", plan.look.title);
   if (auto card = p.get("card")) plan.look.card = readCard(*card);
   buildPanel(clip, plan);
 }
 
-std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
-                                         const std::vector<std::string>& group) {
-  return makePanel(table, family, form, group, kCardAbove);
-}
-
-std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
-                                         const std::vector<std::string>& group, stage::Rect card) {
-  const FamilyButtons& buttons = buttonsOf(family);
-  auto symbol = table.declare(table.fresh(family == PanelFamily::Mm06 ? "mm_06_panel" : "panel"));
+std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, const PanelClass& panel) {
+  const FamilyButtons& buttons = buttonsOf(panel.family);
+  auto symbol = table.declare(table.fresh(panel.family == PanelFamily::Mm06 ? "mm_06_panel" : "panel"));
   static const std::string kPackage;
   format::BuildContext context{noBlock(), *symbol, table, kPackage};
   Clip clip{context, context.block};
-  PanelPlan plan{form, buttons.open, buttons.close, group, ArmStop::After, familyLook(family)};
-  plan.look.card = card;
+  PanelPlan plan{panel.form, buttons.open, buttons.close, panel.group, ArmStop::After,
+                 familyLook(panel.family, panel.member)};
+  plan.look.card = panel.card;
   buildPanel(clip, plan);
   return symbol;
 }

@@ -20,18 +20,23 @@ enum class PanelFamily {
 enum class PanelForm { Plain, Labels };
 
 // Where the open panel's card lies, from the panel's origin (the top left of
-// its tab, which is 56 x 32). Above the tab for panels on a deck's bottom
+// its tab, which is 60 x 32). Above the tab for panels on a deck's bottom
 // bar; below it, reaching left or right, for panels near the top.
 inline constexpr stage::Rect kCardAbove{0, -248, 300, 240};
-inline constexpr stage::Rect kCardBelowLeft{-244, 40, 300, 240};
+inline constexpr stage::Rect kCardBelowLeft{-240, 40, 300, 240};
 inline constexpr stage::Rect kCardBelowRight{0, 40, 300, 240};
 
-// A PanelToggle class; `group` names the other members on the holder that
-// opening it closes (absent ones are skipped). Its card opens above the tab.
-std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
-                                         const std::vector<std::string>& group = {});
-// The same with the open card at `card`.
-std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, PanelFamily family, PanelForm form,
-                                         const std::vector<std::string>& group, stage::Rect card);
+// A generated PanelToggle class: `group` names the other members on the
+// holder that opening it closes (absent ones are skipped); `member` is its
+// number among the members of its group that stand together, shown on its
+// tab ("Aims 2"), or 0 for a panel that stands alone.
+struct PanelClass {
+  PanelFamily family = PanelFamily::LearningOutcomes;
+  PanelForm form = PanelForm::Plain;
+  std::vector<std::string> group = {};
+  int member = 0;
+  stage::Rect card = kCardAbove;
+};
+std::shared_ptr<stage::Symbol> makePanel(format::SymbolTable& table, const PanelClass& panel);
 
 }  // namespace kit

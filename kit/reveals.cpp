@@ -1,6 +1,7 @@
 // Reveal clips: RevealButton (buttons that start their targets), SelfReveal
 // (one button that plays the clip itself on) and ExclusiveReveal (four clocks
 // of which one shows at a time).
+#include <algorithm>
 #include <set>
 
 #include "format/raw.h"
@@ -79,12 +80,14 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
   if (hintName)
     ensureChild(
         clip, *hintName, [&] { return makeHint(clip.table()); }, 0, 4, 1, lastFrame);
+  const auto showing = static_cast<int>(
+      std::count_if(entries.begin(), entries.end(), [](const RevealEntry& e) { return !e.reset; }));
   int shown = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const RevealEntry& e = entries[i];
     const stage::Rect row = rows.row(static_cast<int>(i));
     const stage::Rect look{0, 0, kButtonWidth, row.h};
-    const std::string label = e.reset ? "Again" : "Show " + std::to_string(++shown);
+    const std::string label = e.reset ? "Again" : numberedCaption("Show", shown++, showing);
     ensureChild(
         clip, e.button,
         [&] {

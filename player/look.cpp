@@ -78,8 +78,16 @@ std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table) {
 std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label) {
   auto symbol = table.declare(table.fresh("deck_tab"));
   symbol->kind = stage::SymbolKind::Button;
-  symbol->art = art::buttonLooks({0, 0, 70, 26}, label, colour::kAccent, 11);
+  // The tabs stand 72 units apart; at this size the longest caption,
+  // "additional 1", keeps a few units clear of the edges.
+  symbol->art = art::buttonLooks({0, 0, 70, 26}, tabCaption(label), colour::kAccent, 9);
   return symbol;
+}
+
+std::string tabCaption(const std::string& label) {
+  std::string caption = label;
+  std::replace(caption.begin(), caption.end(), '_', ' ');
+  return caption;
 }
 
 std::string caption(const std::string& package) {

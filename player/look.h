@@ -28,7 +28,10 @@ enum class Sign { Previous, Next, Replay };
 std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign sign, const std::string& overLabel,
                                        const std::string& outLabel);
 std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table);
+// A tab captioned with the label it leads to, read as words.
 std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label);
+// "additional 1" from "additional_1": a label's underscores read as blanks.
+std::string tabCaption(const std::string& label);
 
 // "Unit 1 - Lessons 6-7 - Sections h, i" from "u_1_less_6_7_se_h_i"; any
 // other name stands as it is.

@@ -18,15 +18,20 @@ const std::vector<std::vector<std::string>> kGroups = {
 
 }  // namespace
 
-PanelKind panelKind(const std::string& name, const std::vector<std::string>& set) {
-  PanelKind kind;
+kit::PanelClass panelKind(const std::string& name, const std::vector<std::string>& set) {
+  kit::PanelClass kind;
   if (startsWith(name, "mm_") || startsWith(name, "m_")) kind.family = kit::PanelFamily::Mm06;
   else if (name == "sk" || startsWith(name, "ol_")) kind.family = kit::PanelFamily::Skiopioup;
   const bool grouped = name != "mm_6" || std::count(set.begin(), set.end(), "mm_7");
   for (const auto& group : kGroups) {
     if (!grouped || !std::count(group.begin(), group.end(), name)) continue;
-    for (const auto& member : group)
+    std::vector<std::string> present;
+    for (const auto& member : group) {
       if (member != name) kind.group.push_back(member);
+      if (std::count(set.begin(), set.end(), member)) present.push_back(member);
+    }
+    if (present.size() > 1)
+      kind.member = static_cast<int>(std::find(present.begin(), present.end(), name) - present.begin()) + 1;
   }
   // mm_6 alone and the m_1/m_2 pair open and close by their labels.
   if ((name == "mm_6" && !grouped) || startsWith(name, "m_")) kind.form = kit::PanelForm::Labels;
@@ -37,10 +42,9 @@ void placePanels(format::BuildContext& context, const std::vector<std::string>& 
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     if (context.symbol.placement(name)) continue;
-    const PanelKind kind = panelKind(name, names);
     stage::Placement p;
     p.name = name;
-    p.symbol = kit::makePanel(context.table, kind.family, kind.form, kind.group);
+    p.symbol = kit::makePanel(context.table, panelKind(name, names));
     p.from = 1;
     p.to = INT_MAX;
     p.x = look::panelSpot(i).x;

@@ -10,13 +10,10 @@
 
 namespace player {
 
-struct PanelKind {
-  kit::PanelFamily family = kit::PanelFamily::LearningOutcomes;
-  kit::PanelForm form = kit::PanelForm::Plain;
-  std::vector<std::string> group;  // the members that opening it closes
-};
-// The kind of the panel `name` in a deck whose panel set is `set`.
-PanelKind panelKind(const std::string& name, const std::vector<std::string>& set);
+// The class of the panel `name` in a deck whose panel set is `set`: its
+// family, form and group, and its number among the members of its group in
+// the set where it stands beside another.
+kit::PanelClass panelKind(const std::string& name, const std::vector<std::string>& set);
 
 // Places the panels, in the order given, over every frame of the deck.
 void placePanels(format::BuildContext& context, const std::vector<std::string>& names);

@@ -91,15 +91,18 @@ class MenuBuilder {
     }
     // Last, so that the open panel lies over the tiles.
     place(frame, "learning_outcomes",
-          kit::makePanel(table_, kit::PanelFamily::LearningOutcomes, kit::PanelForm::Plain, {}, kit::kCardBelowLeft),
-          kPanelX, kSpecialY);
+          kit::makePanel(table_, {.family = kit::PanelFamily::LearningOutcomes, .card = kit::kCardBelowLeft}), kPanelX,
+          kSpecialY);
   }
 
   void unitScreen(int unit) {
     const int frame = newScreen(unitLabel(unit));
     const auto rows = unitRows(unit, root_);
     const std::uint32_t colour = look::unitColour(unit);
-    const std::string count = std::to_string(rows.size()) + (rows.size() == 1 ? " section" : " sections");
+    // Sections as the tiles letter them: a tile may hold several.
+    std::size_t sections = 0;
+    for (const auto* row : rows) sections += row->letters.size();
+    const std::string count = std::to_string(sections) + (sections == 1 ? " section" : " sections");
     draw(frame, {background(), art::box({0, 0, art::kStageWidth, kUnitHeaderHeight}, colour),
                  art::text({24, 0, 280, kUnitHeaderHeight}, unitTitle(unit), 36, art::colour::kWhite, true, false),
                  art::text({320, 0, 464, kUnitHeaderHeight}, lessonsTitle(unitLessons(unit)) + " · " + count, 20,

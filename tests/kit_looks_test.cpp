@@ -84,12 +84,19 @@ TEST(KitLooks, GeneratedChildrenKeepWithinTheStageAndApart) {
   }
 }
 
+// Buttons that do the same are numbered within their clip; a clip's only
+// one reads the word alone, as several one-button clips may share a slide.
 TEST(KitLooks, ButtonsAreLabelledByTheirRole) {
   const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
       {"{kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_1}, {btn: r, reset: a1}]}",
-       {{"k.c.b", "Show 1"}, {"k.c.r", "Again"}, {"k.c.ans_1", "Answer 1"}}},
+       {{"k.c.b", "Show"}, {"k.c.r", "Again"}, {"k.c.ans_1", "Answer 1"}}},
+      {"{kind: RevealButton, variant: silent, buttons: [{btn: button_3, to: ans_1}, {btn: r, reset: a1}, "
+       "{btn: button_1, to: ans_2}]}",
+       {{"k.c.button_3", "Show 1"}, {"k.c.r", "Again"}, {"k.c.button_1", "Show 2"}}},
       {"{kind: ClickSoundPlay, variant: spoken, btn: b, sound: snd/a.mp3, move: flip}", {{"k.c.b", "Turn"}}},
-      {"{kind: SoundButton, variant: flag-play, btn: b, sound: snd/a.mp3}", {{"k.c.b", "Listen 1"}}},
+      {"{kind: SoundButton, variant: flag-play, btn: b, sound: snd/a.mp3}", {{"k.c.b", "Listen"}}},
+      {"{kind: SoundButton, variant: flag-play, buttons: [{btn: b, sound: snd/a.mp3}, {btn: c, sound: snd/b.mp3}]}",
+       {{"k.c.b", "Listen 1"}, {"k.c.c", "Listen 2"}}},
       {"{kind: AudioToggle, sound: snd/a.mp3}", {{"k.c.button_1", "Play"}}},
   };
   for (const auto& [block, labels] : cases) {

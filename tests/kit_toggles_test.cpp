@@ -2,7 +2,9 @@
 // and how a stop of every sound meets a sound carried on a timeline.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "harness.h"
@@ -103,6 +105,7 @@ struct PlacedPanel {
   kit::PanelFamily family;
   kit::PanelForm form;
   std::vector<std::string> group;
+  int member = 0;
 };
 
 // A deck whose panels are the generated classes, placed as a deck places
@@ -114,7 +117,7 @@ class GeneratedDeck {
     auto main = table.declare("main");
     for (std::size_t i = 0; i < panels.size(); ++i) {
       const auto& p = panels[i];
-      main->children.push_back({p.name, kit::makePanel(table, p.family, p.form, p.group), 1, 1,
+      main->children.push_back({p.name, kit::makePanel(table, {p.family, p.form, p.group, p.member}), 1, 1,
                                 16 + 64.0 * static_cast<double>(i), 548, true});
     }
     stage::Package package;
@@ -192,6 +195,64 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"cover_toggle", PanelFamily::CoverToggle, PanelForm::Plain, "button_3", "button_1", "2", "1",
                    false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The caption on a panel's tab: the text of its open button's look.
+std::string tabCaption(const stage::Instance& panel) {
+  for (const char* open : {"btn_5", "btn_1", "btn_2"})
+    if (const auto button = panel.child(open))
+      for (const auto& item : button->symbol().art)
+        if (item.shape == stage::Shape::Text) return item.text;
+  return "";
+}
+
+TEST(TemplatePanels, TheTabsOfAGroupCarryTheirMembersNumbers) {
+  GeneratedDeck deck({{"fu1", PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2"}, 1},
+                      {"fu2", PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1"}, 2},
+                      {"mm_6", PanelFamily::Mm06, PanelForm::Labels, {}, 0}});
+  EXPECT_EQ(tabCaption(*deck.stage().find("deck.fu1")), "Aims 1");
+  EXPECT_EQ(tabCaption(*deck.stage().find("deck.fu2")), "Aims 2");
+  EXPECT_EQ(tabCaption(*deck.stage().find("deck.mm_6")), "Words");
+  // A package's own panels name their tab.
+  Fixture run(R"(
+package: deck
+main: main
+symbols:
+  main:
+    frames: 1
+    children: [{name: m_1, symbol: M1}, {name: m_2, symbol: M2}]
+  M1: {kit: {kind: PanelToggle, variant: labels, family: mm_06, group: [m_2], tab: "Words 1"}}
+  M2: {kit: {kind: PanelToggle, variant: labels, family: mm_06, group: [m_1]}}
+)",
+              packages::registry());
+  EXPECT_EQ(tabCaption(run.clip("deck.m_1")), "Words 1");
+  EXPECT_EQ(tabCaption(run.clip("deck.m_2")), "Words");
+}
+
+// No two panels of a shipped package read alike, so that the pupil tells
+// the members of a group apart.
+TEST(TemplatePanels, EveryPanelOfAShippedPackageReadsItsOwnCaption) {
+  const std::set<std::string> panels = {"fu",  "fu1", "fu2", "fu3", "mm_6", "mm_7",
+                                        "mm_8", "m_1", "m_2", "sk",  "ol_1", "ol_2"};
+  std::set<std::string> captions;
+  const std::filesystem::path content = std::filesystem::path(ORVESSA_APP_FOLDER) / "Content";
+  for (const auto& entry : std::filesystem::directory_iterator(content)) {
+    if (entry.path().extension() != ".yaml") continue;
+    const std::string package = entry.path().stem().string();
+    std::ostringstream trace;
+    headless::Session session(ORVESSA_APP_FOLDER, trace);
+    ASSERT_TRUE(session.openRequest("Content/" + package)) << package;
+    std::map<std::string, std::string> panelOf;
+    for (const auto& child : session.stage().top()->children()) {
+      const std::string caption = tabCaption(*child);
+      if (!panels.count(child->name()) || caption.empty()) continue;  // the rhyme's m_1 is an animation
+      const auto [at, fresh] = panelOf.emplace(caption, child->name());
+      EXPECT_TRUE(fresh) << package << ": " << child->name() << " and " << at->second << " read \"" << caption << "\"";
+      captions.insert(caption);
+    }
+  }
+  EXPECT_EQ(captions, (std::set<std::string>{"Aims", "Aims 1", "Aims 2", "Words", "Words 1", "Words 2", "Skills",
+                                             "Skills 1", "Skills 2"}));
+}
 
 TEST(TemplatePanels, StaySmallWhenClosedAndOpenAboveTheDeckControls) {
   GeneratedDeck deck({{"fu", PanelFamily::LearningOutcomes, PanelForm::Plain, {}},

@@ -320,6 +320,21 @@ TEST_F(TabDeck, ATabLabelOpensThePartsFirstSlideAndAnAdditionalOneTheRunAfter) {
   EXPECT_FALSE(main.frameOfLabel("additional")) << "button_2 is not wired";
 }
 
+// A tab reads the label it leads to as words, on one line within its tab.
+TEST_F(TabDeck, EachTabShowsItsLabelAsWords) {
+  const std::pair<int, const char*> tabs[] = {{1, "activity"}, {3, "activity 1"}, {4, "additional 1"}};
+  for (const auto& [tab, caption] : tabs) {
+    const auto& art = clip("button_" + std::to_string(tab)).symbol().art;
+    const auto text = std::find_if(art.begin(), art.end(), [](const auto& i) { return i.shape == stage::Shape::Text; });
+    ASSERT_NE(text, art.end()) << tab;
+    EXPECT_EQ(text->text, caption) << tab;
+  }
+  const std::pair<const char*, const char*> labels[] = {
+      {"number", "number"}, {"additional", "additional"}, {"activity_2", "activity 2"},
+      {"additional_2", "additional 2"}, {"a_leads_label", "a leads label"}};
+  for (const auto& [label, caption] : labels) EXPECT_EQ(player::look::tabCaption(label), caption) << label;
+}
+
 TEST(DeckTabs, TheClicksPlacementStandsOverTheEntryFrames) {
   // Slide 2's entry lowers button_1; button_1 leads there and raises itself.
   Fixture run(package("u_0_less_1_2_se_a_b", R"(entries: [8, 16]
@@ -494,7 +509,7 @@ TEST(DeckCaption, ComesFromThePackageName) {
   EXPECT_EQ(player::look::caption("u_x_less_1_se_a"), "u_x_less_1_se_a");
 }
 
-TEST(DeckPanels, FamilyFormAndGroupFollowTheNameAndTheSet) {
+TEST(DeckPanels, FamilyFormGroupAndNumberFollowTheNameAndTheSet) {
   using kit::PanelFamily;
   using kit::PanelForm;
   using Names = std::vector<std::string>;
@@ -509,24 +524,28 @@ TEST(DeckPanels, FamilyFormAndGroupFollowTheNameAndTheSet) {
     PanelFamily family;
     PanelForm form;
     Names group;
+    int member;  // the number its tab carries, 0 for none
   };
   const Case cases[] = {
-      {"fu", &usual, PanelFamily::LearningOutcomes, PanelForm::Plain, {}},
-      {"mm_6", &usual, PanelFamily::Mm06, PanelForm::Labels, {}},
-      {"sk", &usual, PanelFamily::Skiopioup, PanelForm::Plain, {}},
-      {"fu1", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2", "fu3"}},
-      {"mm_6", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_7", "mm_8"}},
-      {"mm_7", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_8"}},
-      {"fu3", &alone, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu2"}},
-      {"mm_8", &alone, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_7"}},
-      {"m_1", &pair, PanelFamily::Mm06, PanelForm::Labels, {"m_2"}},
-      {"ol_2", &six, PanelFamily::Skiopioup, PanelForm::Plain, {"ol_1"}},
+      {"fu", &usual, PanelFamily::LearningOutcomes, PanelForm::Plain, {}, 0},
+      {"mm_6", &usual, PanelFamily::Mm06, PanelForm::Labels, {}, 0},
+      {"sk", &usual, PanelFamily::Skiopioup, PanelForm::Plain, {}, 0},
+      {"fu1", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu2", "fu3"}, 1},
+      {"fu2", &five, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu3"}, 2},
+      {"mm_6", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_7", "mm_8"}, 1},
+      {"mm_7", &five, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_8"}, 2},
+      {"sk", &five, PanelFamily::Skiopioup, PanelForm::Plain, {}, 0},
+      {"fu3", &alone, PanelFamily::LearningOutcomes, PanelForm::Plain, {"fu1", "fu2"}, 0},
+      {"mm_8", &alone, PanelFamily::Mm06, PanelForm::Plain, {"mm_6", "mm_7"}, 0},
+      {"m_1", &pair, PanelFamily::Mm06, PanelForm::Labels, {"m_2"}, 1},
+      {"ol_2", &six, PanelFamily::Skiopioup, PanelForm::Plain, {"ol_1"}, 2},
   };
   for (const auto& c : cases) {
     const auto kind = player::panelKind(c.name, *c.set);
     EXPECT_EQ(kind.family, c.family) << c.name;
     EXPECT_EQ(kind.form, c.form) << c.name;
     EXPECT_EQ(kind.group, c.group) << c.name;
+    EXPECT_EQ(kind.member, c.member) << c.name;
   }
 }
 

@@ -433,6 +433,28 @@ TEST(CourseMenu, ScreensKeepLargeSeparateTargetsAndTheMenuButtonInTheBar) {
   }
 }
 
+// A unit screen's header counts the sections its tiles letter, several to a
+// tile ("a, b") and a letter again in another lesson group (unit 25's a).
+TEST(CourseMenu, AUnitScreenCountsTheSectionsItsTilesLetter) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"Orvessa", 3, "Lessons 1-8 · 14 sections"},
+      {"Orvessa", 7, "Lessons 1-8 · 12 sections"},
+      {"MenuOrv", 7, "Lessons 1-8 · 11 sections"},
+      {"Orvessa", 25, "Lessons 1-9 · 8 sections"},
+  };
+  for (const auto& [root, unit, header] : cases) {
+    Fixture run(menuPackage(root), packages::registry());
+    const stage::Symbol& menu = run.clip(root).symbol();
+    const int frame = menu.frameOfLabel(shell::unitLabel(unit)).value();
+    std::vector<std::string> headers;
+    for (const auto& item : menu.art)
+      if (item.from <= frame && frame <= item.to && item.text.rfind("Lesson", 0) == 0 &&
+          item.text.find(" · ") != std::string::npos)
+        headers.push_back(item.text);
+    EXPECT_EQ(headers, std::vector<std::string>{header}) << root << " unit " << unit;
+  }
+}
+
 TEST(CourseMenu, HomeShowsTheLearningOutcomesPanel) {
   Fixture run(menuPackage("Orvessa"), packages::registry());
   EXPECT_NE(run.stage().find("Orvessa.learning_outcomes"), nullptr);
