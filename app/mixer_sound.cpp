@@ -232,8 +232,10 @@ MixerSound::State MixerSound::state(stage::Channel channel) const {
 
 std::vector<std::string> MixerSound::audible() const {
   std::vector<std::string> out;
-  for (const auto& [id, p] : playbacks_)
-    if (state({id}) != State::Ended) out.push_back(p.path + " " + channelName(id));
+  for (const auto& [id, p] : playbacks_) {
+    const State now = state({id});
+    if (now != State::Ended) out.push_back(p.path + " " + channelName(id) + (now == State::Paused ? " paused" : ""));
+  }
   return out;
 }
 

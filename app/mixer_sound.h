@@ -57,7 +57,8 @@ class MixerSound : public stage::SoundOutput {
   enum class State { Decoding, Playing, Paused, Ended };
   // Ended for a channel that finished, was stopped, is silent or unknown.
   State state(stage::Channel channel) const;
-  // The paths of the sounds that are waiting, decoding, playing or paused, oldest first.
+  // The sounds that are waiting, decoding, playing or paused, oldest first,
+  // as "PATH chN", a paused one as "PATH chN paused".
   std::vector<std::string> audible() const;
 
  private:

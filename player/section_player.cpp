@@ -91,15 +91,16 @@ class Builder {
   bool has(const ControlSpec& control) const { return !control.isReplay() || v_.replay; }
   bool hovers(const ControlSpec& control) const { return !control.isReplay() || v_.replayHover; }
 
-  // The package's own placement of a name stands; the deck places the rest.
+  // From frame 1 to `to`. The package's own placement of a name stands; the
+  // deck places the rest.
   void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at,
-             bool visible = true) {
+             bool visible = true, int to = INT_MAX) {
     if (symbol_.placement(name)) return;
     stage::Placement p;
     p.name = name;
     p.symbol = make();
     p.from = 1;
-    p.to = INT_MAX;
+    p.to = to;
     p.x = at.x;
     p.y = at.y;
     p.visible = visible;
@@ -108,7 +109,8 @@ class Builder {
 
   // Bottom to top: slide clips, panels, tabs, the start button, the controls.
   // Everything the code names stands on every frame, so that the handlers
-  // added once stay with their instances.
+  // added once stay with their instances; the start button on the start
+  // screen only (startLifetime).
   void placeInstances() {
     symbol_.children.insert(symbol_.children.end(), deck_.clips.begin(), deck_.clips.end());
     placePanels(c_, deck_.panels);
@@ -116,13 +118,21 @@ class Builder {
       for (const int tab : tabsBottomToTop())
         place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
               {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
-    if (v_.startButton) place("start", [&] { return look::startButton(c_.table); }, look::kStart);
+    if (v_.startButton)
+      place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());
     for (const auto& control : kControls)
       if (has(control))
         place(control.name,
               [&] { return look::control(c_.table, control.sign, control.overLabel, control.outLabel); },
               control.spot);
   }
+
+  // The last frame of `start`. No slide shows it: leaving the start screen
+  // drops it, and a start screen reached again creates it afresh, shown,
+  // for frame 1's script to wire (a slide's hide of it finds none). Where
+  // "start" stands on a later frame, a jump there runs no frame 1: only the
+  // button wired on frame 1 and kept over every frame answers on the return.
+  int startLifetime() const { return deck_.startFrame == 1 ? deck_.startScreenEnd : INT_MAX; }
 
   static bool contains(const std::vector<int>& tabs, int tab) {
     return std::find(tabs.begin(), tabs.end(), tab) != tabs.end();

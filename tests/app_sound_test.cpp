@@ -134,21 +134,27 @@ TEST_F(AppSound, AStoppedChannelNeverSoundsNorResumes) {
   EXPECT_TRUE(sound.audible().empty());
 }
 
+// A paused sound is listed as such, a playing one without a mark.
 TEST_F(AppSound, PauseHoldsAndResumeGoesOn) {
+  const std::vector<std::string> playing{std::string(kTune) + " ch1"}, paused{std::string(kTune) + " ch1 paused"};
   // Paused before its file is decoded: it waits, then starts on resume.
   const auto channel = sound.play(kTune);
   sound.pause(channel);
   settle();
   EXPECT_EQ(sound.state(channel), State::Paused);
+  EXPECT_EQ(sound.audible(), paused);
   sound.resume(channel);
   ASSERT_TRUE(reaches(channel, State::Playing));
+  EXPECT_EQ(sound.audible(), playing);
   // Paused while it plays: it holds well past its length, then plays on to its end.
   sound.pause(channel);
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
   sound.update();
   EXPECT_EQ(sound.state(channel), State::Paused);
+  EXPECT_EQ(sound.audible(), paused);
   sound.resume(channel);
   EXPECT_EQ(sound.state(channel), State::Playing);
+  EXPECT_EQ(sound.audible(), playing);
   EXPECT_TRUE(reaches(channel, State::Ended));
 }
 

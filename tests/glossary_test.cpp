@@ -402,7 +402,7 @@ TEST_F(Glossary, EverySlideSetsItsNumberAndControls) {
     EXPECT_FALSE(clip("reloadBtn").visible()) << "replay is never shown";
     EXPECT_EQ(clip("pre_btn").visible(), s.number > 1);
     EXPECT_EQ(clip("nxt_btn").visible(), s.number != 7 && s.number != 28);
-    EXPECT_FALSE(clip("start").visible());
+    EXPECT_FALSE(present("start")) << "the start button stands on the start screen only";
     // The slide plays to the frame before the next entry and holds there.
     run("tick 20\n");
     const int stop = s.number < 28 ? slides[s.number].entry - 1 : 243;
@@ -476,7 +476,7 @@ TEST_F(Glossary, TheTabLeadsBackToTheFirstPageFromAnySlide) {
   EXPECT_EQ(clip("button_1").y(), 8);
   EXPECT_EQ(clip("button_2").x(), 395.2);
   EXPECT_EQ(clip("button_2").y(), 4.2);
-  EXPECT_FALSE(clip("start").visible());
+  EXPECT_FALSE(present("start"));
 }
 
 TEST_F(Glossary, WordClicksOverlapAndKeepTheLatestChannel) {

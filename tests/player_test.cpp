@@ -113,7 +113,9 @@ TEST_F(Deck, FrameOneEnteredAgainKeepsOneHandlerEach) {
   const Lines back = (*this)("click " + path("pre_btn"));
   EXPECT_EQ(jumpIn(back), "\"start\"");
   EXPECT_TRUE(hasLine(back, "1 enter " + root_ + " 1"));
-  EXPECT_EQ(countOf(back, " listen "), 0u) << "a repeated add is not listed";
+  // The start button stands afresh and gets its handler; a repeated add is not listed.
+  EXPECT_EQ(countOf(back, " listen "), 1u);
+  EXPECT_TRUE(hasLine(back, "1 listen " + path("start") + " click " + root_ + ":start_click"));
   show("nxt_btn");
   const Lines next = (*this)("click " + path("nxt_btn"));
   EXPECT_EQ(countOf(next, ":nxt_btn_click"), 1u);
@@ -143,8 +145,18 @@ TEST_F(Deck, ReplayLeadsToItsTarget) {
   EXPECT_EQ(jumpIn((*this)("click " + path("reloadBtn"))), "\"s2\"");
 }
 
+// Three slides on the given entry frames, with more keys of the deck block.
+std::string threeSlides(const std::string& entries, const std::string& keys) {
+  return package("u_0_less_1_se_z", "entries: " + entries + "\nlast_stop: 40\n" + keys +
+                                        "replay: s1\ntabs: {wired: [1]}\nslides:\n"
+                                        "  - {rpn: \"--+\", stop_all: entry}\n  - {rpn: \"-++\", stop_all: entry}\n"
+                                        "  - {rpn: \"-+-\", stop_all: entry}");
+}
+
 // Slide 1 of a family A deck (slide 2 on frame 16) hides `start` unless the
 // table says otherwise; a family B deck hides it only where the table says.
+// The hides act where "start" stands on a later frame than 1, and `start`
+// with it on every frame; with "start" on frame 1 no slide shows it at all.
 TEST(DeckStart, EachEntryThatTheFamilyOrTheTableNamesHidesIt) {
   struct Case {
     const char* entries;
@@ -159,27 +171,30 @@ TEST(DeckStart, EachEntryThatTheFamilyOrTheTableNamesHidesIt) {
       {"[8, 16, 25]", "hide_start: [1, 3]\n", {1, 3}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.entries) + " " + c.hideStart);
-    Fixture run(package("u_0_less_1_se_z", std::string("entries: ") + c.entries + "\nlast_stop: 40\n" + c.hideStart +
-                                               "replay: s1\ntabs: {wired: [1]}\nslides:\n"
-                                               "  - {rpn: \"--+\", stop_all: entry}\n  - {rpn: \"-++\", stop_all: entry}\n"
-                                               "  - {rpn: \"-+-\", stop_all: entry}"),
-                packages::registry());
-    std::vector<int> hiding;
-    for (int k = 1; k <= 3; ++k) {
-      const Lines entry = run(std::string(k == 1 ? "click u_0_less_1_se_z.start" : "click u_0_less_1_se_z.nxt_btn") +
-                              "\ntick 3");
-      const auto at = std::find_if(entry.begin(), entry.end(),
-                                   [](const std::string& l) { return l.find(" hide u_0_less_1_se_z.start") != l.npos; });
-      if (at == entry.end()) continue;
-      hiding.push_back(k);
-      // Among the entry frame's statements: after the controls, before the stop of every sound.
-      ASSERT_TRUE(at != entry.begin() && at + 1 != entry.end());
-      EXPECT_NE((at - 1)->find("u_0_less_1_se_z.nxt_btn"), std::string::npos) << *(at - 1);
-      EXPECT_NE((at + 1)->find("sound-stop-all"), std::string::npos) << *(at + 1);
+    for (const bool onEveryFrame : {false, true}) {
+      const std::string keys = std::string(c.hideStart) + (onEveryFrame ? "start_label: 2\n" : "");
+      SCOPED_TRACE(c.entries + (" " + keys));
+      Fixture run(threeSlides(c.entries, keys), packages::registry());
+      std::vector<int> hiding;
+      for (int k = 1; k <= 3; ++k) {
+        const Lines entry = run(std::string(k == 1 ? "click u_0_less_1_se_z.start" : "click u_0_less_1_se_z.nxt_btn") +
+                                "\ntick 3");
+        EXPECT_EQ(run.stage().find("u_0_less_1_se_z.start") != nullptr, onEveryFrame) << "slide " << k;
+        const auto at = std::find_if(entry.begin(), entry.end(), [](const std::string& l) {
+          return l.find(" hide u_0_less_1_se_z.start") != l.npos;
+        });
+        if (at == entry.end()) continue;
+        hiding.push_back(k);
+        // Among the entry frame's statements: after the controls, before the stop of every sound.
+        ASSERT_TRUE(at != entry.begin() && at + 1 != entry.end());
+        EXPECT_NE((at - 1)->find("u_0_less_1_se_z.nxt_btn"), std::string::npos) << *(at - 1);
+        EXPECT_NE((at + 1)->find("sound-stop-all"), std::string::npos) << *(at + 1);
+      }
+      EXPECT_EQ(hiding, onEveryFrame ? c.hiding : std::vector<int>{});
+      if (onEveryFrame) {
+        EXPECT_EQ(run.clip("u_0_less_1_se_z.start").visible(), c.hiding.empty());
+      }
     }
-    EXPECT_EQ(hiding, c.hiding);
-    EXPECT_EQ(run.clip("u_0_less_1_se_z.start").visible(), c.hiding.empty());
   }
 }
 

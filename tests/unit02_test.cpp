@@ -127,7 +127,7 @@ TEST_F(SectionA, SlideOneStopsSoundsOnItsSecondFrameAndSpeaksOnItsThird) {
   EXPECT_EQ(count(entry, "hide " + path("start")), 0u);
   EXPECT_EQ((*this)("tick"), (Lines{"enter " + path("") + " 9", "sound-stop-all"}));
   EXPECT_TRUE(hasLine((*this)("tick"), "sound snd/" + std::string(kNarration1) + ".mp3 ch1"));
-  EXPECT_TRUE(clip("start").visible()) << "no script of the package hides start";
+  EXPECT_FALSE(section_->shows("start")) << "no script of the package hides start, and no slide shows it";
 
   // Entered again while its narration plays: heard one frame more, then cut,
   // then spoken afresh; the tab's listener is not added twice.
@@ -168,9 +168,9 @@ TEST_F(SectionA, TheTabRaisesItselfAndLowersTheOtherOnAnySlide) {
   EXPECT_TRUE(inOrderExactly(tab, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
                             move("button_1", "323.45", "8"), move("button_2", "395.2", "4.2")}));
   EXPECT_TRUE((*this)("click @.button_2").empty()) << "button_2 has no listener";
-  // start is still on stage and leads to slide 1 on every click
+  // no later slide shows the start button either
   (*this)("tick 12\nclick @.nxt_btn\ntick 2");
-  EXPECT_TRUE(hasLine((*this)("click @.start"), "goto-play " + path("") + " \"s1\""));
+  EXPECT_FALSE(section_->shows("start"));
 }
 
 TEST_F(SectionA, TheTemplateTailStopsNoSound) {
@@ -236,7 +236,7 @@ class SectionsBC : public Section {
  protected:
   void SetUp() override { open("u_2_less_1_2_se_b_c"); }
   // Slide 3, reached as the pupil can: the tab "additional", then next.
-  void toSlideThree() { (*this)("click @.start\ntick 8\nclick @.button_2\ntick 9\nclick @.nxt_btn\ntick 8"); }
+  void toSlideThree() { (*this)("click @.button_2\ntick 9\nclick @.nxt_btn\ntick 8"); }
 };
 
 TEST_F(SectionsBC, ReplayOnSlideOneLeadsOnToSlideFourOverTheNarration) {
@@ -273,6 +273,7 @@ TEST_F(SectionsBC, SlideThreeRaisesItsTabAndLeavesTheFirstWhereItIs) {
 }
 
 TEST_F(SectionsBC, TheAnimationsButtonReturnsToSlideOneAtAnyMoment) {
+  (*this)("click @.start\ntick 8");
   toSlideThree();
   const Lines back = (*this)("click @.back_to_start.button_15");
   EXPECT_TRUE(inOrderExactly(back, {"goto-play " + path("") + " \"s1\"", move("button_1", "323.45", "8"),

@@ -138,7 +138,7 @@ TEST(Unit3SectionsAB, OnlyTheTabsLeadBetweenTheRunsAndSlideOneIsNeverEnteredAgai
 TEST(Unit3SectionC, TheQuestionTaskAndTheChoiceExerciseMeetOnlyThroughTheTabs) {
   Section s("u_3_less_1_2_se_c");
   s("click @.start\ntick 3");
-  EXPECT_TRUE(s.clip("start").visible()) << "no entry frame hides start";
+  EXPECT_FALSE(s.shows("start")) << "no entry frame hides start, and no slide shows it";
   for (int k = 2; k <= 6; ++k) s("click @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 6);
   EXPECT_EQ(s.rpn(), "-+-");
@@ -338,7 +338,7 @@ TEST(Unit3SectionsHI, TheCourseRequestWithABlankOpensTheSectionAndItsOneRun) {
   EXPECT_EQ(s.stage().top()->name(), "u_3_less_5_6_se_h_i");
   EXPECT_EQ(s.rpn(), "---");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_EQ(s.rpn(), "--+");
   // Slide 2 stops every sound and says nothing; previous returns to slide 1,
   // which raises button_1 again, adds no listener twice and speaks afresh.
@@ -493,11 +493,11 @@ TEST(Unit3SectionL, TabsWireOnSlideOneAndTheBoardSpeaksEachWordAlone) {
   const Lines back = s("click @.pre_btn\ntick");
   EXPECT_TRUE(inOrder(back, {moved(s, 1, kRaised), "sound-stop-all", "sound " + snd("u_3_less_7_8_se_l_s1")}));
   EXPECT_FALSE(has(back, " listen "));
-  // start stays on the slides and plays slide 1 on every click.
+  // No slide shows the start button; previous pages back to slide 1.
   s("click @.nxt_btn\ntick\nclick @.nxt_btn\ntick");
   EXPECT_EQ(s.slide(), 3);
-  ASSERT_TRUE(s.clip("start").visible());
-  s("click @.start\ntick");
+  EXPECT_FALSE(s.shows("start"));
+  s("click @.pre_btn\ntick\nclick @.pre_btn\ntick");
   EXPECT_EQ(s.slide(), 1);
   // The board on slide 2: each click starts its answer, hides the hint and
   // speaks its word alone, cutting the narration.

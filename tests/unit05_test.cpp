@@ -99,17 +99,17 @@ TEST(Unit5Decks, EverySlideIsEnteredAsItsTableRowSays) {
   expectEveryTable(appFolder(), decks(), Heard::NarrationsOnly);
 }
 
-// Family A or B, every deck of the unit hides `start` on slide 1, after the
-// controls and before the stop of every sound, and no slide shows it again.
-TEST(Unit5Decks, SlideOneHidesTheStartButtonForGood) {
+// Family A or B, every deck of the unit leaves its start button on the start
+// screen: no slide shows it.
+TEST(Unit5Decks, NoSlideShowsTheStartButton) {
   for (const auto& deck : decks()) {
     SCOPED_TRACE(deck.name);
     Section s(deck.name);
-    EXPECT_TRUE(inOrder(s("click @.start"), {s.path("nxt_btn"), "hide " + s.path("start"), "sound-stop-all"}));
+    s("click @.start");
     for (std::size_t k = 1; k <= deck.entries.size(); ++k) {
       s.jump("s" + std::to_string(k));
       s("tick 3");
-      EXPECT_FALSE(s.clip("start").visible()) << "slide " << k;
+      EXPECT_FALSE(s.shows("start")) << "slide " << k;
     }
   }
 }

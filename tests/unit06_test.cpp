@@ -339,7 +339,7 @@ TEST(Unit6SectionsABC, SlideOneIsLeftByTheTabsAndEachTabPlacesItsOwn) {
   Section s("u_6_less_1_se_a_b_c");
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   expectTabClick(s, s("click @.button_2"), "additional", raisedThen(s, 2, {1, 3, 4, 5, 6}));
   ASSERT_EQ(s.slide(), 2);
   EXPECT_EQ(s.rpn(), "--+");

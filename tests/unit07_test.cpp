@@ -100,8 +100,8 @@ TEST(Unit7SectionA, ReplayOnSlideThreeRepeatsFromTheSilentSlideTwo) {
   EXPECT_EQ(s.rpn(), "++-");
   EXPECT_TRUE(s.hearsOnly(instruction)) << "spoken anew";
 
-  // The start button stays on stage and leads to slide 1; button_2 does nothing.
-  EXPECT_TRUE(has(s("click @.start\ntick 3"), "goto-play " + s.rootName() + " \"s1\""));
+  // No slide shows the start button; button_2 does nothing.
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_FALSE(s.wired("button_2"));
   EXPECT_EQ(s("click @.button_2\ntick"), Lines{});
   expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
@@ -300,7 +300,7 @@ TEST(Unit7SectionD, PreviousLeadsBackFromSlideEightToTheSilentSlideTwo) {
 TEST(Unit7SectionsEFG, EachWiredTabRaisesItselfAndLowersTheOtherFive) {
   Section s("u_7_less_3_5_se_e_f_g");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   const std::vector<std::pair<int, const char*>> tabs = {{1, "activity"}, {3, "activity_1"}, {5, "activity_2"}};
   for (const auto& [tab, label] : tabs) {
     std::vector<std::string> moves = {moved(s, tab, kRaised)};
@@ -330,7 +330,7 @@ TEST(Unit7SectionsEFG, EachWiredTabRaisesItselfAndLowersTheOtherFive) {
   s("tick 10\nclick @.nxt_btn\ntick 3");
   EXPECT_EQ(s.slide(), 13);
   for (const int tab : {3, 4, 5, 6}) EXPECT_TRUE(s.clip("button_" + std::to_string(tab)).visible()) << tab;
-  EXPECT_FALSE(s.clip("start").visible()) << "no script shows start again";
+  EXPECT_FALSE(s.shows("start")) << "no slide shows start";
 }
 
 // ---- u_7_less_6_se_h_i ----------------------------------------------------------
@@ -397,7 +397,7 @@ TEST(Unit7SectionJ, TheTabsSwapHeightsAndSlideOneRaisesItsTabBesideTheOther) {
   EXPECT_EQ(s.rpn(), "-+-");
   EXPECT_EQ(s.root().frame(), 58);
   EXPECT_FALSE(s.root().playing());
-  EXPECT_TRUE(s.clip("start").visible()) << "this deck never hides start";
+  EXPECT_FALSE(s.shows("start")) << "this deck never hides start, and no slide shows it";
 }
 
 // ---- u_7_less_7_8_se_k_l --------------------------------------------------------
@@ -465,7 +465,7 @@ TEST(Unit7SectionsKL, SlideTwoShowsTheFirstTabOnlyFromSlideOneAndTheTailKeepsIts
   EXPECT_TRUE(s.clip("button_4").visible());
   EXPECT_EQ(s("click @.button_4\ntick"), Lines{});
   EXPECT_FALSE(s.clip("reloadBtn").visible());
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
 }
 
 }  // namespace

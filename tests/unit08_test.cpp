@@ -188,7 +188,7 @@ TEST(Unit8SectionsBC, TheTwoWiredTabsMoveTheirOwnListsAndTheOthersDoNothing) {
   Section s("u_8_less_3_4_se_b_c");
   s("click @.start\ntick 3");
   EXPECT_FALSE(s.clip("button_3").visible()) << "frame 1 and slide 1 hide the second pair";
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   // button_1 leaves button_2 where it stands.
   const Lines one = s("click @.button_1");
   expectTabClick(s, one, "activity", {moved(s, 1, kRaised), moved(s, 3, kLowered), moved(s, 4, kLowered)});
@@ -211,7 +211,7 @@ TEST(Unit8SectionsBC, TheTwoWiredTabsMoveTheirOwnListsAndTheOthersDoNothing) {
   // No entry frame shows the start button again.
   for (int k = 1; k <= 16; ++k) {
     s.jump("s" + std::to_string(k));
-    EXPECT_FALSE(s.clip("start").visible()) << "slide " << k;
+    EXPECT_FALSE(s.shows("start")) << "slide " << k;
   }
 }
 
@@ -294,7 +294,7 @@ TEST(Unit8SectionF, EachSoundButtonSpeaksItsWordAloneOnceTheBoardIsArmed) {
     s(std::string("click @.all_5_61.") + button + "\ntick");
     EXPECT_TRUE(s.hearsOnly(narration("u_8_less_5_6_se_f", slide))) << button;
   }
-  EXPECT_TRUE(s.clip("start").visible()) << "no deck script hides the start button";
+  EXPECT_FALSE(s.shows("start")) << "no deck script hides the start button, and no slide shows it";
   // Slide 6 holds on frame 68; its second hold stops every sound and holds on 77.
   s("click @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 20");
   ASSERT_EQ(s.slide(), 6);
@@ -322,7 +322,7 @@ TEST(Unit8SectionG, TheRunsMeetOnlyBackwards) {
   s("tick 3\nclick @.pre_btn\ntick 3");
   EXPECT_EQ(s.slide(), 5);
   EXPECT_TRUE(s.hearsOnly(narration("u_8_less_5_6_se_g", 5)));
-  EXPECT_TRUE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
 }
 
 TEST(Unit8SectionsHI, TheMatchedBoardHidesAHitSendsAMissHomeAndResets) {

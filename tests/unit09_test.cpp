@@ -124,7 +124,7 @@ TEST(Unit9SectionA, TheRunsMeetOnlyThroughTheTabsAndReplayIsNeverOffered) {
   EXPECT_TRUE(inOrder(s("click @.button_1\ntick 3"),
                       {"goto-play " + s.rootName() + " \"number\"", moved(s, 1, kRaised), moved(s, 2, kLowered)}));
   EXPECT_EQ(s.slide(), 1);
-  EXPECT_TRUE(has(s("click @.start"), "goto-play " + s.rootName() + " \"s1\"")) << "start stays on stage";
+  EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
 }
 
 TEST(Unit9SectionA, PauseStopsTheReadingAloneAndResumePlaysItOnFromWhereItStood) {
@@ -252,7 +252,7 @@ TEST(Unit9SectionC, SlideTwoIsSilentAndTheQuestionsAreReachedOnlyByATab) {
   s("click @.button_2\ntick 3");
   EXPECT_EQ(s.slide(), 3);
   EXPECT_EQ(s.rpn(), "--+");
-  EXPECT_TRUE(has(s("click @.start"), "goto-play " + s.rootName() + " \"s1\"")) << "start stays on stage";
+  EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
 }
 
 // ---- u_9_less_3_4_se_d_e --------------------------------------------------------
@@ -260,7 +260,7 @@ TEST(Unit9SectionC, SlideTwoIsSilentAndTheQuestionsAreReachedOnlyByATab) {
 TEST(Unit9SectionsDE, TheTabsRaiseAndLowerAsTheirListsSayAndSlideTwoLeavesTheirHeights) {
   Section s("u_9_less_3_4_se_d_e");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_FALSE(s.clip("button_3").visible());
   EXPECT_TRUE(inOrder(s("click @.button_1"), {"goto-play " + s.rootName() + " \"activity\"", moved(s, 1, kRaised),
                                               moved(s, 3, kLowered), moved(s, 4, kLowered)}));
@@ -287,7 +287,7 @@ std::string fgFile(const std::string& role) { return snd("u_9_less_5_6_se_f_g " 
 TEST(Unit9SectionsFG, SlidesSixAndSevenRaiseTheirTabAndLeaveTheOthersWhereTheyStand) {
   Section s("u_9_less_5_6_se_f_g");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   s.jump("s6");
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(s.tabY(2), 8) << "entered without a tab click, both stand raised";
@@ -358,7 +358,7 @@ TEST(Unit9SectionH, OnlyTheTabsLeaveSlideOneAndAdditionalOpensTheInterview) {
   Section s("u_9_less_5_6_se_h");
   s("click @.start\ntick 12");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_TRUE(s.clip("start").visible()) << "never hidden";
+  EXPECT_FALSE(s.shows("start")) << "never hidden, and no slide shows it";
   s("click @.button_2\ntick 3");
   EXPECT_EQ(s.slide(), 2);
   EXPECT_EQ(s.rpn(), "--+");
@@ -401,7 +401,7 @@ TEST(Unit9SectionI, SlideOneEnteredAgainRaisesItsTabAndWiresNothingTwice) {
   EXPECT_EQ(s.audible(), Lines{});
   s("tick");
   EXPECT_TRUE(s.hearsOnly(narration("u_9_less_7_8_se_i", 1)));
-  EXPECT_TRUE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
 }
 
 TEST(Unit9SectionI, TheQuestionButtonsAreDeadUntilFrameFiftyTwoThenEachClickSpeaksAgain) {
@@ -425,7 +425,7 @@ TEST(Unit9SectionI, TheQuestionButtonsAreDeadUntilFrameFiftyTwoThenEachClickSpea
 TEST(Unit9SectionsJK, SlideNineteenSwapsThePairsAndRaisesButtonThreeAlone) {
   Section s("u_9_less_7_8_se_j_k");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   s("click @.button_2\ntick 3");
   EXPECT_EQ(s.slide(), 5);
   s.jump("s18");

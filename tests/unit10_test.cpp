@@ -273,7 +273,7 @@ TEST(Unit10SectionsDE, EachEntryShowsItsTabsAndButtonThreeLeavesButtonOneLowered
   const std::vector<std::string> shown = {"1",   "3 4", "3 4", "3 4", "1 4", "1",   "3",   "1",
                                           "3",   "3 4", "3 4", "3 4", "3 4", "3 4", "3 4", "3 4"};
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible()) << "slide 1 hides start";
+  EXPECT_FALSE(s.shows("start")) << "slide 1 shows no start button";
   for (std::size_t i = 0; i < shown.size(); ++i) {
     s.jump("s" + std::to_string(i + 1));
     std::string tabs;

@@ -117,8 +117,9 @@ TEST(Unit11SectionA, SlideOneRaisesButtonOneAndLeavesButtonTwoRaisedToo) {
   s("click @.start\ntick 3");
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)}, false);
   EXPECT_EQ(s.slide(), 4) << "\"additional\" opens the run that slide 3 does not reach";
-  ASSERT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
-  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
+  s.jump("s1");
+  s("tick 3");
   EXPECT_EQ(s.slide(), 1);
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(s.tabY(2), 8);
@@ -154,7 +155,7 @@ TEST(Unit11SectionB, PagingCutsTheLineAndTheNextSlidesLineFollowsAFrameLater) {
 TEST(Unit11SectionsCD, TheTabsOfSectionDLowerButtonOneWhichThenShowsLowered) {
   Section s("u_11_less_2_3_se_c_d");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_EQ(pageToRunEnd(s), 2) << "slide 2 hides next";
   s.jump("s10");
   s("tick 3");

@@ -132,8 +132,9 @@ TEST(Unit12LessonOne, SlideOneRaisesButtonOneAndLeavesButtonTwoRaisedToo) {
   Section s("u_12_less_1_se_a");
   s("click @.start\ntick 3\nclick @.button_2\ntick 2");
   EXPECT_EQ(s.slide(), 4) << "\"additional\" opens the run that slide 3 does not reach";
-  ASSERT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
-  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
+  s.jump("s1");
+  s("tick 3");
   EXPECT_EQ(s.slide(), 1);
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(s.tabY(2), 8);
@@ -227,7 +228,7 @@ TEST(Unit12LessonsTwoToFourB, EachAnswerCutsEveryOtherSoundAndTheReplayAsksSlide
 TEST(Unit12LessonsTwoToFourCD, TheBoardArmsOnItsFrame32AndPairsCrosswise) {
   Section s("u_12_less_2_4_se_c_d");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   const std::string board = "Symbol16_24";
   s.jump("s10");
   s("tick 2");
@@ -323,7 +324,7 @@ TEST(Unit12LessonsSevenAndEightFG, APlaceNamedCutsEverySoundAndOpeningM1ClosesM2
   Section s(deck);
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---") << "slide 1: only the tabs lead on";
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_FALSE(s.wired("button_5"));
   s.jump("s3");
   s("tick 2");
@@ -353,7 +354,7 @@ TEST(Unit12LessonsSevenAndEight, UnwiredTabsDoNothingAndTheTailLetsANarrationPla
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 2");
   EXPECT_EQ(s.slide(), 2);
   EXPECT_FALSE(s.clip("pre_btn").visible()) << "no control leads back from slide 2 to slide 1";
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_FALSE(s.wired("button_4"));
   EXPECT_FALSE(s.wired("button_5"));
   s.jump("s19");

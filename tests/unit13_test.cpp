@@ -277,13 +277,12 @@ TEST(Unit13LessonsTwoThreeDE, TheTailKeepsButton5AsTheLastEntryLeftIt) {
 
 // ---- u_13_less_4_5_se_f_g ---------------------------------------------------------
 
-TEST(Unit13LessonsFourFiveFG, SlidesOneToFourHideStartWhateverCameBeforeAndTheTabsLeaveButton5Alone) {
+TEST(Unit13LessonsFourFiveFG, NoSlideShowsStartWhateverCameBeforeAndTheTabsLeaveButton5Alone) {
   Section s("u_13_less_4_5_se_f_g");
   s("click @.start\ntick 3");
   for (int k = 1; k <= 20; ++k) {
-    s.stage().setVisible(s.clip("start"), true);
     s.jump("s" + std::to_string(k));
-    EXPECT_EQ(s.clip("start").visible(), k > 4) << "slide " << k;
+    EXPECT_FALSE(s.shows("start")) << "slide " << k;
   }
   s.jump("s3");
   s("tick 12\nclick @.pre_btn");
@@ -309,7 +308,7 @@ TEST(Unit13LessonsFourFiveH, AdditionalOpensTheSecondRunWhichNeverLeadsBackIntoT
   s("tick 20");
   EXPECT_EQ(s.root().frame(), 183);
   EXPECT_FALSE(s.root().playing());
-  EXPECT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
+  EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
   tabs::expectTabClick(s, s("click @.button_1\ntick"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
   EXPECT_EQ(s.slide(), 1);
 }
@@ -377,7 +376,7 @@ TEST(Unit13LessonsSixSevenKL, OnlyATabLeavesSlideOneAndTheUnwiredTabsDoNothing) 
   Section s("u_13_less_6_7_se_k_l");
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   tabs::expectTabClick(s, s("click @.button_2\ntick"), "additional",
                        {moved(s, 2, kRaised), moved(s, 1, kLowered), moved(s, 3, kLowered), moved(s, 4, kLowered)});
   EXPECT_EQ(s.slide(), 2);

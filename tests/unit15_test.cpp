@@ -309,7 +309,7 @@ TEST(Unit15LessonsFiveSixJK, SlideEightIsLeftOnlyForwardAndRaisesButtonTwoAgain)
   s("click @.start\ntick 3");
   for (int k = 2; k <= 7; ++k) {
     s("click @.nxt_btn\ntick 3");
-    EXPECT_FALSE(s.clip("start").visible()) << k;
+    EXPECT_FALSE(s.shows("start")) << k;
   }
   EXPECT_EQ(s.rpn(), "-+-") << "slide 7 hides next";
   s("click @.button_2\ntick 3");

@@ -140,7 +140,7 @@ TEST(Unit16LessonsOneTwoA, EachAnimationReplaysFromItsA1OnceItHasEnded) {
   EXPECT_EQ(s.rpn(), "-+-") << "slide 3 hides next; replay is never shown";
   s("click @.pre_btn\ntick 3\nclick @.pre_btn\ntick 3");
   EXPECT_EQ(s.rpn(), "--+") << "no control leads back to the start screen";
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
 }
 
 // ---- u_16_less_1_2_se_b_c ---------------------------------------------------------

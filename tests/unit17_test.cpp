@@ -206,7 +206,7 @@ TEST(Unit17SectionC, OnlyTheTabsLeaveSlideOneAndPreviousBringsItsInstructionBack
   Section s(deck);
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_TRUE(s.clip("start").visible()) << "the deck never hides start";
+  EXPECT_FALSE(s.shows("start")) << "the deck never hides start, and no slide shows it";
   units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1}));
   EXPECT_EQ(s.slide(), 2);
   ASSERT_TRUE(s.hearsOnly(snd(deck + " s2")));

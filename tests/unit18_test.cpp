@@ -323,7 +323,7 @@ TEST(Unit18SectionE, NextEndsOnSlideTwoAndTheTabAloneMovesButtonTwo) {
   EXPECT_FALSE(s.wired("button_2"));
   units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
   EXPECT_EQ(s.slide(), 1);
-  EXPECT_TRUE(s.clip("start").visible()) << "the deck never hides start";
+  EXPECT_FALSE(s.shows("start")) << "the deck never hides start, and no slide shows it";
 }
 
 // ---- u_18_less_3_4_se_b_c ---------------------------------------------------------
@@ -332,7 +332,7 @@ TEST(Unit18SectionsBC, SlideFiveRaisesButtonTwoBesideButtonOneAndButtonThreeLowe
   Section s("u_18_less_3_4_se_b_c");
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   s.jump("s4");
   s("tick 2\nclick @.nxt_btn\ntick 2");
   EXPECT_EQ(s.tabY(1), 8);

@@ -287,8 +287,8 @@ TEST(Unit19SectionD, OnlyTheTabsLeaveSlideOneAndPreviousEndsAtSlideTwo) {
   for (int k = 6; k >= 2; --k) s("click @.pre_btn\ntick 3");
   EXPECT_EQ(s.slide(), 2);
   EXPECT_FALSE(s.clip("pre_btn").visible());
-  EXPECT_TRUE(s.clip("start").visible());
-  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
+  s("click @.button_1\ntick 3");
   EXPECT_EQ(s.slide(), 1);
 }
 

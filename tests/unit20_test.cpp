@@ -112,16 +112,16 @@ TEST(Unit20Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
   for (const auto& deck : decks) expectTabs(appFolder(), deck);
 }
 
-// Every deck of the unit hides start on slide 1, and no later entry frame
-// shows it again.
-TEST(Unit20Sections, OnceSlideOneHidesStartNoSlideShowsItAgain) {
+// No slide of the unit's decks shows the start button, whatever slide came
+// before.
+TEST(Unit20Sections, NoSlideShowsTheStartButton) {
   for (const auto& deck : decks()) {
     SCOPED_TRACE(deck.name);
     Section s(deck.name);
     s("click @.start\ntick 3");
     for (std::size_t k = 1; k <= deck.entries.size(); ++k) {
       s.jump("s" + std::to_string(k));
-      EXPECT_FALSE(s.clip("start").visible()) << "slide " << k;
+      EXPECT_FALSE(s.shows("start")) << "slide " << k;
     }
   }
 }

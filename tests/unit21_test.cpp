@@ -263,7 +263,7 @@ TEST(Unit21SectionC, EachSuggestedAnswerSpeaksAtEveryClickAndPlaysOnPastTheSlide
   EXPECT_EQ(s.copies(clipSound(package, "all_q_22 button_7", "answer")), 2u);
   s("click @.nxt_btn\ntick 3");
   EXPECT_EQ(s.audible().size(), 8u) << "slide 3 stops no sound";
-  EXPECT_TRUE(s.clip("start").visible()) << "no code hides start";
+  EXPECT_FALSE(s.shows("start")) << "no code hides start, and no slide shows it";
 }
 
 // Sections d and e: slides 2 to 6 raise button_2 and leave button_1 raised;

@@ -109,7 +109,7 @@ TEST(Unit23Tabs, EachTabRaisesItselfAloneAndSlidesThatRaiseNoneKeepTheHeights) {
     SCOPED_TRACE(kAB);
     Section s(kAB);
     s("click @.start\ntick 3");
-    EXPECT_FALSE(s.clip("start").visible()) << "slide 1 hides the start button";
+    EXPECT_FALSE(s.shows("start")) << "slide 1 shows no start button";
     s("tick 12\nclick @.nxt_btn\ntick 12\nclick @.nxt_btn\ntick 3");
     EXPECT_EQ(s.slide(), 3) << "slide 3 first shows section b's tabs";
     s("click @.button_4\ntick 3");
@@ -178,9 +178,9 @@ TEST(Unit23Tabs, EachTabRaisesItselfAndThenLowersTheOtherTwoInTurn) {
 }
 
 // Slide 1's entry frame places button_1 and wires the three tabs before the
-// slide number, then sets the tabs, the controls and the start button and
-// stops every sound; slide 2's raises button_3 before its slide number and
-// leaves button_1 where it stands.
+// slide number, then sets the tabs and the controls and stops every sound
+// (the start button stays behind on the start screen); slide 2's raises
+// button_3 before its slide number and leaves button_1 where it stands.
 TEST(Unit23SectionsFG, TheFirstTwoEntryFramesRunInTheirOrder) {
   Section s(kFG);
   const std::string root = s.rootName();
@@ -189,9 +189,9 @@ TEST(Unit23SectionsFG, TheFirstTwoEntryFramesRunInTheirOrder) {
                               "listen " + s.path("button_3") + " click", "listen " + s.path("button_4") + " click",
                               "field " + root + " slide_jamping 1", "show " + s.path("button_1"),
                               "hide " + s.path("button_3"), "hide " + s.path("button_4"), "hide " + s.path("reloadBtn"),
-                              "hide " + s.path("pre_btn"), "show " + s.path("nxt_btn"), "hide " + s.path("start"),
-                              "sound-stop-all"}))
+                              "hide " + s.path("pre_btn"), "show " + s.path("nxt_btn"), "sound-stop-all"}))
       << ::testing::PrintToString(first);
+  EXPECT_FALSE(s.shows("start"));
   const Lines second = s("tick 12\nclick @.nxt_btn");
   EXPECT_TRUE(inOrder(second, {moved(s, 3, kRaised), "field " + root + " slide_jamping 2"}));
   EXPECT_FALSE(has(second, "move " + s.path("button_1") + " "));

@@ -91,7 +91,7 @@ TEST(Unit24Tabs, NumberAndAdditionalOpenTheirSlidesAndMoveBothTabs) {
     expectTabClick(s, s("click @.button_1"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
     EXPECT_EQ(s.slide(), 1);
     EXPECT_EQ(s.rpn(), "--+") << "slide 1 hides previous: no control leads back to the start screen";
-    EXPECT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
+    EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
   }
 }
 
@@ -225,7 +225,7 @@ TEST(Unit24Clips, EachArmingFrameAddsItsListenersInTurnThenStopsWhereTheClipHold
 TEST(Unit24SectionsABC, TheSectionRunShowsEachSectionsTabAndPreviousKeepsButtonFive) {
   Section s("u_24_less_1_se_a_b_c");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   EXPECT_EQ(shownTabs(s, {1, 3, 4, 5}), "1");
   EXPECT_EQ(s.tabY(1), 8);
   for (int k = 2; k <= 6; ++k) s("click @.nxt_btn\ntick 3");
@@ -237,7 +237,7 @@ TEST(Unit24SectionsABC, TheSectionRunShowsEachSectionsTabAndPreviousKeepsButtonF
   for (int k = 3; k >= 1; --k) s("click @.pre_btn\ntick 3");
   EXPECT_EQ(s.slide(), 1);
   EXPECT_EQ(s.rpn(), "--+");
-  EXPECT_FALSE(s.clip("start").visible()) << "no slide shows start again";
+  EXPECT_FALSE(s.shows("start")) << "no slide shows start again";
 }
 
 // Each tab raises itself and lowers its own list; the tab its list leaves

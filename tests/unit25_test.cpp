@@ -103,7 +103,7 @@ TEST(Unit25ListenAndRead, PreviousWalksBackAcrossTheRunsAndSlideOneSpeaksAgain) 
     const std::string raised = "move " + s.path("button_1") + " 323.45 8", one = "slide_jamping 1";
     EXPECT_TRUE(inOrder(back, c.wiredOnEntry ? Lines{raised, one, "sound-stop-all"} : Lines{one, "sound-stop-all", raised}));
     EXPECT_TRUE(s.hearsOnly(snd(c.narration))) << "the narration starts again from its beginning";
-    EXPECT_TRUE(s.clip("start").visible()) << "no slide hides the start button";
+    EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
   }
 }
 
@@ -235,7 +235,7 @@ TEST(Unit25SectionB, EachAnswerButtonStartsItsCueWhichSpeaksAtFrameTwentyOne) {
 TEST(Unit25SectionC, ReplayOnSlideTwoLeadsBackToTheInstruction) {
   Section s("u_25_less_7_9_se_c");
   s("click @.start\ntick 3");
-  EXPECT_FALSE(s.clip("start").visible());
+  EXPECT_FALSE(s.shows("start"));
   s("click @.nxt_btn\ntick 3");
   ASSERT_EQ(s.rpn(), "+++");
   EXPECT_EQ(s.audible(), Lines{}) << "slide 2 cuts the instruction";

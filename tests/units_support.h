@@ -141,6 +141,11 @@ class Section {
     const stage::Instance* c = stage().find(path(child));
     return c && !c->listeners(stage::Event::Click).empty();
   }
+  // True when the child stands and is shown.
+  bool shows(const std::string& child) {
+    const stage::Instance* c = stage().find(path(child));
+    return c && c->visible();
+  }
   // How many copies of this sound are audible.
   std::size_t copies(const std::string& path) {
     const auto now = audible();
@@ -916,7 +921,7 @@ struct NumberTab {
 
 // Freshly opened, button_1 does nothing until its wiring frame has run; then
 // a click plays the deck from "number", raises it and lowers button_2, which
-// is never wired; slide 1 keeps the start button; passing the wiring frame
+// is never wired; slide 1 shows no start button; passing the wiring frame
 // again adds no second handler.
 inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab& t) {
   SCOPED_TRACE(t.deck);
@@ -927,7 +932,7 @@ inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab
   EXPECT_TRUE(inOrder(wiring, {"enter " + s.rootName() + " " + std::to_string(t.wiring),
                                tabs::moved(s, 1, tabs::kRaised), "listen " + s.path("button_1") + " click",
                                narrationField + narration(t.deck, 1)}));
-  EXPECT_TRUE(s.clip("start").visible()) << "slide 1 keeps the start button";
+  EXPECT_FALSE(s.shows("start")) << "the start button stands on the start screen only";
   EXPECT_FALSE(s.wired("button_2"));
   s("tick 3");
   tabs::expectTabClick(s, s("click @.button_1"), "number",
