@@ -26,9 +26,6 @@ constexpr double kCellAspect = 4;
 constexpr double kMaxCellWidth = 176;
 constexpr double kMaxCellHeight = 46;
 constexpr double kGap = 6;
-// The width of an average letter of a bold label, in ems.
-constexpr double kLetterWidth = 0.62;
-constexpr double kLabelMargin = 8;
 
 struct Grid {
   int rows = 1;
@@ -77,16 +74,6 @@ std::string readWordName(const format::Node& node) {
   return name;
 }
 
-// A word button; a long word is set smaller so that it fits its button.
-std::shared_ptr<stage::Symbol> makeWordButton(format::SymbolTable& table, const std::string& word, double width,
-                                              double height) {
-  auto button = kit::makeButton(table, word, {0, 0, width, height});
-  const double fits = (width - kLabelMargin) / (kLetterWidth * static_cast<double>(word.size()));
-  for (auto& item : button->art)
-    if (item.shape == stage::Shape::Text) item.fontSize = std::min(item.fontSize, fits);
-  return button;
-}
-
 }  // namespace
 
 int listenerNumber(int button) {
@@ -123,7 +110,7 @@ void buildWordPage(format::BuildContext& context) {
     const std::string suffix = kit::flagSuffix(listenerNumber(static_cast<int>(i) + 1));
     const stage::Rect at = grid.button(static_cast<int>(i));
     kit::ensureChild(
-        clip, button, [&] { return makeWordButton(context.table, shownWord(words[i]), at.w, at.h); }, at.x, at.y);
+        clip, button, [&] { return kit::makeButton(context.table, shownWord(words[i]), {0, 0, at.w, at.h}); }, at.x, at.y);
     const std::string handler = "play_word" + suffix;
     page.handlers[handler] = kit::flagListener(kit::SoundForm::FlagPlay, "snd/" + words[i] + ".mp3", suffix);
     listeners.push_back({button, handler, suffix});
