@@ -23,7 +23,7 @@ std::string walkSummary(const WalkResult& walk, const ReachResult& reach) {
 
 CheckResult check(const PackageCheck& c, bool walk) {
   const auto read = packages::readCourseFile(c.file);
-  if (!read.package) return {{read.error}, "not read"};
+  if (!read.package) return {{read.error}, {}};
   if (!walk) return {{}, "reads"};
   const std::string file = c.file.string();
   auto walked = walkPackage(c.app, read.package, file);
@@ -53,7 +53,7 @@ CheckResult checkPackage(const PackageCheck& c, bool walk) {
   try {
     return check(c, walk);
   } catch (const std::exception& e) {
-    return {{c.file.string() + ": the check stopped: " + e.what()}, "stopped"};
+    return {{c.file.string() + ": the check stopped: " + e.what()}, {}};
   }
 }
 
