@@ -4,6 +4,7 @@
 // that class. Each block key has one builder.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "format/node.h"
@@ -34,6 +35,9 @@ class Registry {
 };
 
 // Reads a whole package file's text into a built package. Throws Error.
-stage::Package readPackage(const std::string& text, const std::string& fileName, const Registry& registry);
+// With `fileStem` (the file's name without its extension: the name the
+// course opens it by), the package's `package` key must give that name.
+stage::Package readPackage(const std::string& text, const std::string& fileName, const Registry& registry,
+                           const std::optional<std::string>& fileStem = std::nullopt);
 
 }  // namespace format

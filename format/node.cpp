@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "format/syntax_hint.h"
+
 namespace format {
 
 Error::Error(const std::string& file, int line, int column, const std::string& field, const std::string& reason)
@@ -21,6 +23,10 @@ Node Node::parse(const std::string& text, const std::string& fileName) {
   auto file = std::make_shared<const std::string>(fileName);
   try {
     return Node(YAML::Load(text), file, "");
+  } catch (const YAML::ParserException& e) {
+    const int line = e.mark.line + 1, column = e.mark.column + 1;
+    const auto hint = syntaxHint(text, line, column);
+    throw Error(fileName, line, column, "", "YAML syntax error: " + e.msg + (hint ? " (" + *hint + ")" : ""));
   } catch (const YAML::Exception& e) {
     throw Error(fileName, e.mark.line + 1, e.mark.column + 1, "", e.msg);
   }

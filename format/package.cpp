@@ -26,18 +26,33 @@ void checkLabels(const Node& node, const stage::Symbol& symbol) {
                std::to_string(symbol.frameCount) + " frames");
   }
 }
+// A package carries the name of its file. Blanks of the file's name may be
+// left out: the course requests two sections by names with a blank that the
+// sections' own names do not have.
+void checkName(const Node& key, const std::string& name, const std::string& stem) {
+  std::string withoutBlanks = stem;
+  std::erase(withoutBlanks, ' ');
+  if (name != stem && name != withoutBlanks)
+    key.fail("the package is named \"" + name + "\", but its file is \"" + stem + ".yaml\": a package carries the name "
+             "of its file, by which the course opens it");
+}
+
 }  // namespace
 
-stage::Package readPackage(const std::string& text, const std::string& fileName, const Registry& registry) {
+stage::Package readPackage(const std::string& text, const std::string& fileName, const Registry& registry,
+                           const std::optional<std::string>& fileStem) {
   const Node root = Node::parse(text, fileName);
   if (!root.isMap()) root.fail("a package file is a map with package, main and symbols");
   root.allowOnly({"package", "main", "symbols"});
   stage::Package package;
-  package.name = root.need("package").name();
+  const Node nameKey = root.need("package");
+  package.name = nameKey.name();
+  if (fileStem) checkName(nameKey, package.name, *fileStem);
   const Node mainName = root.need("main");
   const auto classes = root.need("symbols").entries();
 
   SymbolTable table;
+  table.setMain(mainName.name());
   for (const auto& [name, node] : classes) table.declare(name);
   for (const auto& [name, node] : classes) {
     if (!node.isMap()) node.fail("a class is a map of keys");

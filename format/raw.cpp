@@ -173,27 +173,62 @@ void readTimeline(const Node& node, stage::Symbol& symbol, SymbolTable& table) {
 
 // ---- code ----------------------------------------------------------------
 
+namespace {
+
+// The classes a target's base stands for before anything runs: the clip's
+// own class, the package's main class for root, and for parent each class
+// that places the clip's class (none where a builder or a slot decides).
+std::vector<const stage::Symbol*> baseClasses(const SymbolTable& table, const stage::Symbol& owner, Target::Base base) {
+  switch (base) {
+    case Target::Base::Self: return {&owner};
+    case Target::Base::Root: {
+      const auto main = table.main();
+      return main ? std::vector<const stage::Symbol*>{main.get()} : std::vector<const stage::Symbol*>{};
+    }
+    case Target::Base::Holder: return table.holdersOf(owner);
+  }
+  return {};
+}
+
+// What the target lacks when its base is `base`: a child on the way, or the
+// label or frame it jumps to.
+std::optional<std::string> lacks(const stage::Symbol& base, const Target& target, const std::optional<stage::FrameRef>& frame) {
+  const stage::Symbol* at = &base;
+  std::string named = Target{target.base, {}}.text();
+  const std::string of = target.base == Target::Base::Self ? "" : " (class \"" + base.name + "\")";
+  for (const auto& name : target.path) {
+    const stage::Placement* p = at->placement(name);
+    if (!p) return "\"" + named + "\"" + of + " has no child named \"" + name + "\"";
+    at = p->symbol.get();
+    named += "." + name;
+  }
+  if (!frame) return std::nullopt;
+  if (const auto* label = std::get_if<std::string>(&*frame)) {
+    if (!at->frameOfLabel(*label)) return "\"" + named + "\"" + of + " has no label \"" + *label + "\"";
+  } else if (std::get<int>(*frame) > at->frameCount) {
+    return "\"" + named + "\"" + of + " has only " + std::to_string(at->frameCount) + " frames";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void checkTargetLater(SymbolTable& table, const Node& where, const stage::Symbol& owner, const Target& target,
                       const stage::FrameRef* frame) {
-  if (target.base != Target::Base::Self) return;  // holder and root are known only when running
   std::optional<stage::FrameRef> label;
   if (frame) label = *frame;
-  table.later([where, &owner, target, label] {
-    const stage::Symbol* at = &owner;
-    std::string named = "self";
-    for (const auto& name : target.path) {
-      const stage::Placement* p = at->placement(name);
-      if (!p) where.fail("\"" + named + "\" has no child named \"" + name + "\"");
-      at = p->symbol.get();
-      named += "." + name;
+  table.later([&table, where, &owner, target, label] {
+    // A holder that places the class in several classes may be any of them:
+    // the target is refused only when it stands on none.
+    const auto bases = baseClasses(table, owner, target.base);
+    std::optional<std::string> problem;
+    for (const stage::Symbol* base : bases) {
+      problem = lacks(*base, target, label);
+      if (!problem) return;
     }
-    if (label) {
-      if (const auto* text = std::get_if<std::string>(&*label)) {
-        if (!at->frameOfLabel(*text)) where.fail("\"" + named + "\" has no label \"" + *text + "\"");
-      } else if (std::get<int>(*label) > at->frameCount) {
-        where.fail("\"" + named + "\" has only " + std::to_string(at->frameCount) + " frames");
-      }
-    }
+    if (!problem) return;
+    if (bases.size() > 1) *problem += ", nor has any other class that places \"" + owner.name + "\"";
+    where.fail(*problem);
   });
 }
 

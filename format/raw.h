@@ -33,8 +33,9 @@ stage::FrameRef readFrameRef(const Node& node);
 std::string readPath(const Node& node);
 
 // Checks, once every class is complete, that a target the code names from
-// `owner` exists as far as it can be known without running (its own
-// children), and that a label it jumps to stands on that clip.
+// `owner` exists as far as it can be known without running (children of its
+// own class, of the package's main class for root, of the classes that place
+// it for parent), and that a label or frame it jumps to stands on that clip.
 void checkTargetLater(SymbolTable& table, const Node& where, const stage::Symbol& owner,
                       const stage::Target& target, const stage::FrameRef* frame);
 

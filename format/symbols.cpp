@@ -1,5 +1,7 @@
 #include "format/symbols.h"
 
+#include <algorithm>
+
 namespace format {
 
 std::shared_ptr<stage::Symbol> SymbolTable::declare(const std::string& name) {
@@ -22,6 +24,15 @@ std::string SymbolTable::fresh(const std::string& base) const {
     std::string name = base + "_" + std::to_string(i);
     if (!declared(name)) return name;
   }
+}
+
+std::vector<const stage::Symbol*> SymbolTable::holdersOf(const stage::Symbol& symbol) const {
+  std::vector<const stage::Symbol*> out;
+  for (const auto& [name, holder] : symbols_)
+    if (std::any_of(holder->children.begin(), holder->children.end(),
+                    [&](const stage::Placement& p) { return p.symbol.get() == &symbol; }))
+      out.push_back(holder.get());
+  return out;
 }
 
 void SymbolTable::runChecks() const {

@@ -28,6 +28,13 @@ class SymbolTable {
   // A name no class has yet, made from `base`.
   std::string fresh(const std::string& base) const;
 
+  // The class that is the package's main timeline ("root" in code); null
+  // until it is named, or when no class has that name.
+  void setMain(std::string name) { main_ = std::move(name); }
+  std::shared_ptr<stage::Symbol> main() const { return find(main_); }
+  // The classes that place `symbol` among their children.
+  std::vector<const stage::Symbol*> holdersOf(const stage::Symbol& symbol) const;
+
   // A check to run when every class is complete; it throws format::Error.
   void later(std::function<void()> check) { checks_.push_back(std::move(check)); }
   void runChecks() const;
@@ -40,6 +47,7 @@ class SymbolTable {
  private:
   std::map<std::string, std::shared_ptr<stage::Symbol>> symbols_;
   std::vector<std::function<void()>> checks_;
+  std::string main_;
   bool frozen_ = false;
 };
 

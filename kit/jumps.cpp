@@ -71,7 +71,10 @@ void buildTimedJump(Clip& clip, const stage::Action& jump) {
 void buildParentJump(Clip& clip) {
   const format::Node& p = clip.params;
   const bool timed = readVariant(p, {"button", "timed"}) == "timed";
-  const stage::Action jump = act::gotoAndPlay(readJumpTarget(p), format::readFrameRef(p.need("from")));
+  const Target target = readJumpTarget(p);
+  const stage::FrameRef from = format::readFrameRef(p.need("from"));
+  format::checkTargetLater(clip.table(), p.need("from"), clip.symbol(), target, &from);
+  const stage::Action jump = act::gotoAndPlay(target, from);
   if (timed) buildTimedJump(clip, jump);
   else buildButtonJump(clip, jump);
 }

@@ -16,9 +16,12 @@ const format::Registry& registry();
 
 // Reads one package file; a failure gives its file, line and reason.
 stage::LoadResult readFile(const std::filesystem::path& file);
+// The same for a file that the course opens by its name, Content/<name>.yaml:
+// its `package` key must give that name.
+stage::LoadResult readCourseFile(const std::filesystem::path& file);
 
 // Resolves a request against the application folder, exactly as written, and
-// reads it. A request that would leave the folder is refused.
+// reads it as a course file. A request that would leave the folder is refused.
 stage::PackageReader readerFor(std::filesystem::path appFolder);
 
 }  // namespace packages

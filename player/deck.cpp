@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "format/raw.h"
 #include "player/tabs.h"
 #include "player/templates.h"
 #include "stage/paths.h"
@@ -198,7 +199,7 @@ class DeckReader {
       else item.fail("a slide's second narration needs its own field suffix n");
       std::string name = deck_.package + " s" + std::to_string(slide.number);
       if (!first) name += "-" + std::to_string(slide.narrations.size() + 1);
-      if (auto file = item.get("file")) name = file->name();
+      if (auto file = item.get("file")) name = format::readPath(*file);
       n.path = "snd/" + name + ".mp3";
       if (auto problem = stage::pathProblem(n.path)) item.fail(*problem + ": \"" + n.path + "\"");
       suffixes_.emplace_back(n.suffix, item);

@@ -1,8 +1,8 @@
 #include "shell/slot.h"
 
+#include "format/raw.h"
 #include "stage/actions.h"
 #include "stage/instance.h"
-#include "stage/paths.h"
 #include "stage/stage.h"
 
 namespace shell {
@@ -60,8 +60,7 @@ void buildSlotBlock(format::BuildContext& context) {
   const format::Node& block = context.block;
   block.allowOnly({"package", "on_slide"});
   const format::Node name = block.need("package");
-  const std::string package = name.name();
-  if (auto problem = stage::pathProblem("Content/" + package)) name.fail(*problem + ": \"" + package + "\"");
+  const std::string package = format::readPath(name);
   const SlotForm form = block.optBoolean("on_slide", false) ? SlotForm::Slide : SlotForm::Menu;
   if (form == SlotForm::Slide && context.symbol.frameCount != 1)
     block.fail("a slot on a slide keeps to one frame, so that it never loads its package twice");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "format/build.h"
+#include "packages/packages.h"
 
 namespace {
 
@@ -112,5 +113,148 @@ symbols:
   EXPECT_EQ(main.art[1].fill, 0x1f2a44u) << "text without a colour is ink";
   EXPECT_EQ(main.art[2].fill, 0xffffffu) << "a shape without a fill is white";
 }
+
+// ---- what a content author gets wrong ------------------------------------------
+
+// A deck of two slides whose main timeline holds the clip `jump` of class
+// Jump; `say` is slide 2's narration, `jump` Jump's body (indented by
+// four), `more` further classes.
+std::string section(const std::string& say, const std::string& jump, const std::string& more = "") {
+  return "package: u_0_less_1_se_z\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
+         "      entries: [8, 18]\n      last_stop: 27\n      replay: s1\n      panels: []\n      tabs: {wired: [1]}\n"
+         "      clips: [{name: jump, symbol: Jump, slide: 1, x: 100, y: 100}]\n      slides:\n"
+         "        - {rpn: \"--+\", say: {at: 1, role: \"the instruction\"}}\n"
+         "        - {rpn: \"-+-\", say: " + say + "}\n"
+         "  Jump:\n" + jump + more;
+}
+
+const std::string kSay = "{at: 1, role: \"the second instruction\"}";
+const std::string kJump = "    kit: {kind: ParentJump, variant: button, btn: go, from: s2}\n";
+
+struct Mistake {
+  const char* name;
+  std::string yaml;
+  const char* at;  // file:line:column
+  const char* field;
+  const char* reason;
+};
+
+class Mistaken : public testing::TestWithParam<Mistake> {};
+
+TEST_P(Mistaken, IsRefusedWithFileLineColumnAndField) {
+  const Mistake& c = GetParam();
+  try {
+    format::readPackage(c.yaml, "u_0_less_1_se_z.yaml", packages::registry());
+    FAIL() << "accepted:\n" << c.yaml;
+  } catch (const format::Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(std::string(c.at) + ": ", 0), 0u) << e.what();
+    EXPECT_EQ(e.field(), c.field) << e.what();
+    EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+  }
+}
+
+const std::string kJumpTwice =
+    "    children: [{name: go, symbol: Go}]\n  Go:\n    scripts: {1: [{goto_and_play: nowhere, on: parent}]}\n"
+    "  Other:\n    children: [{name: go, symbol: Go}]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mistaken,
+    testing::Values(
+        Mistake{"absolute_say_file", section("{at: 1, role: r, file: \"/etc/passwd\"}", kJump),
+                "u_0_less_1_se_z.yaml:15:52", "symbols.main.deck.slides[1].say.file", "absolute path: \"/etc/passwd\""},
+        Mistake{"escaping_say_file", section("{at: 1, role: r, file: ../../secret}", kJump), "u_0_less_1_se_z.yaml:15:52",
+                "symbols.main.deck.slides[1].say.file", "leaves the application folder"},
+        Mistake{"absolute_slot_package", section(kSay, "    slot: {package: /etc/passwd}\n"),
+                "u_0_less_1_se_z.yaml:17:21", "symbols.Jump.slot.package", "absolute path"},
+        Mistake{"root_label", section(kSay, kJump + "    scripts: {2: [{goto_and_play: nowhere, on: root}]}\n"),
+                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[0]", "\"root\" (class \"main\") has no label \"nowhere\""},
+        Mistake{"root_frame", section(kSay, kJump + "    scripts: {2: [{goto_and_stop: 99, on: root}]}\n"),
+                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[0]", "\"root\" (class \"main\") has only 27 frames"},
+        Mistake{"root_child", section(kSay, kJump + "    scripts: {2: [{hide: root.ghost}]}\n"),
+                "u_0_less_1_se_z.yaml:18:26", "symbols.Jump.scripts.2[0].hide", "\"root\" (class \"main\") has no child named \"ghost\""},
+        Mistake{"holder_label", section(kSay, kJump + "    scripts: {2: [{goto_and_play: nowhere, on: parent}]}\n"),
+                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[0]", "\"parent\" (class \"main\") has no label \"nowhere\""},
+        Mistake{"label_no_holder_has", section(kSay, kJump, kJumpTwice), "u_0_less_1_se_z.yaml:20:19", "symbols.Go.scripts.1[0]",
+                "has no label \"nowhere\", nor has any other class that places \"Go\""},
+        Mistake{"kit_jump_label", section(kSay, "    kit: {kind: ParentJump, variant: button, btn: go, from: s9}\n"),
+                "u_0_less_1_se_z.yaml:17:61", "symbols.Jump.kit.from", "\"parent\" (class \"main\") has no label \"s9\""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Mistaken, AJumpStandsWhereOneOfItsHoldersHasTheLabel) {
+  // Go is placed in Jump, which lacks "there", and in Other, which has it:
+  // it is read (a jump from the first misses while running; the walk tells).
+  const std::string twice =
+      "    children: [{name: go, symbol: Go}]\n  Go:\n    scripts: {1: [{goto_and_play: there, on: parent}]}\n"
+      "  Other:\n    frames: 2\n    labels: {there: 2}\n    children: [{name: go, symbol: Go}]\n";
+  EXPECT_NO_THROW(format::readPackage(section(kSay, kJump, twice), "u_0_less_1_se_z.yaml", packages::registry()));
+  EXPECT_NO_THROW(format::readPackage(section(kSay, kJump + "    scripts: {2: [{goto_and_play: s2, on: root}]}\n"),
+                                      "u_0_less_1_se_z.yaml", packages::registry()));
+}
+
+TEST(PackageName, IsTheNameOfItsFile) {
+  const std::string yaml = section(kSay, kJump);
+  try {
+    format::readPackage(yaml, "Content/u_0_less_1_se_y.yaml", packages::registry(), "u_0_less_1_se_y");
+    FAIL() << "accepted";
+  } catch (const format::Error& e) {
+    EXPECT_EQ(e.field(), "package");
+    EXPECT_EQ(std::string(e.what()).rfind("Content/u_0_less_1_se_y.yaml:1:10: ", 0), 0u) << e.what();
+    EXPECT_NE(e.reason().find("the package is named \"u_0_less_1_se_z\", but its file is \"u_0_less_1_se_y.yaml\""),
+              std::string::npos)
+        << e.what();
+  }
+  // The course requests two sections by names with a blank that the
+  // sections' own names leave out.
+  EXPECT_NO_THROW(format::readPackage(yaml, "a.yaml", packages::registry(), "u_0_less_1_se_z"));
+  EXPECT_NO_THROW(format::readPackage(yaml, "a.yaml", packages::registry(), "u_0_less_1_se_ z"));
+}
+
+// ---- YAML syntax errors ----------------------------------------------------------
+
+struct SyntaxCase {
+  const char* name;
+  const char* yaml;
+  int line;            // the parser's
+  const char* reason;  // the parser's message
+  const char* hint;    // where the open construct began; null: no hint
+};
+
+class SyntaxError : public testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(SyntaxError, SaysItIsOneWithTheParsersLineAndWhereTheConstructOpened) {
+  const SyntaxCase& c = GetParam();
+  try {
+    format::readPackage(c.yaml, "bad.yaml", format::Registry());
+    FAIL() << "accepted";
+  } catch (const format::Error& e) {
+    EXPECT_EQ(e.line(), c.line) << e.what();
+    EXPECT_EQ(e.reason().rfind(std::string("YAML syntax error: ") + c.reason, 0), 0u) << e.what();
+    if (c.hint) {
+      EXPECT_NE(e.reason().find(c.hint), std::string::npos) << e.what();
+    } else {
+      EXPECT_EQ(e.reason().find("opened"), std::string::npos) << e.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyntaxError,
+    testing::Values(
+        SyntaxCase{"map_left_open", "package: a\nmain: main\nsymbols:\n  main:\n    children:\n"
+                   "      - {name: a, symbol: B\n      - {name: b, symbol: B}\n  B: {}\n",
+                   7, "end of map flow not found", "the \"{\" opened on line 6, column 9, is still open there"},
+        SyntaxCase{"list_left_open_at_the_end", "package: a\nmain: [unclosed\n", 3, "end of sequence flow not found",
+                   "the \"[\" opened on line 2, column 7, is still open there"},
+        SyntaxCase{"quote_left_open", "package: a\nmain: main\nsymbols:\n  main:\n"
+                   "    art: [{text: \"Unit 1, box: [0, 0, 10, 10]}]\n  B: {frames: 1}\n",
+                   7, "end of map flow not found", "the quoted text opened on line 5, column 18, is still open there"},
+        SyntaxCase{"quote_with_an_apostrophe_inside", "package: a\nmain: main\nsymbols:\n  main:\n"
+                   "    art: [{text: 'it''s, box: [0, 0, 10, 10]}]\n  B: {}\n",
+                   7, "end of map flow not found", "the quoted text opened on line 5, column 18, is still open there"},
+        SyntaxCase{"plain_text_with_quotes_and_brackets", "package: a\nmain: main # it's [a \"note\"\nsymbols:\n"
+                   "  main: {frames: 2}}\n",
+                   4, "illegal flow end", nullptr},
+        SyntaxCase{"bad_indent", "package: a\nmain: main\n  symbols: {}\n", 3, "illegal map value", nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -476,7 +476,7 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
       {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3, d: m4, e: m5}, right: a, armed: 1, "
        "sound: snd/x.mp3}",
        "expected 3 to 4 options"},
-      {"{kind: ChoiceQuiz, variant: plain, options: {a: parent.sad, b: parent.sad, c: parent.happy}, right: c, "
+      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m2, c: m3}, right: c, "
        "faces: parent, armed: 1, sound: snd/x.mp3}",
        "has no label \"a2\""},
       {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, sound: snd/x.mp3}",

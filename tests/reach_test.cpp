@@ -1,11 +1,8 @@
-// The reach walk: every shipped deck is walked from its start screen by
-// clicks alone, and each slide that carries content is reached or named by
-// its package as out of reach; and the walk itself on a small deck whose
-// tab label and clips decide what is reached.
+// The reach walk on a small deck whose tab label and clips decide what is
+// reached, and what it tells the author. Every shipped deck is walked by
+// the package check (check_test.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,27 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> shippedPackages() {
-  std::vector<std::string> out;
-  for (const auto& entry : fs::directory_iterator(fs::path(ORVESSA_APP_FOLDER) / "Content"))
-    if (entry.path().extension() == ".yaml") out.push_back(entry.path().stem().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-class ShippedDeck : public testing::TestWithParam<std::string> {};
-
-TEST_P(ShippedDeck, EveryContentSlideIsReachedOrNamed) {
-  const auto result = headless::reachPackage(ORVESSA_APP_FOLDER, "Content/" + GetParam());
-  EXPECT_EQ(result.problems, std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(All, ShippedDeck, testing::ValuesIn(shippedPackages()), [](const auto& p) {
-  std::string name = p.param;
-  std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
-  return name;
-});
 
 // A deck of six slides: slide 3 hides next, so slides 4 to 6 are entered
 // going forward only by a jump. Slide 4 speaks, slide 5 holds a clip, slide
@@ -92,12 +68,28 @@ TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
   }
 }
 
+TEST(Reach, TheProblemsNameTheFileAndTheKeysThatDecide) {
+  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_messages_app";
+  fs::create_directories(app / "Content");
+  std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1]}", "      out_of_reach: [2]\n", "");
+  const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_r");
+  EXPECT_EQ(result.problems,
+            (std::vector<std::string>{
+                "Content/u_0_less_1_se_r.yaml: slides 4 and 5 carry content that no click from the start screen "
+                "reaches: place a tab label on them (tabs.labels of the deck), or, where no control of the deck can "
+                "lead there, name them in out_of_reach",
+                "Content/u_0_less_1_se_r.yaml: slide 2 is named in out_of_reach, yet a click from the start screen "
+                "reaches it: take it out of out_of_reach"}));
+}
+
 TEST(Reach, APackageWithoutSlidesIsNoDeckAndAMissingOneIsAProblem) {
   const auto logo = headless::reachPackage(ORVESSA_APP_FOLDER, "Content/logo");
   EXPECT_FALSE(logo.deck);
   EXPECT_EQ(logo.problems, std::vector<std::string>{});
   const auto missing = headless::reachPackage(ORVESSA_APP_FOLDER, "Content/u_0_less_9_se_z");
-  EXPECT_EQ(missing.problems, std::vector<std::string>{"Content/u_0_less_9_se_z: cannot be opened"});
+  ASSERT_EQ(missing.problems.size(), 1u);
+  EXPECT_NE(missing.problems[0].find("Content/u_0_less_9_se_z.yaml: cannot be read"), std::string::npos)
+      << missing.problems[0];
 }
 
 }  // namespace

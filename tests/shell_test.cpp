@@ -158,9 +158,10 @@ class AppFolder {
 };
 
 // A package that says where it stands, addresses its own main timeline,
-// plays a sound on its first frame and holds on its third.
-const char* kDemo = R"(
-package: demo
+// plays a sound on its first frame and holds on its third; named as the
+// file it stands in.
+std::string demo(const std::string& name) {
+  return "\npackage: " + name + R"(
 main: main
 symbols:
   main:
@@ -171,6 +172,11 @@ symbols:
         - {play_sound: snd/hello.mp3, channel: voice}
       3: [stop]
 )";
+}
+
+// The file the slots below request, named with a blank as two sections of
+// the course are; the package's own name leaves the blank out.
+constexpr const char* kBlankName = "u_3_less_5_6_se_h_i";
 
 // A holder that shows a slot (at 30, 40) on frame 1 and leaves it on frame 2.
 std::string holder(const std::string& slotBlock, const std::string& extraSlot = "") {
@@ -198,7 +204,7 @@ symbols:
 class SlotLife : public testing::Test {
  protected:
   SlotLife() {
-    app.write("Content/u_3_less_5_6_se_ h_i.yaml", kDemo);
+    app.write("Content/u_3_less_5_6_se_ h_i.yaml", demo(kBlankName));
     app.write("snd/hello.mp3", "");
   }
   void show(Fixture& run) { run.stage().gotoFrame(run.clip("holder"), std::string("shown"), false); }
@@ -215,10 +221,10 @@ TEST_F(SlotLife, ShowsItsPackageFromTheFirstFrameAtTheSlotsOrigin) {
                                      "0 fetch Content/u_3_less_5_6_se_ h_i", "0 add holder.slot.loader",
                                      "0 enter holder 1", "0 stop holder"}));
   EXPECT_EQ(run("tick"), (Lines{"1 load holder.slot.loader Content/u_3_less_5_6_se_ h_i",
-                                "1 add holder.slot.loader.demo", "1 enter holder.slot.loader.demo 1",
-                                "1 field holder.slot.loader.demo started true", "1 sound snd/hello.mp3 ch1",
-                                "1 field holder.slot.loader.demo voice ch1"}));
-  auto& package = run.clip("holder.slot.loader.demo");
+                                "1 add holder.slot.loader.u_3_less_5_6_se_h_i", "1 enter holder.slot.loader.u_3_less_5_6_se_h_i 1",
+                                "1 field holder.slot.loader.u_3_less_5_6_se_h_i started true", "1 sound snd/hello.mp3 ch1",
+                                "1 field holder.slot.loader.u_3_less_5_6_se_h_i voice ch1"}));
+  auto& package = run.clip("holder.slot.loader.u_3_less_5_6_se_h_i");
   EXPECT_EQ(package.globalX(), 30);
   EXPECT_EQ(package.globalY(), 40);
   EXPECT_FALSE(run.clip("holder.slot").playing());
@@ -231,7 +237,7 @@ TEST_F(SlotLife, ShowsItsPackageFromTheFirstFrameAtTheSlotsOrigin) {
 TEST_F(SlotLife, ShowingAgainStartsAfreshAndLeavingStopsNoSound) {
   Fixture run(holder("{package: u_3_less_5_6_se_ h_i}"), packages::registry(), app.path());
   run("tick 3");
-  std::weak_ptr<stage::Instance> first = run.clip("holder.slot.loader.demo").weak_from_this();
+  std::weak_ptr<stage::Instance> first = run.clip("holder.slot.loader.u_3_less_5_6_se_h_i").weak_from_this();
   leave(run);
   EXPECT_TRUE(first.expired());
   EXPECT_EQ(run.session().sound().audible(), (Lines{"snd/hello.mp3 ch1"}));
@@ -241,10 +247,10 @@ TEST_F(SlotLife, ShowingAgainStartsAfreshAndLeavingStopsNoSound) {
   ASSERT_NE(loader, nullptr);
   EXPECT_EQ(loader->instance.lock().get(), &run.clip("holder.slot.loader"));
   EXPECT_EQ(run("tick"), (Lines{"4 load holder.slot.loader Content/u_3_less_5_6_se_ h_i",
-                                "4 add holder.slot.loader.demo", "4 enter holder.slot.loader.demo 1",
-                                "4 field holder.slot.loader.demo started true", "4 sound snd/hello.mp3 ch2",
-                                "4 field holder.slot.loader.demo voice ch2"}));
-  EXPECT_EQ(run.clip("holder.slot.loader.demo").frame(), 1);
+                                "4 add holder.slot.loader.u_3_less_5_6_se_h_i", "4 enter holder.slot.loader.u_3_less_5_6_se_h_i 1",
+                                "4 field holder.slot.loader.u_3_less_5_6_se_h_i started true", "4 sound snd/hello.mp3 ch2",
+                                "4 field holder.slot.loader.u_3_less_5_6_se_h_i voice ch2"}));
+  EXPECT_EQ(run.clip("holder.slot.loader.u_3_less_5_6_se_h_i").frame(), 1);
 }
 
 TEST_F(SlotLife, ALoadFinishingAfterItsSlotWasRemovedIsDiscarded) {
@@ -267,11 +273,13 @@ TEST_F(SlotLife, MissingOrMalformedPackageLeavesOnlyItsSlotEmptyAndSaysWhy) {
       {"a path out of the folder",
        "package: broken\nmain: main\nsymbols:\n  main:\n    scripts: {1: [{play_sound: ../x.mp3}]}\n",
        "broken.yaml:5:"},
+      {"named otherwise", "package: demo\nmain: main\nsymbols:\n  main: {}\n",
+       "broken.yaml:1:10: package: the package is named \"demo\", but its file is \"broken.yaml\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     AppFolder folder;
-    folder.write("Content/demo.yaml", kDemo);
+    folder.write("Content/demo.yaml", demo("demo"));
     folder.write("snd/hello.mp3", "");
     if (c.file) folder.write("Content/broken.yaml", c.file);
     Fixture run(holder("{package: broken}", "{package: demo}"), packages::registry(), folder.path());
@@ -283,11 +291,11 @@ TEST_F(SlotLife, MissingOrMalformedPackageLeavesOnlyItsSlotEmptyAndSaysWhy) {
     EXPECT_TRUE(run.clip("holder.slot.loader").children().empty());
     EXPECT_NE(run.stage().find("holder.other.loader.demo"), nullptr);
     // The next appearance tries again.
-    folder.write("Content/broken.yaml", kDemo);
+    folder.write("Content/broken.yaml", demo("broken"));
     run.stage().gotoFrame(run.clip("holder"), std::string("away"), false);
     run.stage().gotoFrame(run.clip("holder"), std::string("shown"), false);
     run("tick");
-    EXPECT_NE(run.stage().find("holder.slot.loader.demo"), nullptr);
+    EXPECT_NE(run.stage().find("holder.slot.loader.broken"), nullptr);
   }
 }
 
@@ -462,7 +470,7 @@ TEST(CourseMenu, HomeShowsTheLearningOutcomesPanel) {
 
 TEST(CourseMenu, LeavingAPackageThroughTheMenuStopsEverySound) {
   AppFolder app;
-  app.write("Content/logo.yaml", kDemo);
+  app.write("Content/logo.yaml", demo("logo"));
   app.write("snd/hello.mp3", "");
   Fixture run(menuPackage("Orvessa"), packages::registry(), app.path());
   run("click Orvessa.logo_btn\ntick");

@@ -24,7 +24,6 @@ symbols:
     handlers:
       to_b: [{goto_and_play: b}, {set: {after: true}}]
       to_b_again: [{goto_and_stop: also_b}]
-      to_missing: [{goto_and_play: nowhere, on: root}, {set: {after: true}}]
     children:
       - {name: btn, symbol: Btn}
   Btn:
@@ -66,7 +65,16 @@ TEST(Timeline, JumpToTheShownFrameRunsNoScriptAndAnotherLabelOfItIsTheSameFrame)
 }
 
 TEST(Timeline, MissingLabelAndMissingChildDoNothing) {
-  Fixture run(kCounter);
+  // Package files are refused with a jump to a label that the main timeline
+  // lacks; a builder's code is not read from one.
+  namespace act = stage::act;
+  using stage::Target;
+  format::Registry registry;
+  registry.add("test_missing", [](format::BuildContext& context) {
+    context.symbol.handlers["to_missing"] = {act::gotoAndPlay(Target::root(), std::string("nowhere")),
+                                             act::setField(Target::self(), "after", true)};
+  });
+  Fixture run("package: demo\nmain: main\nsymbols:\n  main: {frames: 3, labels: {a: 1}, test_missing: {}}\n", registry);
   auto& main = run.clip("demo");
   run.stage().addListener(main, stage::Event::Click, main, "to_missing");
   EXPECT_EQ(run("click demo"), (Lines{"0 click demo demo:to_missing", "0 miss demo \"nowhere\"",
@@ -320,6 +328,22 @@ symbols:
   EXPECT_EQ(run.session().sound().playback(main.channel("myChannel_1"))->path, "snd/a b's & c.mp3");
 }
 
+// Package files are refused with a target that the holder or the main
+// timeline lacks; a builder's code is not read from one.
+const format::Registry& missingChildren() {
+  static const format::Registry registry = [] {
+    namespace act = stage::act;
+    using stage::Target;
+    format::Registry r;
+    r.add("test_missing_children", [](format::BuildContext& context) {
+      context.symbol.scripts[1] = {act::setVisible(Target::holder() / "nothing_here", false),
+                                   act::setVisible(Target::root() / "holder" / "nothing", false)};
+    });
+    return r;
+  }();
+  return registry;
+}
+
 TEST(Addressing, SelfChildHolderRootAndRootChildren) {
   Fixture run(R"(
 package: demo
@@ -343,10 +367,10 @@ symbols:
         - {hide: root.blink}
         - {set: {mark: 1}, on: parent}
         - {set: {mark: 2}, on: root}
-        - {hide: parent.nothing_here}
-        - {hide: root.holder.nothing}
+    test_missing_children: {}
   Plain: {}
-)");
+)",
+              missingChildren());
   EXPECT_FALSE(run.clip("demo.holder.kit.ans_1").visible());
   EXPECT_FALSE(run.clip("demo.holder.blink").visible());
   EXPECT_FALSE(run.clip("demo.blink").visible());

@@ -24,12 +24,16 @@ std::string describe(const stage::Instance& clip) {
 }
 }  // namespace
 
-Session::Session(std::filesystem::path appFolder, std::ostream& out)
-    : out_(out),
+Session::Session(std::filesystem::path appFolder, std::ostream& out) : Session(std::move(appFolder), &out) {}
+
+Session::Session(std::filesystem::path appFolder) : Session(std::move(appFolder), nullptr) {}
+
+Session::Session(std::filesystem::path appFolder, std::ostream* out)
+    : out_(out ? *out : nowhere_),
       appFolder_(std::move(appFolder)),
-      sound_(traceTo(out), appFolder_),
+      sound_(out ? traceTo(*out) : stage::Trace(), appFolder_),
       fetcher_(packages::readerFor(appFolder_)),
-      stage_(std::make_unique<stage::Stage>(sound_, host_, traceTo(out))) {
+      stage_(std::make_unique<stage::Stage>(sound_, host_, out ? traceTo(*out) : stage::Trace())) {
   stage_->setFetcher(&fetcher_);
   stage_->setWaitForLoads(true);
 }

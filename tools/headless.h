@@ -16,6 +16,8 @@ namespace headless {
 class Session {
  public:
   Session(std::filesystem::path appFolder, std::ostream& out);
+  // A session without a trace, for walks that look at the stage only.
+  explicit Session(std::filesystem::path appFolder);
 
   // Shows a package by request ("Content/<name>") or by file; false when it
   // cannot be read (the reason goes to the diagnostic log and the trace).
@@ -35,6 +37,8 @@ class Session {
   stage::RecordingHost& host() { return host_; }
 
  private:
+  Session(std::filesystem::path appFolder, std::ostream* out);
+  std::ostream nowhere_{nullptr};  // what a session without a trace writes to
   std::ostream& out_;
   std::filesystem::path appFolder_;
   stage::RecordingSound sound_;

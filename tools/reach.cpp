@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <set>
 #include <sstream>
 
@@ -94,10 +93,10 @@ class Walker {
   bool cut() const { return cut_; }
 
  private:
+  // The walk looks at the stage only: its session keeps no trace.
   struct Run {
-    std::ostringstream trace;
     Session session;
-    explicit Run(const std::filesystem::path& app) : session(app, trace) {}
+    explicit Run(const std::filesystem::path& app) : session(app) {}
   };
 
   // A fresh copy of the package, led along `path`; null where a clip of the
@@ -123,7 +122,6 @@ class Walker {
       run.session.stage().tick();
       note(run);
     }
-    run.trace.str("");
   }
   void note(Run& run) {
     if (const auto* top = run.session.stage().top())
@@ -172,27 +170,42 @@ class Walker {
   bool cut_ = false;
 };
 
+// "slide 3", "slides 4 and 5", "slides 2, 6 and 7".
 std::string slideList(const std::vector<int>& slides) {
-  std::string out;
-  for (const int k : slides) out += (out.empty() ? "" : ", ") + std::to_string(k);
+  std::string out = slides.size() == 1 ? "slide " : "slides ";
+  for (std::size_t i = 0; i < slides.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == slides.size() ? " and " : ", ") + std::to_string(slides[i]);
   return out;
+}
+
+// What the author sees, with the keys of the deck that decide.
+std::string unreachedProblem(const std::vector<int>& slides) {
+  const bool one = slides.size() == 1;
+  const std::string them = one ? "it" : "them";
+  return slideList(slides) + (one ? " carries" : " carry") +
+         " content that no click from the start screen reaches: place a tab label on " + them +
+         " (tabs.labels of the deck), or, where no control of the deck can lead there, name " + them +
+         " in out_of_reach";
+}
+
+std::string namedProblem(const std::vector<int>& slides) {
+  const bool one = slides.size() == 1;
+  const std::string them = one ? "it" : "them";
+  return slideList(slides) + (one ? " is" : " are") + " named in out_of_reach, yet a click from the start screen reaches " +
+         them + ": take " + them + " out of out_of_reach";
 }
 
 }  // namespace
 
-ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request) {
+ReachResult reachPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
+                         const std::string& file) {
   ReachResult result;
-  const auto read = packages::readerFor(appFolder)(request);
-  if (!read.package) {
-    result.problems.push_back(request + ": cannot be opened");
-    return result;
-  }
-  const stage::Symbol& deck = *read.package->main;
+  const stage::Symbol& deck = *package->main;
   result.slides = static_cast<int>(deck.slides.size());
   result.deck = result.slides > 0;
   if (!result.deck) return result;
 
-  Walker walker(appFolder, read.package);
+  Walker walker(appFolder, package);
   walker.walk();
   result.reached.assign(walker.reached().begin(), walker.reached().end());
   result.content = contentSlides(deck);
@@ -204,16 +217,23 @@ ReachResult reachPackage(const std::filesystem::path& appFolder, const std::stri
   for (const int k : named)
     if (walker.reached().count(k)) result.namedButReached.push_back(k);
 
-  if (!result.unreached.empty())
-    result.problems.push_back(request + ": slides " + slideList(result.unreached) +
-                              " carry content that no click from the start screen reaches");
-  if (!result.namedButReached.empty())
-    result.problems.push_back(request + ": slides " + slideList(result.namedButReached) +
-                              " are named out of reach, yet a click reaches them");
-  for (const auto& fault : walker.layout()) result.problems.push_back(request + ": " + fault);
+  if (!result.unreached.empty()) result.problems.push_back(file + ": " + unreachedProblem(result.unreached));
+  if (!result.namedButReached.empty()) result.problems.push_back(file + ": " + namedProblem(result.namedButReached));
+  for (const auto& fault : walker.layout()) result.problems.push_back(file + ": " + fault);
   if (result.cut)
-    result.problems.push_back(request + ": the reach walk stopped after " + std::to_string(result.states) + " states");
+    result.problems.push_back(file + ": the reach walk stopped after " + std::to_string(result.states) +
+                              " states, so the slides it did not reach may yet be reachable");
   return result;
+}
+
+ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request) {
+  const auto read = packages::readerFor(appFolder)(request);
+  if (!read.package) {
+    ReachResult result;
+    result.problems.push_back(read.error);
+    return result;
+  }
+  return reachPackage(appFolder, read.package, request + packages::kExtension);
 }
 
 }  // namespace headless

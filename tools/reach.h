@@ -4,8 +4,11 @@
 // the clicks lead to, and tells which slides that carry content (a narration
 // of the deck's own, or a clip placed on the slide) no click reaches.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "stage/symbol.h"
 
 namespace headless {
 
@@ -21,6 +24,10 @@ struct ReachResult {
   std::vector<std::string> problems;  // one line each, empty when the deck passes
 };
 
+// A package read from `file`, which each problem names, walked in the
+// application folder (its slot packages and sounds).
+ReachResult reachPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
+                         const std::string& file);
 // `request` as a content slot makes it: "Content/<name>".
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request);
 

@@ -1,8 +1,10 @@
 #include "tools/walk.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
-#include "stage/log.h"
+#include "packages/packages.h"
 #include "stage/stage.h"
 #include "tools/headless.h"
 
@@ -20,17 +22,52 @@ void collectClickable(const stage::Instance& clip, std::vector<std::weak_ptr<sta
   for (const auto& child : clip.children()) collectClickable(*child, out);
 }
 
-// Lines of the trace that tell of a fault in the package's own code. A
-// package that a slot inside it fails to load is that other package's fault,
-// checked on its own.
-void harvest(std::ostringstream& trace, const std::string& where, std::vector<std::string>& problems) {
-  std::istringstream lines(trace.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find(" miss ") != std::string::npos || line.rfind("! ", 0) == 0)
-      problems.push_back(where + ": " + line);
-  }
-  trace.str("");
+// A jump to a label or frame that its clip does not have: "TICK miss PATH
+// FRAME" in the trace, in plain words.
+std::optional<std::string> missedJump(const std::string& line) {
+  const std::size_t at = line.find(" miss ");
+  if (at == std::string::npos) return std::nullopt;
+  const std::string rest = line.substr(at + 6);
+  const std::size_t split = rest.ends_with('"') ? rest.rfind(" \"") : rest.rfind(' ');
+  if (split == std::string::npos) return "a jump misses: " + rest;
+  return "a jump sends " + rest.substr(0, split) + " to " + rest.substr(split + 1) +
+         ", a label or frame it does not have";
 }
+
+// The faults of the walk, each once, with where the walk first met it and
+// how often.
+class Faults {
+ public:
+  // Reads the trace since the last call. A package that a slot inside it
+  // fails to load is that other package's fault, checked on its own.
+  void harvest(std::ostringstream& trace, const std::string& where) {
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);) {
+      const auto what = missedJump(line);
+      if (!what) continue;
+      auto known = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.what == *what; });
+      if (known == faults_.end()) faults_.push_back({*what, where, 1});
+      else ++known->times;
+    }
+    trace.str("");
+  }
+
+  std::vector<std::string> problems(const std::string& file) const {
+    std::vector<std::string> out;
+    for (const auto& f : faults_)
+      out.push_back(file + ": " + f.what + " (" + f.where +
+                    (f.times > 1 ? "; " + std::to_string(f.times) + " times in the walk" : "") + ")");
+    return out;
+  }
+
+ private:
+  struct Fault {
+    std::string what;
+    std::string where;
+    int times;
+  };
+  std::vector<Fault> faults_;
+};
 
 }  // namespace
 
@@ -40,22 +77,21 @@ std::vector<std::weak_ptr<stage::Instance>> clickableClips(const stage::Instance
   return out;
 }
 
-WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request) {
+WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
+                       const std::string& file) {
   WalkResult result;
   std::ostringstream trace;
   Session session(appFolder, trace);
-  if (!session.openRequest(request)) {
-    result.problems.push_back(request + ": cannot be opened");
-    return result;
-  }
+  session.openPackage(std::move(package));
   stage::Stage& stage = session.stage();
   const auto root = stage.top()->shared_from_this();
-  const auto labels = root->symbol().labels;
-  for (const auto& [label, frame] : labels) {
+  Faults faults;
+  for (const auto& [label, frame] : root->symbol().labels) {
     if (!root->attached()) break;
+    const std::string at = "at label \"" + label + "\"";
     stage.gotoFrame(*root, label, true);
     for (int i = 0; i < kSettleTicks; ++i) stage.tick();
-    harvest(trace, request + " at \"" + label + "\"", result.problems);
+    faults.harvest(trace, at);
     ++result.labels;
     for (const auto& weak : clickableClips(*root)) {
       const auto clip = weak.lock();
@@ -63,11 +99,18 @@ WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string
       session.click(*clip);
       for (int i = 0; i < 3; ++i) stage.tick();
       ++result.clicks;
-      harvest(trace, request + " at \"" + label + "\" clicking " + clip->name(), result.problems);
+      faults.harvest(trace, at + ", clicking " + clip->path());
       stage.gotoFrame(*root, label, true);
     }
   }
+  result.problems = faults.problems(file);
   return result;
+}
+
+WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request) {
+  const auto read = packages::readerFor(appFolder)(request);
+  if (!read.package) return {0, 0, {read.error}};
+  return walkPackage(appFolder, read.package, request + packages::kExtension);
 }
 
 }  // namespace headless

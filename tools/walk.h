@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stage/instance.h"
+#include "stage/symbol.h"
 
 namespace headless {
 
@@ -21,6 +22,10 @@ struct WalkResult {
 // holder before children.
 std::vector<std::weak_ptr<stage::Instance>> clickableClips(const stage::Instance& root);
 
+// A package read from `file`, which each problem names, walked in the
+// application folder (its slot packages and sounds).
+WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
+                       const std::string& file);
 // `request` as a content slot makes it: "Content/<name>".
 WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request);
 

@@ -1,0 +1,149 @@
+// The package check that orvessa-check makes: every shipped package reads
+// and walks clean (each walked once); a fault met in the walk is named once,
+// with its file; many threads give the report of one; and the command line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/package_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::vector<fs::path> shippedPackages() {
+  std::vector<fs::path> out;
+  for (const auto& entry : fs::directory_iterator(fs::path(ORVESSA_APP_FOLDER) / "Content"))
+    if (entry.path().extension() == ".yaml") out.push_back(entry.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class ShippedPackage : public testing::TestWithParam<fs::path> {};
+
+TEST_P(ShippedPackage, ReadsAndWalksClean) {
+  EXPECT_EQ(headless::checkPackage({GetParam(), ORVESSA_APP_FOLDER}, true).problems, Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedPackage, testing::ValuesIn(shippedPackages()), [](const auto& p) {
+  std::string name = p.param.stem().string();
+  std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
+
+// A button placed twice: in main, which has the label "there" its click
+// jumps its holder to, and in Other, which has not. The package reads (one
+// holder has the label); the walk meets the miss at every label it visits.
+const char* kTwoHolders = R"(package: u_0_less_1_se_w
+main: main
+symbols:
+  main:
+    frames: 2
+    labels: {start: 1, there: 2}
+    scripts: {1: [stop], 2: [stop]}
+    children:
+      - {name: go, symbol: Go}
+      - {name: other, symbol: Other, x: 100}
+  Other:
+    children: [{name: go, symbol: Go}]
+  Go:
+    kind: button
+    art: [{rect: [0, 0, 20, 20]}]
+    scripts: {1: [{listen: click, handler: jump, on: self}]}
+    handlers: {jump: [{goto_and_play: there, on: parent}]}
+)";
+
+TEST(PackageCheck, AFaultOfTheWalkIsNamedOnceWithItsFile) {
+  const fs::path folder = fs::path(ORVESSA_APP_FOLDER).parent_path() / "check_walk_app";
+  fs::create_directories(folder);
+  const fs::path file = folder / "u_0_less_1_se_w.yaml";
+  std::ofstream(file) << kTwoHolders;
+  EXPECT_EQ(headless::checkPackage({file, ORVESSA_APP_FOLDER}, true).problems,
+            Lines{file.string() +
+                  ": a jump sends u_0_less_1_se_w.other to \"there\", a label or frame it does not have "
+                  "(at label \"start\", clicking u_0_less_1_se_w.other.go; 2 times in the walk)"});
+}
+
+TEST(PackageCheck, ManyThreadsReportWhatOneDoes) {
+  const fs::path fixture = ORVESSA_CHECK_FIXTURE;
+  std::vector<headless::PackageCheck> checks;
+  for (const char* name : {"u_0_less_1_se_z", "u_0_less_1_se_a", "u_0_less_9_se_none", "u_0_less_1_se_a"})
+    checks.push_back({fixture / "Content" / (std::string(name) + ".yaml"), fixture});
+  const auto one = headless::checkPackages(checks, true, 1);
+  const auto four = headless::checkPackages(checks, true, 4);
+  ASSERT_EQ(one.size(), checks.size());
+  ASSERT_EQ(four.size(), checks.size());
+  for (std::size_t k = 0; k < checks.size(); ++k) EXPECT_EQ(four[k].problems, one[k].problems) << k;
+  EXPECT_EQ(one[0].problems.size(), 1u);
+  EXPECT_EQ(one[1].problems, Lines{});
+  EXPECT_EQ(one[2].problems.size(), 1u);
+}
+
+// ---- the command line ---------------------------------------------------------
+
+struct CheckRun {
+  int status;
+  std::string output;  // stdout and stderr
+};
+
+CheckRun check(const std::string& arguments) {
+  const std::string command = std::string("'") + ORVESSA_CHECK_EXE + "' " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  CheckRun run{-1, {}};
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(CheckCommand, TakesFoldersAndFilesWithOptionsInAnyOrder) {
+  const std::string fixture = ORVESSA_CHECK_FIXTURE;
+  const std::string good = fixture + "/Content/u_0_less_1_se_a.yaml";
+  const std::string bad = fixture + "/Content/u_0_less_1_se_z.yaml";
+  const std::string refused = bad + ":17:75: symbols.main.deck.slides[2].say.file: absolute path: \"/etc/passwd\"";
+  struct Case {
+    std::string arguments;
+    int status;
+    std::vector<std::string> says;  // parts of the output, in order
+    const char* never;              // a part the output must not hold
+  };
+  const std::vector<Case> cases = {
+      {"--walk " + fixture, 1, {"FAIL " + refused, "1 passed, 1 failed"}, "u_0_less_1_se_a"},
+      {fixture + " -v --walk", 1, {"ok " + good + ": walked", "reached 6 of 6 slides", "FAIL " + refused}, "-v/"},
+      {"-q " + fixture, 1, {"FAIL " + refused}, "passed"},
+      {"--walk " + good + " --app " + fixture, 0, {"1 passed, 0 failed"}, "FAIL"},
+      {"--app " + fixture + " " + good + " " + bad, 1, {"FAIL " + refused, "1 passed, 1 failed"}, nullptr},
+      {"-- " + good, 0, {"1 passed, 0 failed"}, nullptr},
+      {fixture + " --wlak", 2, {"orvessa-check: unknown option --wlak", "usage: orvessa-check"}, "passed"},
+      {fixture + " --app", 2, {"orvessa-check: --app needs a folder"}, "passed"},
+      {fixture + "/Content/u_0_less_9_se_none.yaml", 2, {"cannot read"}, "passed"},
+      {"--help", 0, {"usage: orvessa-check [--walk] [-v|-q] [--app DIR] [PATH...]"}, "passed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CheckRun run = check(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    std::size_t from = 0;
+    for (const auto& part : c.says) {
+      const std::size_t at = run.output.find(part, from);
+      EXPECT_NE(at, std::string::npos) << "missing \"" << part << "\" in\n" << run.output;
+      if (at != std::string::npos) from = at + part.size();
+    }
+    if (c.never) {
+      EXPECT_EQ(run.output.find(c.never), std::string::npos) << run.output;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "tools/package_check.h"
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+#include <thread>
+
+#include "packages/packages.h"
+#include "tools/reach.h"
+#include "tools/walk.h"
+
+namespace headless {
+
+namespace {
+
+std::string walkSummary(const WalkResult& walk, const ReachResult& reach) {
+  std::string out = "walked " + std::to_string(walk.labels) + " labels with " + std::to_string(walk.clicks) + " clicks";
+  if (reach.deck)
+    out += "; reached " + std::to_string(reach.reached.size()) + " of " + std::to_string(reach.slides) +
+           " slides in " + std::to_string(reach.states) + " states";
+  return out;
+}
+
+CheckResult check(const PackageCheck& c, bool walk) {
+  const auto read = packages::readCourseFile(c.file);
+  if (!read.package) return {{read.error}, {}};
+  if (!walk) return {{}, "reads"};
+  const std::string file = c.file.string();
+  auto walked = walkPackage(c.app, read.package, file);
+  const auto reach = reachPackage(c.app, read.package, file);
+  CheckResult result{std::move(walked.problems), walkSummary(walked, reach)};
+  result.problems.insert(result.problems.end(), reach.problems.begin(), reach.problems.end());
+  return result;
+}
+
+// The largest files first, so that the longest walks do not start last.
+std::vector<std::size_t> largestFirst(const std::vector<PackageCheck>& checks) {
+  std::vector<std::uintmax_t> sizes;
+  for (const auto& c : checks) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(c.file, error);
+    sizes.push_back(error ? 0 : size);
+  }
+  std::vector<std::size_t> order(checks.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+  return order;
+}
+
+}  // namespace
+
+CheckResult checkPackage(const PackageCheck& c, bool walk) {
+  try {
+    return check(c, walk);
+  } catch (const std::exception& e) {
+    return {{c.file.string() + ": the check stopped: " + e.what()}, {}};
+  }
+}
+
+std::vector<CheckResult> checkPackages(const std::vector<PackageCheck>& checks, bool walk, unsigned threads) {
+  std::vector<CheckResult> results(checks.size());
+  const auto order = largestFirst(checks);
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t k; (k = next++) < order.size();) results[order[k]] = checkPackage(checks[order[k]], walk);
+  };
+  {
+    std::vector<std::jthread> helpers;  // joined at the end of this block, once every check is done
+    for (std::size_t i = 1; i < std::min<std::size_t>(threads, checks.size()); ++i) helpers.emplace_back(work);
+    work();
+  }
+  return results;
+}
+
+}  // namespace headless
