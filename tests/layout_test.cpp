@@ -102,7 +102,7 @@ struct LayoutCase {
 };
 
 TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
-  const std::string p = "Content/u_0_less_1_se_l: slide 1: u_0_less_1_se_l.";
+  const std::string p = "Content/u_0_less_1_se_l.yaml: slide 1: u_0_less_1_se_l.";
   const std::vector<LayoutCase> cases = {
       {"cards apart (and the panels opened over them)", card("card_1", 40, 60) + card("card_2", 40, 200), {}},
       {"a card over its neighbour's button",
