@@ -12,7 +12,11 @@ namespace headless {
 
 namespace {
 
-constexpr stage::Rect kScreen{0, 0, art::kStageWidth, art::kStageHeight};
+// The window shows the screen: the package area and, under it, the course
+// menu's bar, which the menu packages draw on. A section's content keeps to
+// the package area.
+constexpr stage::Rect kScreen{0, 0, art::kScreenWidth, art::kScreenHeight};
+constexpr stage::Rect kPackageArea{0, 0, art::kStageWidth, art::kStageHeight};
 // Pointer points tried over a clip that takes clicks, this far apart at most.
 constexpr double kProbeStep = 4;
 
@@ -147,7 +151,7 @@ class Reader {
       const Drawn& d = drawn_[i];
       if (!d.content || !d.opaque()) continue;
       const std::string who = d.owner->path();
-      if (!contains(kScreen, d.box)) note(who + " runs off the screen");
+      if (!contains(kPackageArea, d.box)) note(who + " runs off the screen");
       for (const auto& part : parts)
         if (covers(d.box, part.box)) note(who + " covers the deck's " + part.name);
       if (d.item->shape == stage::Shape::Text) checkCovered(i);

@@ -7,6 +7,7 @@
 #include "packages/packages.h"
 #include "stage/stage.h"
 #include "tools/headless.h"
+#include "tools/layout.h"
 
 namespace headless {
 
@@ -42,14 +43,14 @@ class Faults {
   // fails to load is that other package's fault, checked on its own.
   void harvest(std::ostringstream& trace, const std::string& where) {
     std::istringstream lines(trace.str());
-    for (std::string line; std::getline(lines, line);) {
-      const auto what = missedJump(line);
-      if (!what) continue;
-      auto known = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.what == *what; });
-      if (known == faults_.end()) faults_.push_back({*what, where, 1});
-      else ++known->times;
-    }
+    for (std::string line; std::getline(lines, line);)
+      if (const auto what = missedJump(line)) note(*what, where);
     trace.str("");
+  }
+  void note(const std::string& what, const std::string& where) {
+    auto known = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.what == what; });
+    if (known == faults_.end()) faults_.push_back({what, where, 1});
+    else ++known->times;
   }
 
   std::vector<std::string> problems(const std::string& file) const {
@@ -86,12 +87,20 @@ WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<c
   stage::Stage& stage = session.stage();
   const auto root = stage.top()->shared_from_this();
   Faults faults;
+  // A deck's layout is read by the reach walk, in every state its clicks
+  // lead to; any other package's here, on each label and after each click.
+  const bool readsLayout = root->symbol().slides.empty();
+  const auto layout = [&](const std::string& where) {
+    if (readsLayout)
+      for (const auto& fault : layoutFaults(stage, nullptr)) faults.note(fault, where);
+  };
   for (const auto& [label, frame] : root->symbol().labels) {
     if (!root->attached()) break;
     const std::string at = "at label \"" + label + "\"";
     stage.gotoFrame(*root, label, true);
     for (int i = 0; i < kSettleTicks; ++i) stage.tick();
     faults.harvest(trace, at);
+    layout(at);
     ++result.labels;
     for (const auto& weak : clickableClips(*root)) {
       const auto clip = weak.lock();
@@ -100,6 +109,7 @@ WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<c
       for (int i = 0; i < 3; ++i) stage.tick();
       ++result.clicks;
       faults.harvest(trace, at + ", clicking " + clip->path());
+      layout(at + ", clicking " + clip->path());
       stage.gotoFrame(*root, label, true);
     }
   }
