@@ -6,7 +6,7 @@ namespace kit {
 
 namespace {
 
-constexpr double kSize = 40;
+constexpr double kSize = kSignSize;
 
 stage::ArtItem polygon(std::vector<double> points) {
   stage::ArtItem item;
@@ -35,6 +35,11 @@ std::shared_ptr<stage::Symbol> makeSignButton(format::SymbolTable& table, Sign w
   for (auto& item : marks) item.hit = false;
   art::append(symbol->art, marks);
   return symbol;
+}
+
+art::Items filmCard() {
+  return {art::outlinedBox(kFilmCard, art::colour::kCard, art::colour::kLine, 8),
+          art::text({0, 14, kFilmCard.w, 30}, "Watch and listen", 18, art::colour::kInk, true)};
 }
 
 }  // namespace kit

@@ -1,8 +1,10 @@
 #pragma once
 // The generated buttons of the toggles, jumps and replays, for clips whose
-// package does not place them: pause and play signs, and labelled buttons.
+// package does not place them: pause and play signs, and labelled buttons;
+// and the card of an animation whose package gives it no art.
 #include <memory>
 
+#include "art/looks.h"
 #include "format/symbols.h"
 #include "stage/symbol.h"
 
@@ -10,7 +12,13 @@ namespace kit {
 
 enum class Sign { Pause, Play };
 
-// A round button with two bars (pause) or a triangle (play, resume).
+// A round button with two bars (pause) or a triangle (play, resume), kSignSize across.
+inline constexpr double kSignSize = 40;
 std::shared_ptr<stage::Symbol> makeSignButton(format::SymbolTable& table, Sign sign);
+
+// An animation's card: a captioned panel that shows on every frame, with
+// room below the caption for a play sign and at its foot for a replay.
+inline constexpr stage::Rect kFilmCard{0, 0, 320, 200};
+art::Items filmCard();
 
 }  // namespace kit

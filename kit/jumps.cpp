@@ -31,8 +31,23 @@ Target readJumpTarget(const format::Node& block) {
 }
 
 void placeButton(Clip& clip, const std::string& button, const std::string& label, stage::Rect at, int from,
-                 double x = 0) {
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), label, at); }, x, 0, from, INT_MAX);
+                 double x = 0, double y = 0) {
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), label, at); }, x, y, from, INT_MAX);
+}
+
+// An animation that the package gives no art shows its card from frame 1 on,
+// so that the slide is not empty while it plays, and its buttons go inside
+// it; with art of its own, they stand at its origin.
+bool drawFilmCard(Clip& clip) {
+  if (!clip.symbol().art.empty()) return false;
+  clip.symbol().art = filmCard();
+  return true;
+}
+
+void placeReplay(Clip& clip, const std::string& replay, int from, bool onCard) {
+  const double x = onCard ? (kFilmCard.w - kReplayButton.w) / 2 : 0;
+  const double y = onCard ? kFilmCard.h - kReplayButton.h - 16 : 0;
+  placeButton(clip, replay, "Replay", kReplayButton, from, x, y);
 }
 
 // A replay plays its own timeline on from `from` (frame 1 unless told).
@@ -119,7 +134,7 @@ void buildReplayClip(Clip& clip) {
   const Move move = replayMove(clip, p);
   arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), replay, {moveAction(move)})});
   addStops(clip, p, stopFrame(arming));
-  placeButton(clip, replay, "Replay", kReplayButton, arming.frame);
+  placeReplay(clip, replay, arming.frame, drawFilmCard(clip));
 }
 
 void buildPlayReplayClip(Clip& clip) {
@@ -142,8 +157,11 @@ void buildPlayReplayClip(Clip& clip) {
   arm(symbol, arming, {addClickHandler(symbol, replay, {moveAction(move)})});
   addStops(clip, p, stopFrame(arming));
   const bool oneButton = play == replay;
-  ensureChild(clip, play, [&] { return makeSignButton(clip.table(), Sign::Play); }, 0, 0, 1, oneButton ? INT_MAX : 1);
-  placeButton(clip, replay, "Replay", kReplayButton, arming.frame);
+  const bool onCard = drawFilmCard(clip);
+  const double signX = onCard ? (kFilmCard.w - kSignSize) / 2 : 0, signY = onCard ? (kFilmCard.h - kSignSize) / 2 : 0;
+  ensureChild(clip, play, [&] { return makeSignButton(clip.table(), Sign::Play); }, signX, signY, 1,
+              oneButton ? INT_MAX : 1);
+  placeReplay(clip, replay, arming.frame, onCard);
 }
 
 }  // namespace kit

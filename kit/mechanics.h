@@ -157,8 +157,8 @@ std::shared_ptr<stage::Symbol> makeRunClip(format::SymbolTable& table, const std
 std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect at = {0, 0, 24, 24});
 
 // Where generated children go when the package does not place them: rows
-// down from `top` in one column, or in two once eight rows are full, so that
-// a clip of up to sixteen rows keeps within the 800 x 600 stage.
+// down from `top` in one column, or in two even columns past eight rows, so
+// that a clip of up to sixteen rows keeps within the 800 x 600 stage.
 struct Rows {
   static constexpr double kHeight = 40;      // a 32-unit control and its gap
   static constexpr int kPerColumn = 8;

@@ -95,10 +95,13 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
                            : makeButton(clip.table(), label, look);
         },
         row.x, row.y, 1, lastFrame);
-    std::vector<std::pair<std::string, int>> targets;  // each with the frame it is started from
+    // Each with the frame it is started from; a target that already stands
+    // (placed by the package, or by an earlier row) keeps no slot free here.
+    std::vector<std::pair<std::string, int>> targets;
     for (const auto& m : e.targets) {
       const int* start = std::get_if<int>(&m.frame);
-      if (auto child = childOf(m.target); child && *child != e.button) targets.emplace_back(*child, start ? *start : 2);
+      if (auto child = childOf(m.target); child && *child != e.button && !clip.symbol().placement(*child))
+        targets.emplace_back(*child, start ? *start : 2);
     }
     for (std::size_t k = 0; k < targets.size(); ++k)
       ensureTarget(clip, targets[k].first,

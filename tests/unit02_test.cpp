@@ -72,6 +72,8 @@ class Section : public testing::Test {
     if (!c) throw std::runtime_error("no clip " + path(child));
     return *c;
   }
+  // Where the child shows, in stage coordinates.
+  stage::Rect bounds(const std::string& child) { return section_->stage().bounds(clip(child)); }
   // Jumps the deck as a tab label or a clip's jump would, and lets it settle.
   Lines jump(const std::string& label, int ticks = 12) {
     Lines out = section_->jump(label);
@@ -288,6 +290,25 @@ TEST_F(SectionsBC, TheAnimationsButtonReturnsToSlideOneAtAnyMoment) {
   EXPECT_EQ(clip("back_to_start").frame(), 774);
   EXPECT_FALSE(clip("back_to_start").playing());
   EXPECT_TRUE(hasLine((*this)("click @.back_to_start.button_15"), "goto-play " + path("") + " \"s1\""));
+}
+
+// The jump buttons stand inside their panels, clear of the panel's edge and
+// below what the panel shows above them.
+TEST_F(SectionsBC, TheJumpButtonsStandInsideTheirPanelsBelowTheirPictures) {
+  const auto inside = [](const stage::Rect& inner, const stage::Rect& outer) {
+    return inner.x > outer.x && inner.y > outer.y && inner.x + inner.w < outer.x + outer.w &&
+           inner.y + inner.h < outer.y + outer.h;
+  };
+  (*this)("click @.start\ntick 8\nclick @.button_2\ntick 150\nclick @.story.btn_1\ntick 2");
+  ASSERT_EQ(clip("story").frame(), 143);
+  const stage::Rect picture = bounds("story.ans_1");
+  for (const char* button : {"story.btn_1", "story.btn_2"}) {
+    EXPECT_TRUE(inside(bounds(button), bounds("story"))) << button;
+    EXPECT_GT(bounds(button).y, picture.y + picture.h) << button;
+  }
+  toSlideThree();
+  EXPECT_TRUE(inside(bounds("back_to_start.button_15"), bounds("back_to_start")));
+  EXPECT_GT(bounds("back_to_start.button_15").y, bounds("back_to_start.picture_1").y + bounds("back_to_start.picture_1").h);
 }
 
 TEST_F(SectionsBC, TheStorysButtonsWaitForItsEnd) {

@@ -262,6 +262,30 @@ TEST(Unit3SectionsDE, AnAnswerBoardArmsOnFrame71AndEachButtonStartsItsAnswerAndM
   EXPECT_TRUE(s.hearsOnly(snd("u_3_less_3_4_se_d_e s4")));
 }
 
+// Each board row's marks follow its button, three to a row; a mark an
+// earlier row started already leaves no hole, and the picture inside the
+// second answer of slide 3 shows with that answer, not in its empty box.
+TEST(Unit3SectionsDE, TheMarksOfEachRowFollowItsButtonAndThePictureWaitsForItsAnswer) {
+  Section s("u_3_less_3_4_se_d_e");
+  s("click @.start\ntick 3\nclick @.nxt_btn\ntick");
+  const auto x = [&](const std::string& child) { return s.at(child).first; };
+  const auto y = [&](const std::string& child) { return s.at(child).second; };
+  const std::string two = "movi_2copy_90.";
+  EXPECT_EQ(x(two + "bl_4"), x(two + "bl_1")) << "row 2 begins under the first mark of row 1";
+  EXPECT_EQ(x(two + "bl_5"), x(two + "bl_2"));
+  EXPECT_EQ(x(two + "bl_6"), x(two + "bl_1"));
+  EXPECT_GT(y(two + "bl_6"), y(two + "bl_4"));
+  EXPECT_LT(x(two + "bl_1"), x(two + "ans_2")) << "the marks use the room beside their buttons";
+  s("click @.button_4\ntick 70");
+  ASSERT_EQ(s.slide(), 3);
+  const std::string three = "movi_2copy3_49.";
+  EXPECT_EQ(x(three + "bl_7"), x(three + "bl_1"));
+  EXPECT_EQ(x(three + "bl_9"), x(three + "bl_2"));
+  EXPECT_EQ(s.stage().find(s.path(three + "ans_2.ans_2")), nullptr) << "the answer rests as an empty box";
+  s("click @.movi_2copy3_49.btn_2\ntick 2");
+  EXPECT_TRUE(s.clip(three + "ans_2.ans_2").visible());
+}
+
 TEST(Unit3SectionsFG, TabsOnEntryAndTheAnswerClipsThatSpeakAlone) {
   Section s("u_3_less_3_4_se_f_g");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3\nclick @.nxt_btn\ntick 3");
@@ -586,6 +610,21 @@ TEST(Unit3SectionsMN, WordButtonsSpeakAloneAndTheClosingCueCutsWhatPlays) {
     EXPECT_FALSE(s.hears(kProbe)) << "frame 22";
     EXPECT_EQ(started(s("tick")), Lines{"sound " + closing});
   }
+}
+
+// Slide 10's nine sound buttons stand in two columns of five and four, the
+// second beginning level with the first.
+TEST(Unit3SectionsMN, TheNineWordButtonsShareTwoEvenColumns) {
+  Section s("u_3_less_7_8_se_m_n");
+  s("click @.start\ntick");
+  s.jump("s10");
+  s("tick 2");
+  const std::string board = "Symbol5_49.but";
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(s.at(board + std::to_string(k)).first, s.at(board + "1").first) << k;
+  for (int k = 7; k <= 9; ++k) EXPECT_EQ(s.at(board + std::to_string(k)).first, s.at(board + "6").first) << k;
+  EXPECT_GT(s.at(board + "6").first, s.at(board + "1").first);
+  EXPECT_EQ(s.at(board + "6").second, s.at(board + "1").second);
+  EXPECT_GT(s.at(board + "5").second, s.at(board + "9").second) << "the first column holds the odd row";
 }
 
 }  // namespace

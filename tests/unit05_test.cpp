@@ -388,4 +388,27 @@ TEST(Unit5SectionsJK, TheRhymeFilmPlaysWhenShownAndReplaysWithItsSound) {
   EXPECT_TRUE(s.hears(rhyme));
 }
 
+// The films have no art of their own: each shows its card from the moment it
+// is shown, while it plays and after, with its buttons inside the card.
+TEST(Unit5Films, EachFilmShowsItsCardWhileItPlaysWithItsButtonsInside) {
+  const auto within = [](const stage::Rect& inner, const stage::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  };
+  Section jk("u_5_less_8_9_se_j_k");
+  jk("click @.start\ntick 3\nclick @.nxt_btn\ntick 100");
+  ASSERT_EQ(jk.slide(), 2);
+  const stage::Rect card = jk.stage().bounds(jk.clip("rhyme_film"));
+  EXPECT_GT(card.w * card.h, 0) << "frame 100 of 702 shows the film";
+  jk("tick 610");
+  ASSERT_EQ(jk.clip("rhyme_film").frame(), 702);
+  EXPECT_TRUE(within(jk.stage().bounds(jk.clip("rhyme_film.button_15")), card));
+  Section cd("u_5_less_3_4_se_c_d");
+  cd("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  const stage::Rect months = cd.stage().bounds(cd.clip("months"));
+  EXPECT_TRUE(within(cd.stage().bounds(cd.clip("months.button_1")), months));
+  cd("click @.months.button_1\ntick 1000");
+  EXPECT_EQ(cd.stage().bounds(cd.clip("months")).h, months.h) << "69 s of film keep their card";
+}
+
 }  // namespace
