@@ -277,8 +277,8 @@ std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect 
 }
 
 stage::Rect Rows::row(int index) const {
-  const int column = index / kPerColumn;
-  const int line = index % kPerColumn;
+  const int column = index / perColumn();
+  const int line = index % perColumn();
   return {column * columnWidth(), top + line * kHeight, columnWidth() - 10, kHeight - 8};
 }
 

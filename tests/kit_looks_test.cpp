@@ -133,4 +133,21 @@ TEST(KitLooks, AHotspotAtRestIsFilledAsTheButtonsBesideIt) {
   }
 }
 
+TEST(KitLooks, RowsPastOneColumnShareTwoColumnsEvenly) {
+  const std::pair<int, int> cases[] = {{8, 8}, {9, 5}, {10, 5}, {15, 8}};  // rows, rows of the first column
+  for (const auto& [count, first] : cases) {
+    std::string buttons;
+    for (int b = 1; b <= count; ++b) buttons += "{btn: b" + std::to_string(b) + ", to: ans_" + std::to_string(b) + "}, ";
+    auto k = run(kitClip("{kind: RevealButton, variant: silent, buttons: [" + buttons + "]}"));
+    const double left = k.clip("k.c.b1").globalX(), top = k.clip("k.c.b1").globalY();
+    for (int b = 1; b <= count; ++b) {
+      const auto& button = k.clip("k.c.b" + std::to_string(b));
+      EXPECT_EQ(button.globalX() > left, b > first) << "b" << b << " of " << count;
+      if (b == first + 1) {
+        EXPECT_EQ(button.globalY(), top) << "the second column starts level with the first";
+      }
+    }
+  }
+}
+
 }  // namespace
