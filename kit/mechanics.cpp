@@ -235,8 +235,9 @@ std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std:
 std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label, stage::Rect at,
                                            int runFrames) {
   auto symbol = table.declare(table.fresh("hotspot_look"));
-  const art::Items plain = {art::outlinedBox(at, art::colour::kCard, art::colour::kControl, at.h / 4),
-                            art::text(at, label, 14, art::colour::kControl, true)};
+  // Filled as a button's up look: an outline beside filled buttons reads as disabled.
+  const art::Items plain = {art::box(at, art::colour::kControl, at.h / 4),
+                            art::text(at, label, 14, art::colour::kWhite, true)};
   if (runFrames <= 0) {
     symbol->art = plain;
     return symbol;
@@ -276,9 +277,8 @@ std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect 
 }
 
 stage::Rect Rows::row(int index) const {
-  const int perColumn = (count + columns() - 1) / columns();  // two columns share the rows evenly
-  const int column = index / perColumn;
-  const int line = index % perColumn;
+  const int column = index / perColumn();
+  const int line = index % perColumn();
   return {column * columnWidth(), top + line * kHeight, columnWidth() - 10, kHeight - 8};
 }
 

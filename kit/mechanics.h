@@ -157,14 +157,16 @@ std::shared_ptr<stage::Symbol> makeRunClip(format::SymbolTable& table, const std
 std::shared_ptr<stage::Symbol> makeHint(format::SymbolTable& table, stage::Rect at = {0, 0, 24, 24});
 
 // Where generated children go when the package does not place them: rows
-// down from `top` in one column, or in two even columns past eight rows, so
-// that a clip of up to sixteen rows keeps within the 800 x 600 stage.
+// down from `top` in one column, or, past eight rows, in two columns of
+// even length (a lone row at the top of a second column reads as a stray),
+// so that a clip of up to sixteen rows keeps within the 800 x 600 stage.
 struct Rows {
   static constexpr double kHeight = 40;      // a 32-unit control and its gap
   static constexpr int kPerColumn = 8;
   int count = 1;
   double top = 0;
   int columns() const { return count > kPerColumn ? 2 : 1; }
+  int perColumn() const { return (count + columns() - 1) / columns(); }
   double columnWidth() const { return art::kStageWidth / columns(); }
   stage::Rect row(int index) const;          // the whole row
 };

@@ -110,4 +110,51 @@ TEST(KitLooks, ButtonsAreLabelledByTheirRole) {
   }
 }
 
+TEST(KitLooks, AHotspotAtRestIsFilledAsTheButtonsBesideIt) {
+  // What frame 1 draws first of a clip: its face, with the label's colour.
+  struct Face {
+    std::uint32_t fill;
+    bool outlined;
+    std::uint32_t ink;
+  };
+  auto face = [](const stage::Instance& clip) {
+    Face f{};
+    bool found = false;
+    for (const auto& item : clip.symbol().art) {
+      if (item.from > 1 || (item.look != stage::ButtonLook::Always && item.look != stage::ButtonLook::Up)) continue;
+      if (item.shape == stage::Shape::Rect && !found) f.fill = item.fill, f.outlined = item.hasStroke, found = true;
+      if (item.shape == stage::Shape::Text) f.ink = item.fill;
+    }
+    return f;
+  };
+  const std::string blocks[] = {
+      "{kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_1}, {btn: h, hotspot: true, to: ans_2}]}",
+      "{kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_1}, {btn: h, hotspot: true, to: h}]}",
+  };
+  for (const auto& block : blocks) {
+    auto k = run(kitClip(block));
+    const Face button = face(k.clip("k.c.b")), hotspot = face(k.clip("k.c.h"));
+    EXPECT_EQ(hotspot.fill, button.fill) << block;
+    EXPECT_FALSE(hotspot.outlined) << block;
+    EXPECT_EQ(hotspot.ink, button.ink) << block;
+  }
+}
+
+TEST(KitLooks, RowsPastOneColumnShareTwoColumnsEvenly) {
+  const std::pair<int, int> cases[] = {{8, 8}, {9, 5}, {10, 5}, {15, 8}};  // rows, rows of the first column
+  for (const auto& [count, first] : cases) {
+    std::string buttons;
+    for (int b = 1; b <= count; ++b) buttons += "{btn: b" + std::to_string(b) + ", to: ans_" + std::to_string(b) + "}, ";
+    auto k = run(kitClip("{kind: RevealButton, variant: silent, buttons: [" + buttons + "]}"));
+    const double left = k.clip("k.c.b1").globalX(), top = k.clip("k.c.b1").globalY();
+    for (int b = 1; b <= count; ++b) {
+      const auto& button = k.clip("k.c.b" + std::to_string(b));
+      EXPECT_EQ(button.globalX() > left, b > first) << "b" << b << " of " << count;
+      if (b == first + 1) {
+        EXPECT_EQ(button.globalY(), top) << "the second column starts level with the first";
+      }
+    }
+  }
+}
+
 }  // namespace
