@@ -75,12 +75,12 @@ std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table) {
   return symbol;
 }
 
-std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label) {
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label, double shift) {
   auto symbol = table.declare(table.fresh("deck_tab"));
   symbol->kind = stage::SymbolKind::Button;
   // The tabs stand 72 units apart; at this size the longest caption,
   // "additional 1", keeps a few units clear of the edges.
-  symbol->art = art::buttonLooks({0, 0, 70, 26}, tabCaption(label), colour::kAccent, 9);
+  symbol->art = art::buttonLooks({shift, 0, 70, 26}, tabCaption(label), colour::kAccent, 9);
   return symbol;
 }
 

@@ -116,7 +116,7 @@ class Builder {
     placePanels(c_, deck_.panels);
     if (v_.tabs)
       for (const int tab : tabsBottomToTop())
-        place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab)); },
+        place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab), tabLookShift(tab)); },
               {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
     if (v_.startButton)
       place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());

@@ -15,6 +15,8 @@ std::string tabName(int tab) { return "button_" + std::to_string(tab); }
 
 double tabColumn(int tab) { return tab % 2 == 1 ? 323.45 : 395.2; }
 
+double tabLookShift(int tab) { return tab >= 5 ? 2 * (tabColumn(2) - tabColumn(1)) : 0; }
+
 std::string variantLabel(TabVariant variant, int tab) {
   if (variant == TabVariant::NumberTabs) return tab == 1 ? "number" : "additional";
   const int pair = (tab - 1) / 2;

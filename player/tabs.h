@@ -16,6 +16,11 @@ inline constexpr double kLoweredY = 4.2;
 
 std::string tabName(int tab);  // "button_3"
 double tabColumn(int tab);     // odd tabs 323.45, even tabs 395.2
+// How far right of its column a tab's look stands. Tabs of one column stand
+// on one another; the third pair's looks stand beside the first two pairs',
+// so that a deck that leaves a third-pair tab shown beside another of its
+// column (u_24_less_1_se_a_b_c's activity_2 beside activity_1) shows both.
+double tabLookShift(int tab);
 // The label a tab leads to in its variant ("number", "activity_1" ...).
 std::string variantLabel(TabVariant variant, int tab);
 // The variant a package name implies: one section letter, NumberTabs.

@@ -435,14 +435,30 @@ TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
 // Where two tabs of one column show at once, the pointer finds the one that
 // answers: a tab without a handler stands below it, whatever its number.
 TEST(DeckTabs, ATabWithoutAHandlerStandsBelowTheOneThatAnswers) {
-  Fixture run(package("u_0_less_1_se_a_b_c", eightSlides("{wired: [1, 3], idle: [5]}", "tabs: \"+3 +5\"")),
+  Fixture run(package("u_0_less_1_se_a_b_c", eightSlides("{wired: [3], idle: [1]}", "tabs: \"+1 +3\"")),
               packages::registry());
   run("click u_0_less_1_se_a_b_c.start\ntick");
   const auto& stage = run.stage();
-  const auto box = stage.bounds(run.clip("u_0_less_1_se_a_b_c.button_5"));
+  const auto box = stage.bounds(run.clip("u_0_less_1_se_a_b_c.button_1"));
   const stage::Instance* hit = stage.pointerTargetAt(box.x + box.w / 2, box.y + box.h / 2);
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->name(), "button_3");
+}
+
+TEST(DeckTabs, TheThirdPairStandsBesideTheFirstTwo) {
+  // activity_2 left shown beside activity_1 in their column: both show whole.
+  Fixture run(package("u_0_less_1_se_a_b_c", eightSlides("{wired: [1, 3, 5]}", "tabs: \"^3 ^5 | -1 +3 +5\"")),
+              packages::registry());
+  run("click u_0_less_1_se_a_b_c.start\ntick");
+  const auto& stage = run.stage();
+  const auto hitsItself = [&](const std::string& tab) {
+    const auto box = stage.bounds(run.clip("u_0_less_1_se_a_b_c." + tab));
+    return stage.pointerTargetAt(box.x + box.w / 2, box.y + box.h / 2) == &run.clip("u_0_less_1_se_a_b_c." + tab);
+  };
+  EXPECT_TRUE(hitsItself("button_3"));
+  EXPECT_TRUE(hitsItself("button_5"));
+  EXPECT_DOUBLE_EQ(stage.bounds(run.clip("u_0_less_1_se_a_b_c.button_5")).x,
+                   stage.bounds(run.clip("u_0_less_1_se_a_b_c.button_3")).x + 2 * (395.2 - 323.45));
 }
 
 TEST(DeckTabs, ShownRunsEndEachSlidesStepWithTheirTabsInButtonOrder) {
