@@ -24,15 +24,19 @@ std::string describe(const stage::Instance& clip) {
 }
 }  // namespace
 
-Session::Session(std::filesystem::path appFolder, std::ostream& out) : Session(std::move(appFolder), &out) {}
+Course::Course(std::filesystem::path app) : folder(std::move(app)), read(packages::readerFor(folder)) {}
 
-Session::Session(std::filesystem::path appFolder) : Session(std::move(appFolder), nullptr) {}
+Session::Session(std::filesystem::path appFolder, std::ostream& out) : Session(Course(std::move(appFolder)), &out) {}
 
-Session::Session(std::filesystem::path appFolder, std::ostream* out)
+Session::Session(const Course& course, std::ostream& out) : Session(course, &out) {}
+
+Session::Session(const Course& course) : Session(course, nullptr) {}
+
+Session::Session(const Course& course, std::ostream* out)
     : out_(out ? *out : nowhere_),
-      appFolder_(std::move(appFolder)),
+      appFolder_(course.folder),
       sound_(out ? traceTo(*out) : stage::Trace(), appFolder_),
-      fetcher_(packages::readerFor(appFolder_)),
+      fetcher_(course.read),
       stage_(std::make_unique<stage::Stage>(sound_, host_, out ? traceTo(*out) : stage::Trace())) {
   stage_->setFetcher(&fetcher_);
   stage_->setWaitForLoads(true);

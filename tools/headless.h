@@ -13,11 +13,22 @@
 
 namespace headless {
 
+// Where a walk runs: the application folder, whose sounds it hears, and how
+// its slots read their packages (from the folder, or through reads that
+// walks share).
+struct Course {
+  std::filesystem::path folder;
+  stage::PackageReader read;
+  explicit Course(std::filesystem::path app);
+  Course(std::filesystem::path app, stage::PackageReader reader) : folder(std::move(app)), read(std::move(reader)) {}
+};
+
 class Session {
  public:
   Session(std::filesystem::path appFolder, std::ostream& out);
+  Session(const Course& course, std::ostream& out);
   // A session without a trace, for walks that look at the stage only.
-  explicit Session(std::filesystem::path appFolder);
+  explicit Session(const Course& course);
 
   // Shows a package by request ("Content/<name>") or by file; false when it
   // cannot be read (the reason goes to the diagnostic log and the trace).
@@ -37,7 +48,7 @@ class Session {
   stage::RecordingHost& host() { return host_; }
 
  private:
-  Session(std::filesystem::path appFolder, std::ostream* out);
+  Session(const Course& course, std::ostream* out);
   std::ostream nowhere_{nullptr};  // what a session without a trace writes to
   std::ostream& out_;
   std::filesystem::path appFolder_;

@@ -147,6 +147,7 @@ class Reader {
 
   void checkContent() {
     const auto parts = deckParts();
+    indexContent();
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
       const Drawn& d = drawn_[i];
       if (!d.content || !d.opaque()) continue;
@@ -154,20 +155,21 @@ class Reader {
       if (!contains(kPackageArea, d.box)) note(who + " runs off the screen");
       for (const auto& part : parts)
         if (covers(d.box, part.box)) note(who + " covers the deck's " + part.name);
-      if (d.item->shape == stage::Shape::Text) checkCovered(i);
-      if (clickable_.count(d.owner)) checkOverButton(i);
-      checkStraddle(i);
+      for (const std::size_t j : drawnOver(i)) checkPair(d, drawn_[j]);
     }
   }
 
-  // Nothing of another clip lies over the face of a button.
-  void checkOverButton(std::size_t face) {
-    const Drawn& button = drawn_[face];
-    for (std::size_t j = face + 1; j < drawn_.size(); ++j) {
-      const Drawn& over = drawn_[j];
-      if (over.content && over.opaque() && !within(*over.owner, *button.owner) && covers(button.box, over.box))
-        note(over.owner->path() + " lies over the button " + button.owner->path());
-    }
+  // `over`, a content look drawn after `under`, covers it: a text under it,
+  // anything of another clip over a button's face, and two looks of which
+  // one lies across the other's edge (a card over its neighbour's button, a
+  // mark over a card's corner) are faults; a look wholly within another is not.
+  void checkPair(const Drawn& under, const Drawn& over) {
+    if (under.item->shape == stage::Shape::Text)
+      note(under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
+    if (clickable_.count(under.owner) && !within(*over.owner, *under.owner))
+      note(over.owner->path() + " lies over the button " + under.owner->path());
+    if (over.owner != under.owner && !contains(under.box, over.box) && !contains(over.box, under.box))
+      note(over.owner->path() + " lies across the edge of " + under.owner->path());
   }
 
   static bool within(const stage::Instance& clip, const stage::Instance& holder) {
@@ -176,27 +178,32 @@ class Reader {
     return false;
   }
 
-  // Two looks of content either stand apart or one within the other; one
-  // across the edge of another is a card over its neighbour's button, a mark
-  // over a card's corner.
-  void checkStraddle(std::size_t first) {
-    const Drawn& a = drawn_[first];
-    for (std::size_t j = first + 1; j < drawn_.size(); ++j) {
-      const Drawn& b = drawn_[j];
-      if (!b.content || !b.opaque() || b.owner == a.owner || !covers(a.box, b.box)) continue;
-      if (contains(a.box, b.box) || contains(b.box, a.box)) continue;
-      note(b.owner->path() + " lies across the edge of " + a.owner->path());
-    }
+  // The content looks by the cells of a grid over the screen that they
+  // touch, so that a page of hundreds of buttons is read in one pass.
+  static constexpr double kCell = 50;
+  static constexpr int kColumns = static_cast<int>(art::kScreenWidth / kCell) + 1;
+  static constexpr int kRows = static_cast<int>(art::kScreenHeight / kCell) + 1;
+  template <typename Visit>
+  static void forCells(const stage::Rect& box, Visit visit) {
+    const auto cell = [](double at, int count) { return std::clamp(static_cast<int>(at / kCell), 0, count - 1); };
+    for (int cx = cell(box.x, kColumns); cx <= cell(box.x + box.w, kColumns); ++cx)
+      for (int cy = cell(box.y, kRows); cy <= cell(box.y + box.h, kRows); ++cy) visit(cy * kColumns + cx);
   }
-
-  // A content text under a clip drawn after it.
-  void checkCovered(std::size_t text) {
-    const Drawn& t = drawn_[text];
-    for (std::size_t j = text + 1; j < drawn_.size(); ++j) {
-      const Drawn& over = drawn_[j];
-      if (over.content && over.opaque() && covers(over.box, t.box))
-        note(t.owner->path() + ": the text " + quoted(t.item->text) + " lies under " + over.owner->path());
-    }
+  void indexContent() {
+    cells_.assign(kColumns * kRows, {});
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+      if (drawn_[i].content && drawn_[i].opaque()) forCells(drawn_[i].box, [&](int c) { cells_[c].push_back(i); });
+  }
+  // The content looks drawn after look `i` that cover it, in paint order.
+  std::vector<std::size_t> drawnOver(std::size_t i) const {
+    std::vector<std::size_t> out;
+    forCells(drawn_[i].box, [&](int c) {
+      for (const std::size_t j : cells_[c])
+        if (j > i && covers(drawn_[i].box, drawn_[j].box)) out.push_back(j);
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
   }
 
   static std::string size(const stage::Rect& r) {
@@ -208,6 +215,7 @@ class Reader {
   const stage::Instance* deck_;
   std::vector<Drawn> drawn_;
   std::set<const stage::Instance*> clickable_;
+  std::vector<std::vector<std::size_t>> cells_;
   std::set<std::string> found_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -21,13 +23,37 @@ std::string walkSummary(const WalkResult& walk, const ReachResult& reach) {
   return out;
 }
 
-CheckResult check(const PackageCheck& c, bool walk) {
+// What the slots of one run's walks read, read once: a built package is
+// never changed, so every walk may show the same one. Two walks that ask
+// for a package at once may both read it; the first read is kept.
+class SharedReads {
+ public:
+  stage::PackageReader readerFor(const std::filesystem::path& app) {
+    return [this, app, read = packages::readerFor(app)](const std::string& request) {
+      const std::string key = (app / request).string();
+      {
+        const std::lock_guard lock(mutex_);
+        if (const auto known = reads_.find(key); known != reads_.end()) return known->second;
+      }
+      auto result = read(request);
+      const std::lock_guard lock(mutex_);
+      return reads_.try_emplace(key, std::move(result)).first->second;
+    };
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, stage::LoadResult> reads_;
+};
+
+CheckResult check(const PackageCheck& c, bool walk, SharedReads& reads) {
   const auto read = packages::readCourseFile(c.file);
   if (!read.package) return {{read.error}, {}};
   if (!walk) return {{}, "reads"};
   const std::string file = c.file.string();
-  auto walked = walkPackage(c.app, read.package, file);
-  const auto reach = reachPackage(c.app, read.package, file);
+  const Course course(c.app, reads.readerFor(c.app));
+  auto walked = walkPackage(course, read.package, file);
+  const auto reach = reachPackage(course, read.package, file);
   CheckResult result{std::move(walked.problems), walkSummary(walked, reach)};
   result.problems.insert(result.problems.end(), reach.problems.begin(), reach.problems.end());
   return result;
@@ -47,22 +73,28 @@ std::vector<std::size_t> largestFirst(const std::vector<PackageCheck>& checks) {
   return order;
 }
 
-}  // namespace
-
-CheckResult checkPackage(const PackageCheck& c, bool walk) {
+CheckResult checkSharing(const PackageCheck& c, bool walk, SharedReads& reads) {
   try {
-    return check(c, walk);
+    return check(c, walk, reads);
   } catch (const std::exception& e) {
     return {{c.file.string() + ": the check stopped: " + e.what()}, {}};
   }
+}
+
+}  // namespace
+
+CheckResult checkPackage(const PackageCheck& c, bool walk) {
+  SharedReads reads;
+  return checkSharing(c, walk, reads);
 }
 
 std::vector<CheckResult> checkPackages(const std::vector<PackageCheck>& checks, bool walk, unsigned threads) {
   std::vector<CheckResult> results(checks.size());
   const auto order = largestFirst(checks);
   std::atomic<std::size_t> next{0};
+  SharedReads reads;
   const auto work = [&] {
-    for (std::size_t k; (k = next++) < order.size();) results[order[k]] = checkPackage(checks[order[k]], walk);
+    for (std::size_t k; (k = next++) < order.size();) results[order[k]] = checkSharing(checks[order[k]], walk, reads);
   };
   {
     std::vector<std::jthread> helpers;  // joined at the end of this block, once every check is done

@@ -49,8 +49,8 @@ std::vector<int> contentSlides(const stage::Symbol& deck) {
 
 class Walker {
  public:
-  Walker(std::filesystem::path app, std::shared_ptr<const stage::Package> package)
-      : app_(std::move(app)), package_(std::move(package)), deck_(*package_->main) {}
+  Walker(const Course& course, std::shared_ptr<const stage::Package> package)
+      : course_(course), package_(std::move(package)), deck_(*package_->main) {}
 
   // Breadth first over the states the clicks lead to. A state is the deck's
   // frame and slide number with the clips that can be clicked there; one is
@@ -96,13 +96,13 @@ class Walker {
   // The walk looks at the stage only: its session keeps no trace.
   struct Run {
     Session session;
-    explicit Run(const std::filesystem::path& app) : session(app) {}
+    explicit Run(const Course& course) : session(course) {}
   };
 
   // A fresh copy of the package, led along `path`; null where a clip of the
   // path is no longer there.
   std::unique_ptr<Run> replay(const Path& path) {
-    auto run = std::make_unique<Run>(app_);
+    auto run = std::make_unique<Run>(course_);
     run->session.openPackage(package_);
     settle(*run);
     for (const auto& step : path) {
@@ -137,8 +137,9 @@ class Walker {
   }
 
   // Looks that stand apart one at a time may meet once all are open: the
-  // state with every content clip clicked once, in order, is read as well.
-  // The run is spent afterwards.
+  // state with every content clip clicked once, in order, is read as well,
+  // once the runs the clicks started have settled. The run is spent
+  // afterwards.
   void openEverything(Run& run, const std::vector<std::string>& clicks) {
     bool clicked = false;
     for (const auto& step : clicks) {
@@ -146,11 +147,13 @@ class Walker {
       const auto* top = run.session.stage().top();
       if (!clip || !top || !clip->visible() || !withinContent(*clip, *top)) continue;
       run.session.click(*clip);
+      run.session.stage().tick();
       note(run);
-      settle(run);
       clicked = true;
     }
-    if (clicked && run.session.stage().top()) noteLayout(run);
+    if (!clicked) return;
+    settle(run);
+    if (run.session.stage().top()) noteLayout(run);
   }
 
   static std::vector<std::string> clickablePaths(Run& run) {
@@ -161,7 +164,7 @@ class Walker {
     return out;
   }
 
-  std::filesystem::path app_;
+  const Course& course_;
   std::shared_ptr<const stage::Package> package_;
   const stage::Symbol& deck_;
   std::set<int> reached_;
@@ -197,15 +200,14 @@ std::string namedProblem(const std::vector<int>& slides) {
 
 }  // namespace
 
-ReachResult reachPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
-                         const std::string& file) {
+ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
   ReachResult result;
   const stage::Symbol& deck = *package->main;
   result.slides = static_cast<int>(deck.slides.size());
   result.deck = result.slides > 0;
   if (!result.deck) return result;
 
-  Walker walker(appFolder, package);
+  Walker walker(course, package);
   walker.walk();
   result.reached.assign(walker.reached().begin(), walker.reached().end());
   result.content = contentSlides(deck);
@@ -233,7 +235,7 @@ ReachResult reachPackage(const std::filesystem::path& appFolder, const std::stri
     result.problems.push_back(read.error);
     return result;
   }
-  return reachPackage(appFolder, read.package, request + packages::kExtension);
+  return reachPackage(Course(appFolder), read.package, request + packages::kExtension);
 }
 
 }  // namespace headless

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stage/symbol.h"
+#include "tools/headless.h"
 
 namespace headless {
 
@@ -25,9 +26,8 @@ struct ReachResult {
 };
 
 // A package read from `file`, which each problem names, walked in the
-// application folder (its slot packages and sounds).
-ReachResult reachPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
-                         const std::string& file);
+// course (its slot packages and sounds).
+ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file);
 // `request` as a content slot makes it: "Content/<name>".
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request);
 

@@ -78,11 +78,10 @@ std::vector<std::weak_ptr<stage::Instance>> clickableClips(const stage::Instance
   return out;
 }
 
-WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
-                       const std::string& file) {
+WalkResult walkPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
   WalkResult result;
   std::ostringstream trace;
-  Session session(appFolder, trace);
+  Session session(course, trace);
   session.openPackage(std::move(package));
   stage::Stage& stage = session.stage();
   const auto root = stage.top()->shared_from_this();
@@ -120,7 +119,7 @@ WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<c
 WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request) {
   const auto read = packages::readerFor(appFolder)(request);
   if (!read.package) return {0, 0, {read.error}};
-  return walkPackage(appFolder, read.package, request + packages::kExtension);
+  return walkPackage(Course(appFolder), read.package, request + packages::kExtension);
 }
 
 }  // namespace headless

@@ -9,6 +9,7 @@
 
 #include "stage/instance.h"
 #include "stage/symbol.h"
+#include "tools/headless.h"
 
 namespace headless {
 
@@ -23,9 +24,8 @@ struct WalkResult {
 std::vector<std::weak_ptr<stage::Instance>> clickableClips(const stage::Instance& root);
 
 // A package read from `file`, which each problem names, walked in the
-// application folder (its slot packages and sounds).
-WalkResult walkPackage(const std::filesystem::path& appFolder, std::shared_ptr<const stage::Package> package,
-                       const std::string& file);
+// course (its slot packages and sounds).
+WalkResult walkPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file);
 // `request` as a content slot makes it: "Content/<name>".
 WalkResult walkPackage(const std::filesystem::path& appFolder, const std::string& request);
 
