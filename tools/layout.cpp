@@ -58,6 +58,7 @@ struct Drawn {
   const stage::ArtItem* item;
   stage::Rect box;
   const stage::Instance* content;  // the content clip of the deck it belongs to, if any
+  bool fits = true;                // a text: whether its layout fits its box
   bool opaque() const { return item->shape == stage::Shape::Text || item->shape == stage::Shape::Image || item->hasFill; }
 };
 
@@ -86,22 +87,25 @@ class Reader {
     const double x = x0 + clip.x(), y = y0 + clip.y();
     for (const auto& item : clip.symbol().art) {
       if (!clip.shows(item)) continue;
-      stage::Rect box = item.box;
-      if (item.shape == stage::Shape::Text) box = art::textExtent(item, art::layOutText(item));
-      drawn_.push_back({&clip, &item, moved(box, x, y), content});
+      Drawn d{&clip, &item, moved(item.box, x, y), content};
+      if (item.shape == stage::Shape::Text) {
+        const auto layout = art::layOutText(item);
+        if (layout.lines.empty()) continue;
+        d.box = moved(art::textExtent(item, layout), x, y);
+        d.fits = layout.fits;
+      }
+      drawn_.push_back(d);
     }
     for (const auto& child : clip.children())
       collect(*child, x, y, content ? content : (&clip == deck_ && isContent(*child) ? child.get() : nullptr));
   }
 
   void checkText(const Drawn& d) {
-    const auto layout = art::layOutText(*d.item);
-    if (layout.lines.empty()) return;
-    if (!layout.fits)
-      found_.insert(d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " +
-                    size(d.item->box) + ", even in the smallest type");
+    if (!d.fits)
+      note(d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " + size(d.item->box) +
+           ", even in the smallest type");
     else if (!contains(kScreen, d.box))
-      found_.insert(d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen");
+      note(d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen");
   }
 
   // A clip that takes clicks must be hit by the pointer somewhere on the
