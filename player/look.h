@@ -28,8 +28,8 @@ enum class Sign { Previous, Next, Replay };
 std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign sign, const std::string& overLabel,
                                        const std::string& outLabel);
 std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table);
-// A tab captioned with the label it leads to, read as words.
-// A tab's look, `shift` units right of the tab's own place.
+// A tab captioned with the label it leads to, read as words, its look
+// `shift` units right of the tab's own place.
 std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label, double shift = 0);
 // "additional 1" from "additional_1": a label's underscores read as blanks.
 std::string tabCaption(const std::string& label);

@@ -1,7 +1,6 @@
 #include "tools/layout.h"
 
 #include <algorithm>
-#include <climits>
 #include <set>
 
 #include "art/looks.h"
@@ -45,12 +44,7 @@ std::string quoted(const std::string& text) {
   return "\"" + one + "\"";
 }
 
-// The deck's own parts (tabs, controls, start, panels) stand over every
-// frame to the end; content stands over slides.
-bool isContent(const stage::Instance& child) {
-  const auto* p = child.placement();
-  return p && p->to != INT_MAX;
-}
+bool isContent(const stage::Instance& child) { return child.placement() && isSlideContent(*child.placement()); }
 
 // One item as drawn, in stage coordinates: a text by the extent of its lines.
 struct Drawn {
@@ -228,6 +222,8 @@ class Reader {
 std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck) {
   return Reader(stage, deck).faults();
 }
+
+bool isSlideContent(const stage::Placement& placement) { return placement.from > 1; }
 
 bool withinContent(const stage::Instance& clip, const stage::Instance& deck) {
   const stage::Instance* at = &clip;

@@ -18,8 +18,10 @@ namespace headless {
 // timeline of a section deck shown at the top of the stage, or null.
 std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);
 
-// Whether `clip` stands within a content clip of the deck: one that stands
-// over slides, not one of the deck's parts that stand over every frame.
+// A deck's own parts (tabs, controls, start, panels) stand from frame 1 on;
+// the content of its slides stands from a later frame.
+bool isSlideContent(const stage::Placement& placement);
+// Whether `clip` stands within a content clip of the deck.
 bool withinContent(const stage::Instance& clip, const stage::Instance& deck);
 
 }  // namespace headless

@@ -40,7 +40,7 @@ std::vector<int> contentSlides(const stage::Symbol& deck) {
   for (std::size_t i = 0; i < deck.slides.size(); ++i) {
     const auto& slide = deck.slides[i];
     const bool holdsClip = std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {
-      return p.from > 1 && p.from <= slide.end && p.to >= slide.entry;
+      return isSlideContent(p) && p.from <= slide.end && p.to >= slide.entry;
     });
     if (slide.narrated || holdsClip) out.push_back(static_cast<int>(i) + 1);
   }
