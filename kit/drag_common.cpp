@@ -117,6 +117,19 @@ int placeFreshResetLabel(Clip& clip, const Arming& setup) {
   return setup.frame;
 }
 
+void noteMoves(Clip& clip, const TargetTable& drops, const Arming& setup) {
+  auto& board = clip.symbol().board;
+  board.drops = drops;
+  for (const char* key : {"reset", "extra"}) {
+    const auto node = clip.params.get(key);
+    if (!node) continue;
+    const stage::FrameRef to = format::readFrameRef(node->need("to"));
+    const auto* frame = std::get_if<int>(&to);
+    const auto at = frame ? std::optional<int>(*frame) : clip.symbol().frameOfLabel(std::get<std::string>(to));
+    (at && *at < setup.frame ? board.restarts : board.clicks).push_back(readChildName(node->need("button")));
+  }
+}
+
 namespace {
 stage::Script armReset(const Reset& reset) {
   const Target button = Target::child(reset.button);

@@ -54,6 +54,10 @@ std::optional<Reset> readReset(Clip& clip);
 // setup frame shows them afresh where they started. Returns the frame they
 // stand from (1 when the board gives the label itself).
 int placeFreshResetLabel(Clip& clip, const Arming& setup);
+// Tells checkers what a pupil does on the board: its drops, and each button
+// that sends it to a label or frame (`reset`, `extra`): one that lands before
+// the setup frame starts the board again, any other is clicked in turn.
+void noteMoves(Clip& clip, const TargetTable& drops, const Arming& setup);
 // Starts the setup frame's script: the stop and the reset button where it
 // is armed there, in the setup's order (the stop first unless it follows the
 // reset button); a reset with a frame of its own is armed on that frame.

@@ -243,6 +243,9 @@ void buildDragHome(Clip& clip) {
   const auto reset = drag::readReset(clip);
   addSetup(clip, board, setup, reset);
   addExtraButton(clip);
+  drag::TargetTable drops;
+  for (const auto& item : board.items) drops.emplace_back(item.name, item.target);
+  drag::noteMoves(clip, drops, setup);
 }
 
 }  // namespace kit

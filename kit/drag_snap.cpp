@@ -92,6 +92,7 @@ void buildDragSnap(Clip& clip) {
   }
   if (handCursor)
     for (const auto& entry : table) script.push_back(act::setHandCursor(Target::child(entry.first), true));
+  drag::noteMoves(clip, table, setup);
 }
 
 }  // namespace kit

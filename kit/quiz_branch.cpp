@@ -88,6 +88,7 @@ void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& opti
   if (isFlagForm(form.sound.form))
     listeners.push_back(addFlagListener(clip.symbol(), *node, button, form.sound.form, form.sound.path, flagSuffix(1)));
   arm(clip.symbol(), armed, listeners);
+  clip.symbol().board.clicks.push_back(button);
 }
 
 }  // namespace
@@ -106,6 +107,7 @@ void buildBranchQuiz(Clip& clip) {
     quiz::placeOption(clip, button, k);
     const Effect effect = optionEffect(clip, options[k], form);
     listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
+    clip.symbol().board.clicks.push_back(button);
   }
   armOptions(clip, listeners);
   addNext(clip, form, options);

@@ -57,6 +57,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     if (hint) effect.hint = &*hint;
     if (isRight && sound.form == SoundForm::Click) effect.clickSound = sound.path;
     listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
+    clip.symbol().board.clicks.push_back(button);
   }
   if (isFlagForm(sound.form))
     listeners.push_back(
@@ -75,6 +76,7 @@ void addIntro(Clip& clip, const std::vector<std::string>& options) {
   Effect effect;
   effect.moves.push_back(quiz::ownJump(clip, node.need("to")));
   arm(clip.symbol(), readArming(node.need("armed")), {addEffectListener(clip.symbol(), node, button, effect)});
+  clip.symbol().board.clicks.push_back(button);
 }
 
 std::vector<std::string> optionButtons(const format::Node& block) {

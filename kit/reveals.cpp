@@ -73,6 +73,15 @@ int placeResetLabel(Clip& clip, const RevealEntry& entry, const Arming& arming) 
   return arming.frame;
 }
 
+// For checkers: a reset that lands before the arming frame, or on the label
+// the builder placed after it, starts the board again; any other plays on.
+void noteReset(Clip& clip, const RevealEntry& entry, const Arming& arming, bool placedLabel) {
+  const auto* frame = std::get_if<int>(&*entry.reset);
+  const auto at = frame ? std::optional<int>(*frame) : clip.symbol().frameOfLabel(std::get<std::string>(*entry.reset));
+  const bool restarts = placedLabel || (at && *at < arming.frame);
+  (restarts ? clip.symbol().board.restarts : clip.symbol().board.clicks).push_back(entry.button);
+}
+
 void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, const std::optional<BlinkHint>& hint,
                         int lastFrame) {
   const auto hintName = hint ? ownHint(*hint) : std::nullopt;
@@ -171,10 +180,13 @@ void buildRevealButton(Clip& clip) {
     if (e.sound && form == SoundForm::None) e.node.need("sound").fail("a silent RevealButton plays no sound");
     Effect effect;
     if (e.reset) {
-      lastFrame = std::min(lastFrame, placeResetLabel(clip, e, arming));
+      const int placedUpTo = placeResetLabel(clip, e, arming);
+      lastFrame = std::min(lastFrame, placedUpTo);
+      noteReset(clip, e, arming, placedUpTo != INT_MAX);
       effect.moves = {act::gotoAndPlay(Target::self(), *e.reset)};
       format::checkTargetLater(clip.table(), e.node, clip.symbol(), Target::self(), &*e.reset);
     } else {
+      clip.symbol().board.clicks.push_back(e.button);
       for (const auto& m : e.targets) {
         effect.moves.push_back(moveAction(m));
         format::checkTargetLater(clip.table(), e.node, clip.symbol(), m.target, &m.frame);

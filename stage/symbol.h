@@ -58,6 +58,18 @@ struct TimelineSound {
 
 enum class SymbolKind { Clip, Button };
 
+// What a pupil does on a board, for checkers (no behaviour hangs on it): the
+// items it takes by dragging, each with the target that takes it; the
+// buttons clicked in turn (a quiz's options, a reveal's buttons, a button
+// that plays on to the answers); and the buttons that start the board again,
+// after which it stands as it was first set up.
+struct BoardMoves {
+  std::vector<std::pair<std::string, std::string>> drops;
+  std::vector<std::string> clicks;
+  std::vector<std::string> restarts;
+  bool empty() const { return drops.empty() && clicks.empty() && restarts.empty(); }
+};
+
 // One slide of a deck's timeline as a checker sees it: its frames and
 // whether its own frames speak a narration.
 struct SlideFrames {
@@ -85,6 +97,7 @@ struct Symbol {
   // reach of its controls.
   std::vector<SlideFrames> slides;
   std::vector<int> outOfReach;
+  BoardMoves board;  // empty unless the class is a board a pupil plays
 
   std::optional<int> frameOfLabel(const std::string& label) const;
   const Placement* placement(const std::string& childName) const;
