@@ -57,38 +57,58 @@ bool targetsItself(const RevealEntry& e) {
   return std::any_of(e.targets.begin(), e.targets.end(), [&](const Move& m) { return childOf(m.target) == e.button; });
 }
 
-// A reset to a label the package did not give: the label goes on the frame
-// after the arming frame, and the generated children stand only up to the
-// arming frame, so the reset passes a frame without them and shows them
-// afresh (buttons and hint back, targets on frame 1) when it wraps.
-int placeResetLabel(Clip& clip, const RevealEntry& entry, const Arming& arming) {
+// The frames the generated children stand on. A reset that starts the board
+// again lands on a frame outside them, so the runtime drops them and the
+// frames the clip plays on to place them afresh: buttons and hint back,
+// targets on frame 1, as the pupil first saw the board.
+struct Span {
+  int from = 1;
+  int to = INT_MAX;
+};
+
+// Where a reset lands, and whether it starts the board again (for checkers,
+// on the board's moves). A reset before the arming frame lets the children
+// stand only after its frame. A reset to a label the package did not give
+// gets that label on the frame after the arming frame, and the children
+// stand only up to the arming frame: the reset passes a frame without them
+// and wraps. A reset on or past the arming frame otherwise plays on.
+void placeReset(Clip& clip, const RevealEntry& entry, const Arming& arming, Span& span) {
+  stage::Symbol& symbol = clip.symbol();
   const auto* label = std::get_if<std::string>(&*entry.reset);
-  if (!label || clip.symbol().frameOfLabel(*label)) return INT_MAX;
-  if (arming.stop == ArmStop::None)
-    entry.node.need("reset").fail("the clip has no label \"" + *label +
-                                  "\": give it one, or arm with a stop so that it can be made");
-  const int at = arming.frame + 1;
-  clip.symbol().labels.emplace_back(*label, at);
-  clip.symbol().frameCount = std::max(clip.symbol().frameCount, at);
-  return arming.frame;
+  std::optional<int> at = label ? symbol.frameOfLabel(*label) : std::get<int>(*entry.reset);
+  bool restarts = false;
+  if (!at) {
+    if (arming.stop == ArmStop::None)
+      entry.node.need("reset").fail("the clip has no label \"" + *label +
+                                    "\": give it one, or arm with a stop so that it can be made");
+    symbol.labels.emplace_back(*label, arming.frame + 1);
+    symbol.frameCount = std::max(symbol.frameCount, arming.frame + 1);
+    span.to = std::min(span.to, arming.frame);
+    restarts = true;
+  } else if (*at < arming.frame) {
+    span.from = std::max(span.from, *at + 1);
+    restarts = true;
+  }
+  (restarts ? symbol.board.restarts : symbol.board.clicks).push_back(entry.button);
 }
 
-// For checkers: a reset that lands before the arming frame, or on the label
-// the builder placed after it, starts the board again; any other plays on.
-void noteReset(Clip& clip, const RevealEntry& entry, const Arming& arming, bool placedLabel) {
-  const auto* frame = std::get_if<int>(&*entry.reset);
-  const auto at = frame ? std::optional<int>(*frame) : clip.symbol().frameOfLabel(std::get<std::string>(*entry.reset));
-  const bool restarts = placedLabel || (at && *at < arming.frame);
-  (restarts ? clip.symbol().board.restarts : clip.symbol().board.clicks).push_back(entry.button);
+// The children a button starts directly, each with the frame it is started from.
+std::vector<std::pair<std::string, int>> ownTargets(const RevealEntry& e) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const auto& m : e.targets) {
+    const int* start = std::get_if<int>(&m.frame);
+    if (auto child = childOf(m.target); child && *child != e.button) out.emplace_back(*child, start ? *start : 2);
+  }
+  return out;
 }
 
 void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, const std::optional<BlinkHint>& hint,
-                        int lastFrame) {
+                        const Span& span) {
   const auto hintName = hint ? ownHint(*hint) : std::nullopt;
   const Rows rows{static_cast<int>(entries.size()), hintName ? kHintRow : 0};
   if (hintName)
     ensureChild(
-        clip, *hintName, [&] { return makeHint(clip.table()); }, 0, 4, 1, lastFrame);
+        clip, *hintName, [&] { return makeHint(clip.table()); }, 0, 4, span.from, span.to);
   const auto showing = static_cast<int>(
       std::count_if(entries.begin(), entries.end(), [](const RevealEntry& e) { return !e.reset; }));
   int shown = 0;
@@ -103,19 +123,16 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
           return e.hotspot ? makeHotspot(clip.table(), label, look, targetsItself(e) ? 6 : 0)
                            : makeButton(clip.table(), label, look);
         },
-        row.x, row.y, 1, lastFrame);
-    // Each with the frame it is started from; a target that already stands
-    // (placed by the package, or by an earlier row) keeps no slot free here.
+        row.x, row.y, span.from, span.to);
+    // A target that already stands (placed by the package, or by an earlier
+    // row) keeps no slot free here.
     std::vector<std::pair<std::string, int>> targets;
-    for (const auto& m : e.targets) {
-      const int* start = std::get_if<int>(&m.frame);
-      if (auto child = childOf(m.target); child && *child != e.button && !clip.symbol().placement(*child))
-        targets.emplace_back(*child, start ? *start : 2);
-    }
+    for (const auto& t : ownTargets(e))
+      if (!clip.symbol().placement(t.first)) targets.push_back(t);
     for (std::size_t k = 0; k < targets.size(); ++k)
       ensureTarget(clip, targets[k].first,
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),
-                   targets[k].second, 1, lastFrame);
+                   targets[k].second, span.from, span.to);
   }
 }
 
@@ -174,15 +191,13 @@ void buildRevealButton(Clip& clip) {
     (p.has("buttons") ? p.need("buttons") : p).fail("a RevealButton has 1 to 15 buttons besides a reset button");
   if (hint) checkHintButtons(p, *hint, entries);
 
-  int lastFrame = INT_MAX;
+  Span span;
   std::vector<ArmedListener> effects;
   for (const auto& e : entries) {
     if (e.sound && form == SoundForm::None) e.node.need("sound").fail("a silent RevealButton plays no sound");
     Effect effect;
     if (e.reset) {
-      const int placedUpTo = placeResetLabel(clip, e, arming);
-      lastFrame = std::min(lastFrame, placedUpTo);
-      noteReset(clip, e, arming, placedUpTo != INT_MAX);
+      placeReset(clip, e, arming, span);
       effect.moves = {act::gotoAndPlay(Target::self(), *e.reset)};
       format::checkTargetLater(clip.table(), e.node, clip.symbol(), Target::self(), &*e.reset);
     } else {
@@ -222,7 +237,7 @@ void buildRevealButton(Clip& clip) {
     listeners.insert(listeners.end(), flagsInOrder.begin(), flagsInOrder.end());
   }
   arm(clip.symbol(), arming, listeners);
-  lookOfRevealButton(clip, entries, hint, lastFrame);
+  lookOfRevealButton(clip, entries, hint, span);
 }
 
 // ---- SelfReveal ----------------------------------------------------------------

@@ -158,18 +158,68 @@ TEST(RevealButton, AResetToAGeneratedLabelBringsBackTheStartLook) {
   EXPECT_EQ(soundsOf(k("click k.c.b1")), (Lines{"sound snd/1.mp3 ch2"}));
 }
 
-TEST(RevealButton, AResetToTheArtsOwnLabelKeepsWhatTheArtKeeps) {
-  // The label stands before the arming frame and the buttons on every frame:
-  // the reset re-arms the same buttons, the hidden one stays hidden.
+// What a pupil sees of a board: each child's name, whether it shows, the
+// frame it rests on (0 for one that plays on by itself, as a hint blinks)
+// and its place.
+using Look = std::vector<std::tuple<std::string, bool, int, double, double>>;
+Look lookOf(const stage::Instance& board) {
+  Look out;
+  for (const auto& child : board.children())
+    out.emplace_back(child->name(), child->visible(), child->playing() ? 0 : child->frame(), child->x(), child->y());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(RevealButton, AResetThatLandsBeforeTheArmingFrameSetsTheBoardOutAsFirstSeen) {
+  // The board plays an intro to its arming frame 6; its reset lands on a
+  // label of the art, on a frame, on a label the builder places, or after
+  // the arming frame, where it plays on and leaves the board as it is.
+  struct Case {
+    const char* raw;
+    const char* reset;
+    bool restarts;
+  };
+  const Case cases[] = {{"    frames: 6\n    labels: {a1: 2}\n", "a1", true},
+                        {"    frames: 6\n", "1", true},
+                        {"    frames: 6\n", "a1", true},
+                        {"    frames: 8\n    labels: {a1: 7}\n", "a1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.raw) + "reset: " + c.reset);
+    auto k = run(package(std::string(c.raw) +
+                         "    kit: {kind: RevealButton, variant: silent, armed: 6, hides_button: true, hint: own, "
+                         "buttons: [{btn: b1, to: ans_1}, {btn: b2, to: [ans_2, pic_2]}, {btn: again, reset: " +
+                         c.reset + "}]}\n"));
+    const auto& board = k.clip("k.c");
+    k("tick 5");
+    ASSERT_EQ(board.frame(), 6);
+    const Look first = lookOf(board);
+    k("click k.c.b1\nclick k.c.b2\ntick 10\nclick k.c.again\ntick 10");
+    EXPECT_EQ(board.frame(), 6);
+    EXPECT_FALSE(board.playing());
+    if (c.restarts) {
+      EXPECT_EQ(lookOf(board), first);
+      EXPECT_EQ(k.clip("k.c.b1").listeners(stage::Event::Click).size(), 1u);
+      EXPECT_EQ(board.symbol().board.restarts, (Lines{"again"}));
+    } else {
+      EXPECT_FALSE(k.clip("k.c.b1").visible());
+      EXPECT_EQ(k.clip("k.c.ans_1").frame(), k.clip("k.c.ans_1").symbol().frameCount);
+      EXPECT_EQ(board.symbol().board.clicks, (Lines{"b1", "b2", "again"}));
+    }
+  }
+}
+
+TEST(RevealButton, AResetKeepsWhatTheArtKeeps) {
+  // The package places the button on every frame: the reset re-arms the same
+  // button, which stays hidden.
   auto k =
-      run(package("    frames: 3\n    labels: {a1: 2}\n"
+      run(package("    frames: 3\n    labels: {a1: 2}\n    children: [{name: b1, symbol: B}]\n"
                   "    kit: {kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, "
-                  "{btn: again, reset: a1}], armed: 3, hides_button: true}\n"));
+                  "{btn: again, reset: a1}], armed: 3, hides_button: true}\n",
+                  "  B:\n    kind: button\n"));
   k("tick 2\nclick k.c.b1");
-  EXPECT_EQ(k("click k.c.again\ntick"),
-            (Lines{"2 click k.c.again k.c:again_click", "2 goto-play k.c \"a1\"", "3 enter k.c 3", "3 stop k.c"}));
+  EXPECT_TRUE(has(k("click k.c.again\ntick"), "3 stop k.c"));
   EXPECT_FALSE(k.clip("k.c.b1").visible());
-  EXPECT_EQ(k.clip("k.c.again").listeners(stage::Event::Click).size(), 1u);
+  EXPECT_EQ(k.clip("k.c.b1").listeners(stage::Event::Click).size(), 1u);
 }
 
 TEST(RevealButton, FlagListenersFollowTheEffectsInTheirOwnOrderOrComeFirst) {

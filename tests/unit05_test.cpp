@@ -318,7 +318,7 @@ TEST(Unit5SectionE, CardsAndQuizzesAnswerOnlyOnceArmed) {
   EXPECT_EQ(s.audible(), Lines{});
 }
 
-TEST(Unit5SectionF, TheResetPlaysOnFromA1AndLeavesPressedButtonsHidden) {
+TEST(Unit5SectionF, AgainSetsTheBoardOutAsThePupilFirstSawIt) {
   Section s("u_5_less_5_7_se_f");
   s("click @.start\ntick 60");
   ASSERT_EQ(s.clip("calendar").frame(), 56);
@@ -330,11 +330,12 @@ TEST(Unit5SectionF, TheResetPlaysOnFromA1AndLeavesPressedButtonsHidden) {
   EXPECT_FALSE(s.clip("calendar.blink").visible());
   s("click @.calendar.button_15\ntick 60");
   EXPECT_EQ(s.clip("calendar").frame(), 56);
-  EXPECT_FALSE(s.clip("calendar.btn_1").visible());
-  EXPECT_FALSE(s.clip("calendar.blink").visible());
-  EXPECT_EQ(clicksOf(s, "calendar.btn_4"), 1u);
-  EXPECT_EQ(started(s("click @.calendar.btn_4\ntick")),
-            Lines{"sound " + snd("u_5_less_5_7_se_f Symbol1copy5_22 statement 4")});
+  for (const char* b : {"btn_1", "btn_2", "btn_3", "blink"})
+    EXPECT_TRUE(s.clip("calendar." + std::string(b)).visible()) << b;
+  EXPECT_EQ(s.clip("calendar.ans_1").frame(), 1);
+  EXPECT_EQ(clicksOf(s, "calendar.btn_1"), 1u);
+  EXPECT_EQ(started(s("click @.calendar.btn_1\ntick")),
+            Lines{"sound " + snd("u_5_less_5_7_se_f Symbol1copy5_22 statement 1")});
 }
 
 TEST(Unit5SectionsJK, TabsPlaceAsTheirListsSayAndThePlayButtonStopsEverySound) {
