@@ -16,6 +16,22 @@ std::string numberedCaption(const std::string& word, int index, int count) {
   return count == 1 ? word : word + " " + std::to_string(index + 1);
 }
 
+std::string revealedCaption(const std::string& target, const std::vector<std::string>& row, int index, int count) {
+  const Role role = roleOf(target);
+  if (role.number.empty()) return role.word;
+  int alike = 0, place = 0;
+  for (const auto& other : row) {
+    const Role r = roleOf(other);
+    if (r.word != role.word || r.number.empty()) continue;
+    if (other == target) place = alike;
+    ++alike;
+  }
+  const std::string caption = numberedCaption(role.word, index, count);
+  if (alike == 1) return caption;
+  if (count == 1) return numberedCaption(role.word, place, alike);
+  return caption + static_cast<char>('a' + place);
+}
+
 art::Items speaker(stage::Rect at) {
   stage::ArtItem cone;
   cone.shape = stage::Shape::Polygon;
@@ -54,17 +70,18 @@ art::Items clock(stage::Rect at, bool hands) {
   return items;
 }
 
-std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const std::string& name, stage::Rect at,
-                                              int start) {
+std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const std::string& name,
+                                              const std::string& caption, stage::Rect at, int start) {
   auto rest = art::outlinedBox(at, colour::kPaper, colour::kLine, std::min(at.w, at.h) / 8, 1);
-  return makeRunClip(table, name + "_look", card(at, roleLabel(name), true), {rest}, 6, start);
+  return makeRunClip(table, name + "_look", card(at, caption, true), {rest}, 6, start);
 }
 
-void ensureTarget(Clip& clip, const std::string& target, const stage::Rect& slot, int start, int from, int to) {
+void ensureTarget(Clip& clip, const std::string& target, const std::string& caption, const stage::Rect& slot,
+                  int start, int from, int to) {
   ensureChild(
       clip, target,
       [&] {
-        return makeTargetClip(clip.table(), target, {0, 0, slot.w, slot.h}, start);
+        return makeTargetClip(clip.table(), target, caption, {0, 0, slot.w, slot.h}, start);
       },
       slot.x, slot.y, from, to);
 }

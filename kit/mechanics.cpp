@@ -289,7 +289,7 @@ stage::Rect slot(const stage::Rect& row, double x, int index, int count, double 
   return {x + index * (width + kGap), row.y, width, row.h};
 }
 
-std::string roleLabel(const std::string& name) {
+Role roleOf(const std::string& name) {
   static const std::pair<const char*, const char*> kRoles[] = {
       {"ans", "Answer"}, {"ana", "Answer"}, {"pic", "Picture"}, {"text", "Text"}, {"bl", "Word"},
       {"q", "Question"}, {"m", "Mark"},     {"clock", "Clock"}, {"blink", "Hint"}};
@@ -298,11 +298,15 @@ std::string roleLabel(const std::string& name) {
   std::string number = name.substr(stem.size());
   number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
   while (!stem.empty() && stem.back() == '_') stem.pop_back();
-  std::string role = stem;
+  Role role{stem, number};
   for (const auto& [prefix, label] : kRoles)
-    if (stem == prefix) role = label;
-  if (number.empty()) return role;
-  return role + " " + number;
+    if (stem == prefix) role.word = label;
+  return role;
+}
+
+std::string roleLabel(const std::string& name) {
+  const Role role = roleOf(name);
+  return role.number.empty() ? role.word : role.word + " " + role.number;
 }
 
 std::string readChildName(const format::Node& node) {

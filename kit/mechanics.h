@@ -172,6 +172,14 @@ struct Rows {
 };
 // The i-th of `count` equal boxes after `x` in a row, at most `maxWidth` wide.
 stage::Rect slot(const stage::Rect& row, double x, int index, int count, double maxWidth = 150);
+// The role an instance name gives a child, and its number without leading
+// zeros ("" for a name without one): "ans_02" -> {"Answer", "2"}; a name
+// that is a word keeps it: "farm" -> {"farm", ""}.
+struct Role {
+  std::string word;
+  std::string number;
+};
+Role roleOf(const std::string& name);
 // A target's or button's label from its instance name: "ans_2" -> "Answer 2".
 std::string roleLabel(const std::string& name);
 

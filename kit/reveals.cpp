@@ -116,7 +116,8 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
     const RevealEntry& e = entries[i];
     const stage::Rect row = rows.row(static_cast<int>(i));
     const stage::Rect look{0, 0, kButtonWidth, row.h};
-    const std::string label = e.reset ? "Again" : numberedCaption("Show", shown++, showing);
+    const int number = e.reset ? 0 : shown++;
+    const std::string label = e.reset ? "Again" : numberedCaption("Show", number, showing);
     ensureChild(
         clip, e.button,
         [&] {
@@ -125,12 +126,16 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
         },
         row.x, row.y, span.from, span.to);
     // A target that already stands (placed by the package, or by an earlier
-    // row) keeps no slot free here.
+    // row) keeps no slot free here, and its caption.
     std::vector<std::pair<std::string, int>> targets;
+    std::vector<std::string> names;
     for (const auto& t : ownTargets(e))
-      if (!clip.symbol().placement(t.first)) targets.push_back(t);
+      if (!clip.symbol().placement(t.first)) {
+        targets.push_back(t);
+        names.push_back(t.first);
+      }
     for (std::size_t k = 0; k < targets.size(); ++k)
-      ensureTarget(clip, targets[k].first,
+      ensureTarget(clip, targets[k].first, revealedCaption(targets[k].first, names, number, showing),
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),
                    targets[k].second, span.from, span.to);
   }

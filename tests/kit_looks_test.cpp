@@ -86,13 +86,21 @@ TEST(KitLooks, GeneratedChildrenKeepWithinTheStageAndApart) {
 
 // Buttons that do the same are numbered within their clip; a clip's only
 // one reads the word alone, as several one-button clips may share a slide.
-TEST(KitLooks, ButtonsAreLabelledByTheirRole) {
+// What a button reveals follows its button, whatever the names' numbers say.
+TEST(KitLooks, ButtonsAreLabelledByTheirRoleAndTargetsByTheirButton) {
   const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
-      {"{kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_1}, {btn: r, reset: a1}]}",
-       {{"k.c.b", "Show"}, {"k.c.r", "Again"}, {"k.c.ans_1", "Answer 1"}}},
-      {"{kind: RevealButton, variant: silent, buttons: [{btn: button_3, to: ans_1}, {btn: r, reset: a1}, "
-       "{btn: button_1, to: ans_2}]}",
-       {{"k.c.button_3", "Show 1"}, {"k.c.r", "Again"}, {"k.c.button_1", "Show 2"}}},
+      {"{kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_2}, {btn: r, reset: a1}]}",
+       {{"k.c.b", "Show"}, {"k.c.r", "Again"}, {"k.c.ans_2", "Answer"}}},
+      {"{kind: RevealButton, variant: silent, buttons: [{btn: button_3, to: ans_3}, {btn: r, reset: a1}, "
+       "{btn: button_1, to: ans_1}]}",
+       {{"k.c.button_3", "Show 1"}, {"k.c.r", "Again"}, {"k.c.button_1", "Show 2"}, {"k.c.ans_3", "Answer 1"},
+        {"k.c.ans_1", "Answer 2"}}},
+      {"{kind: RevealButton, variant: silent, buttons: [{btn: b1, to: [ans_1, bl_1, bl_2, bl_3]}, "
+       "{btn: b2, to: [ans_2, bl_2, bl_4]}, {btn: b3, to: [text_3, pic_3, farm]}]}",
+       {{"k.c.bl_1", "Word 1a"}, {"k.c.bl_2", "Word 1b"}, {"k.c.bl_3", "Word 1c"}, {"k.c.bl_4", "Word 2"},
+        {"k.c.text_3", "Text 3"}, {"k.c.pic_3", "Picture 3"}, {"k.c.farm", "farm"}}},
+      {"{kind: RevealButton, variant: silent, btn: b, to: [ans_4, bl_7, bl_2, bl_9]}",
+       {{"k.c.ans_4", "Answer"}, {"k.c.bl_7", "Word 1"}, {"k.c.bl_2", "Word 2"}, {"k.c.bl_9", "Word 3"}}},
       {"{kind: ClickSoundPlay, variant: spoken, btn: b, sound: snd/a.mp3, move: flip}", {{"k.c.b", "Turn"}}},
       {"{kind: SoundButton, variant: flag-play, btn: b, sound: snd/a.mp3}", {{"k.c.b", "Listen"}}},
       {"{kind: SoundButton, variant: flag-play, buttons: [{btn: b, sound: snd/a.mp3}, {btn: c, sound: snd/b.mp3}]}",
@@ -101,12 +109,8 @@ TEST(KitLooks, ButtonsAreLabelledByTheirRole) {
   };
   for (const auto& [block, labels] : cases) {
     auto k = run(kitClip(block));
-    for (const auto& [path, label] : labels) {
-      const auto& art = k.clip(path).symbol().art;
-      const std::string& wanted = label;
-      EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const stage::ArtItem& i) { return i.text == wanted; }))
-          << path << " in " << block;
-    }
+    for (const auto& [path, label] : labels)
+      EXPECT_TRUE(kit_support::reads(k.clip(path), label)) << path << " in " << block;
   }
 }
 

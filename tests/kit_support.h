@@ -50,6 +50,12 @@ inline stage::Rect drawn(const stage::Instance& clip) {
   return out;
 }
 
+// True when the clip's look carries this caption, on any frame.
+inline bool reads(const stage::Instance& clip, const std::string& caption) {
+  const auto& art = clip.symbol().art;
+  return std::any_of(art.begin(), art.end(), [&](const stage::ArtItem& i) { return i.text == caption; });
+}
+
 // True when the trace holds this whole line.
 inline bool has(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
