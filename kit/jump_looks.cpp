@@ -37,6 +37,12 @@ std::shared_ptr<stage::Symbol> makeSignButton(format::SymbolTable& table, Sign w
   return symbol;
 }
 
+std::string jumpCaption(int landing, int first, int last) {
+  if (landing < first) return "Back";
+  if (landing <= last) return "Again";
+  return last == 1 ? "Start" : "Go on";
+}
+
 art::Items filmCard() {
   return {art::outlinedBox(kFilmCard, art::colour::kCard, art::colour::kLine, 8),
           art::text({0, 14, kFilmCard.w, 30}, "Watch and listen", 18, art::colour::kInk, true)};

@@ -35,6 +35,50 @@ void placeButton(Clip& clip, const std::string& button, const std::string& label
   ensureChild(clip, button, [&] { return makeButton(clip.table(), label, at); }, x, y, from, INT_MAX);
 }
 
+// The frame a jump lands on in `timeline`, if it stands there.
+std::optional<int> landingOn(const stage::Symbol& timeline, const stage::FrameRef& frame) {
+  if (const int* number = std::get_if<int>(&frame)) return *number;
+  return timeline.frameOfLabel(std::get<std::string>(frame));
+}
+
+// The caption of a button that sends the clip's own timeline, armed on
+// `armed`: the pupil has seen its frames 1 to `armed` when it works.
+std::string ownJumpCaption(Clip& clip, const Move& move, int armed) {
+  const auto landing = landingOn(clip.symbol(), move.frame);
+  return landing ? jumpCaption(*landing, 1, armed) : "Go";
+}
+
+// Where `timeline` places the clip `owner` among its children: the first
+// such span, if any.
+std::optional<std::pair<int, int>> shownOn(const stage::Symbol& timeline, const stage::Symbol& owner) {
+  for (const auto& p : timeline.children)
+    if (p.symbol.get() == &owner) return std::pair{p.from, p.to};
+  return std::nullopt;
+}
+
+// A button that sends the holder or the root is captioned once every class
+// is complete, when it is known where that timeline shows the clip ("Go"
+// where it is not: a clip that a builder or a slot places).
+void captionWhenComplete(Clip& clip, std::shared_ptr<stage::Symbol> look, const Target& target,
+                         const stage::FrameRef& from) {
+  format::SymbolTable& table = clip.table();
+  const stage::Symbol& owner = clip.symbol();
+  table.later([&table, &owner, look = std::move(look), target, from] {
+    const auto timelines = target.base == Target::Base::Root ? std::vector<const stage::Symbol*>{table.main().get()}
+                                                             : table.holdersOf(owner);
+    std::string caption = "Go";
+    for (const stage::Symbol* timeline : timelines) {
+      const auto span = timeline ? shownOn(*timeline, owner) : std::nullopt;
+      const auto landing = timeline ? landingOn(*timeline, from) : std::nullopt;
+      if (span && landing) {
+        caption = jumpCaption(*landing, span->first, span->second);
+        break;
+      }
+    }
+    labelButton(*look, caption, kJumpButton);
+  });
+}
+
 // An animation that the package gives no art shows its card from frame 1 on,
 // so that the slide is not empty while it plays, and its buttons go inside
 // it; with art of its own, they stand at its origin.
@@ -44,10 +88,10 @@ bool drawFilmCard(Clip& clip) {
   return true;
 }
 
-void placeReplay(Clip& clip, const std::string& replay, int from, bool onCard) {
+void placeReplay(Clip& clip, const std::string& replay, const Move& move, int armed, bool onCard) {
   const double x = onCard ? (kFilmCard.w - kReplayButton.w) / 2 : 0;
   const double y = onCard ? kFilmCard.h - kReplayButton.h - 16 : 0;
-  placeButton(clip, replay, "Replay", kReplayButton, from, x, y);
+  placeButton(clip, replay, ownJumpCaption(clip, move, armed), kReplayButton, armed, x, y);
 }
 
 // A replay plays its own timeline on from `from` (frame 1 unless told).
@@ -59,14 +103,17 @@ std::optional<int> stopFrame(const Arming& arming) {
   return arming.stop == ArmStop::None ? std::nullopt : std::optional<int>(arming.frame);
 }
 
-void buildButtonJump(Clip& clip, const stage::Action& jump) {
+void buildButtonJump(Clip& clip, const Target& target, const stage::FrameRef& from) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "variant", "btn", "armed", "stops", "to", "from"});
   const std::string button = p.need("btn").name();
   const Arming arming = p.has("armed") ? readArming(p.need("armed")) : Arming{};
-  arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), button, {jump})});
+  arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), button, {act::gotoAndPlay(target, from)})});
   addStops(clip, p, stopFrame(arming));
-  placeButton(clip, button, "Go", kJumpButton, arming.frame);
+  if (clip.symbol().placement(button)) return;
+  auto look = makeButton(clip.table(), "", kJumpButton);
+  ensureChild(clip, button, [&] { return look; }, 0, 0, arming.frame, INT_MAX);
+  captionWhenComplete(clip, look, target, from);
 }
 
 // On its cue frame the clip stops (unless told not to) and then jumps.
@@ -89,9 +136,8 @@ void buildParentJump(Clip& clip) {
   const Target target = readJumpTarget(p);
   const stage::FrameRef from = format::readFrameRef(p.need("from"));
   format::checkTargetLater(clip.table(), p.need("from"), clip.symbol(), target, &from);
-  const stage::Action jump = act::gotoAndPlay(target, from);
-  if (timed) buildTimedJump(clip, jump);
-  else buildButtonJump(clip, jump);
+  if (timed) buildTimedJump(clip, act::gotoAndPlay(target, from));
+  else buildButtonJump(clip, target, from);
 }
 
 void buildSelfJump(Clip& clip) {
@@ -121,8 +167,10 @@ void buildSelfJump(Clip& clip) {
       entry.fail(holds ? "a stop SelfJump shows and holds its label: holds: L"
                        : "a play SelfJump plays on from its label: from: L");
     arm(symbol, arming, {addClickHandler(symbol, button, {moveAction(*move)})});
-    placeButton(clip, button, holds ? "Show" : "Go", kJumpButton, arming.frame,
-                static_cast<double>(buttons.size() - 1) * (kJumpButton.w + 8));
+    // A held label opens a frame of the picture; a played one is a jump.
+    const double x = static_cast<double>(buttons.size() - 1) * (kJumpButton.w + 8);
+    placeButton(clip, button, holds ? "Show" : ownJumpCaption(clip, *move, arming.frame), kJumpButton,
+                arming.frame, x);
   }
 }
 
@@ -134,7 +182,7 @@ void buildReplayClip(Clip& clip) {
   const Move move = replayMove(clip, p);
   arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), replay, {moveAction(move)})});
   addStops(clip, p, stopFrame(arming));
-  placeReplay(clip, replay, arming.frame, drawFilmCard(clip));
+  placeReplay(clip, replay, move, arming.frame, drawFilmCard(clip));
 }
 
 void buildPlayReplayClip(Clip& clip) {
@@ -161,7 +209,7 @@ void buildPlayReplayClip(Clip& clip) {
   const double signX = onCard ? (kFilmCard.w - kSignSize) / 2 : 0, signY = onCard ? (kFilmCard.h - kSignSize) / 2 : 0;
   ensureChild(clip, play, [&] { return makeSignButton(clip.table(), Sign::Play); }, signX, signY, 1,
               oneButton ? INT_MAX : 1);
-  placeReplay(clip, replay, arming.frame, onCard);
+  placeReplay(clip, replay, move, arming.frame, onCard);
 }
 
 }  // namespace kit

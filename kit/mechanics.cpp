@@ -228,8 +228,12 @@ std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& 
 std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label, stage::Rect at) {
   auto symbol = table.declare(table.fresh("button_look"));
   symbol->kind = stage::SymbolKind::Button;
-  symbol->art = art::buttonLooks(at, label, art::colour::kControl, 14);
+  labelButton(*symbol, label, at);
   return symbol;
+}
+
+void labelButton(stage::Symbol& button, const std::string& label, stage::Rect at) {
+  button.art = art::buttonLooks(at, label, art::colour::kControl, 14);
 }
 
 std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label, stage::Rect at,

@@ -143,6 +143,8 @@ std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& 
 // A button class with a labelled look.
 std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label,
                                           stage::Rect at = {0, 0, 120, 36});
+// Gives a generated button its labelled look (up, over and down).
+void labelButton(stage::Symbol& button, const std::string& label, stage::Rect at);
 // A hotspot: a plain clip that takes clicks without the hand cursor. With
 // `runFrames`, it rests on frame 1 and, started from frame 2, lights up for
 // that many frames and stops (a hotspot that is its own target).

@@ -285,6 +285,52 @@ TEST(PlayReplayClip, AReplayListenerAddedToThePlayButtonLaterRunsSecond) {
   EXPECT_TRUE(run.clip("p.anim").playing());
 }
 
+// ---- generated buttons ------------------------------------------------------------
+
+// The caption of the button a class generates.
+std::string captionOf(const std::string& yaml, const std::string& owner, const std::string& button) {
+  const stage::Package package = format::readPackage(yaml, "jumps.yaml", packages::registry());
+  for (const auto& item : package.symbols.at(owner)->placement(button)->symbol->art)
+    if (!item.text.empty()) return item.text;
+  return "";
+}
+
+// A button says where its jump lands against what the pupil saw with it:
+// the frames its clip stands on in the timeline it sends, or the clip's own
+// frames up to the arming frame.
+TEST(JumpButtons, SayWhereTheyLead) {
+  struct Case {
+    const char* span;  // of the clip on the main timeline
+    const char* kit;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"[4, 6]", "{kind: ParentJump, variant: button, btn: b, from: back}", "Back"},
+      {"[4, 6]", "{kind: ParentJump, variant: button, btn: b, from: again}", "Again"},
+      {"[4, 6]", "{kind: ParentJump, variant: button, btn: b, armed: 2, to: root, from: on}", "Go on"},
+      {"[1, 1]", "{kind: ParentJump, variant: button, btn: b, to: root, from: back}", "Start"},
+      {"[1, 9]", "{kind: ReplayClip, replay: b, armed: 5, from: a1}", "Again"},
+      {"[1, 9]", "{kind: PlayReplayClip, replay: b, armed: 5}", "Again"},
+      {"[1, 9]", "{kind: SelfJump, variant: play, btn: b, armed: 2, from: a1}", "Go on"},
+      {"[1, 9]", "{kind: SelfJump, variant: stop, btn: b, armed: 2, holds: a1}", "Show"},
+  };
+  for (const auto& c : cases) {
+    const std::string yaml = std::string(R"(
+package: p
+main: main
+symbols:
+  main:
+    frames: 9
+    labels: {back: 2, again: 5, on: 8}
+    children: [{name: clip, symbol: Clip, frames: )") + c.span + R"(}]
+  Clip:
+    frames: 6
+    labels: {a1: 3}
+    kit: )" + c.kit + "\n";
+    EXPECT_EQ(captionOf(yaml, "Clip", "b"), c.caption) << c.kit << " on " << c.span;
+  }
+}
+
 // ---- refused blocks -------------------------------------------------------------
 
 struct BadBlock {
