@@ -80,7 +80,7 @@ void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& opti
   if (std::any_of(options.begin(), options.end(), [&](const quiz::Option& o) { return o.button == button; }))
     node->need("button").fail("the next button is not one of the options");
   const Arming armed = readArming(node->need("armed"));
-  quiz::placeControl(clip, button, "next", false, armed.frame);
+  quiz::placeControl(clip, button, "Listen", false, armed.frame);
   Effect effect;
   effect.moves.push_back(quiz::ownJump(clip, node->need("to")));
   if (form.sound.form == SoundForm::Click) effect.clickSound = form.sound.path;

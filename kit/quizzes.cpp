@@ -72,7 +72,7 @@ void addIntro(Clip& clip, const std::vector<std::string>& options) {
   const std::string button = readChildName(node.need("button"));
   if (std::find(options.begin(), options.end(), button) != options.end())
     node.need("button").fail("the intro button is not one of the options");
-  quiz::placeControl(clip, button, "listen", true);
+  quiz::placeControl(clip, button, "Listen", true);
   Effect effect;
   effect.moves.push_back(quiz::ownJump(clip, node.need("to")));
   arm(clip.symbol(), readArming(node.need("armed")), {addEffectListener(clip.symbol(), node, button, effect)});

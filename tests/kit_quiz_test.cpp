@@ -461,6 +461,24 @@ TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
   }
 }
 
+// The controls that play a sentence say so; the deck's own next arrow beside
+// them already reads as the way on.
+TEST(Quizzes, GeneratedControlsSayWhatTheyDo) {
+  const std::pair<const char*, const char*> controls[] = {
+      {"{kind: ChoiceQuiz, variant: asked, intro: {button: i, armed: 1, to: 1}, options: {b1: m1, b2: m2, b3: m3}, "
+       "right: b3, sound: snd/x.mp3}",
+       "i"},
+      {"{kind: BranchQuiz, variant: labels, options: {b1: 1, b2: 1}, next: {button: nx, armed: 1, to: 1}, "
+       "sound: snd/x.mp3}",
+       "nx"},
+  };
+  for (const auto& [quiz, button] : controls) {
+    Fixture run(package(std::string("    kit: ") + quiz + "\n"), kitRegistry());
+    EXPECT_TRUE(reads(run.clip(std::string("demo.q.") + button), "Listen")) << quiz;
+    EXPECT_TRUE(reads(run.clip("demo.q.b1"), "a")) << quiz;
+  }
+}
+
 // ---- refused blocks -----------------------------------------------------------------
 
 TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
