@@ -108,7 +108,7 @@ std::string caption(const std::string& package) {
          (letters.size() == 1 ? "Section " : "Sections ") + joined(letters, ", ");
 }
 
-art::Items deckArt(const Deck& deck) {
+art::Items deckArt(const Deck& deck, int counted) {
   auto paper = art::box({0, 0, art::kStageWidth, art::kStageHeight}, colour::kPaper);
   paper.hit = false;
   const std::string title = caption(deck.package);
@@ -116,11 +116,14 @@ art::Items deckArt(const Deck& deck) {
   art::append(items, art::onFrames({art::text({0, 180, art::kStageWidth, 44}, title, 30, colour::kInk, true),
                                     art::text({0, 240, art::kStageWidth, 30}, "Press Start to begin", 18)},
                                    1, kStartScreenEnd));
-  const std::string count = std::to_string(deck.slides.size());
   for (const auto& slide : deck.slides) {
-    art::Items page{art::text({12, 10, 300, 22}, title, 13, colour::kInk, false, false),
-                    art::text({640, 10, 150, 22}, "Slide " + std::to_string(slide.number) + " of " + count, 13,
-                              colour::kInk, false, false)};
+    art::Items page{art::text({12, 10, 300, 22}, title, 13, colour::kInk, false, false)};
+    // By its place, as the pupil counts; the tail past the last slide with
+    // content is not counted, so that no counter promises empty slides.
+    if (slide.number <= counted)
+      page.push_back(art::text({640, 10, 150, 22},
+                               "Slide " + std::to_string(slide.number) + " of " + std::to_string(counted), 13,
+                               colour::kInk, false, false));
     // What the narration says, in a band above the controls so that no
     // clip of the slide covers it.
     double y = 514 - 22.0 * static_cast<double>(slide.narrations.size() - (slide.narrations.empty() ? 0 : 1));

@@ -38,6 +38,8 @@ std::string tabCaption(const std::string& label);
 // other name stands as it is.
 std::string caption(const std::string& package);
 
-art::Items deckArt(const Deck& deck);
+// The start screen, and on every slide its caption and what its narrations
+// say; slides 1 to `counted` also show "Slide k of <counted>".
+art::Items deckArt(const Deck& deck, int counted);
 
 }  // namespace player::look

@@ -8,6 +8,7 @@
 
 #include "player/look.h"
 #include "player/panels.h"
+#include "player/slide_content.h"
 #include "player/tabs.h"
 #include "player/variant.h"
 #include "stage/actions.h"
@@ -76,10 +77,10 @@ class Builder {
     addHandlers();
     if (v_.startScreen) scriptStartScreen();
     for (const auto& slide : deck_.slides) scriptSlide(slide);
-    if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_));
     symbol_.frameCount = std::max(symbol_.frameCount, deck_.lastFrame());
     symbol_.wraps = false;
     for (const auto& slide : deck_.slides) symbol_.slides.push_back({slide.entry, slide.end, !slide.narrations.empty()});
+    if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_, lastContentSlide(symbol_)));
     symbol_.outOfReach = deck_.outOfReach;
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");

@@ -540,6 +540,58 @@ TEST(DeckCaption, ComesFromThePackageName) {
   EXPECT_EQ(player::look::caption("u_x_less_1_se_a"), "u_x_less_1_se_a");
 }
 
+// The counter the deck's look shows on `frame`, or "" for none.
+std::string counterOn(const stage::Symbol& deck, int frame) {
+  for (const auto& item : deck.art)
+    if (item.shape == stage::Shape::Text && item.text.rfind("Slide ", 0) == 0 && item.from <= frame && frame <= item.to)
+      return item.text;
+  return "";
+}
+
+// Slides 1 to `counted` read "Slide k of <counted>"; the rest show none.
+void expectCounters(const stage::Symbol& deck, int counted, const std::string& which) {
+  for (std::size_t i = 0; i < deck.slides.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const std::string counter = k <= counted ? "Slide " + std::to_string(k) + " of " + std::to_string(counted) : "";
+    EXPECT_EQ(counterOn(deck, deck.slides[i].entry), counter) << which << ", slide " << k;
+  }
+}
+
+// Six slides; slide 1 speaks, slide 3 sets the number 7. A case adds what
+// makes later slides carry content.
+TEST(DeckCounter, CountsByPlaceUpToTheLastSlideThatCarriesContent) {
+  const std::string rows = R"(slides:
+  - {rpn: "--+", say: {at: 1, role: "first"}}
+  - {rpn: "-++"}
+  - {rpn: "-++", number: 7, label: s7}
+  - {rpn: "-++"}
+  - {rpn: "-++"}
+  - {rpn: "-+-"})";
+  const std::string frames = "entries: [8, 16, 25, 33, 42, 51]\nlast_stop: 58\nreplay: s1\ntabs: {wired: [1]}\n";
+  struct Case {
+    const char* what;
+    std::string clips;  // the deck's clips
+    std::string extra;  // the class's own keys
+    std::string last;   // the last slide's row, in place of the table's
+    int counted;
+  };
+  const Case cases[] = {
+      {"the narration alone", "", "", "", 1},
+      {"the class's clip on slide 4", "", "children: [{name: pic, symbol: Pic, frames: [33, 40]}]", "", 4},
+      {"the class's clip over every frame, a part", "", "children: [{name: backdrop, symbol: Pic}]", "", 1},
+      {"the deck's clip on slide 5", "clips: [{name: board, symbol: Pic, slide: 5, x: 0, y: 100}]\n", "", "", 5},
+      {"the last slide speaking", "", "", R"(  - {rpn: "-+-", say: {at: 1, role: "last"}})", 6},
+  };
+  for (const auto& c : cases) {
+    std::string table = rows;
+    if (!c.last.empty()) table = table.substr(0, table.rfind("\n  - ")) + "\n" + c.last;
+    const std::string yaml = package("u_0_less_1_se_a", frames + c.clips + table, c.extra) +
+                             "  Pic: {art: [{rect: [0, 0, 10, 10]}]}\n";
+    Fixture run(yaml, packages::registry());
+    expectCounters(*run.clip("u_0_less_1_se_a").package()->main, c.counted, c.what);
+  }
+}
+
 TEST(DeckPanels, FamilyFormGroupAndNumberFollowTheNameAndTheSet) {
   using kit::PanelFamily;
   using kit::PanelForm;
