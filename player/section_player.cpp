@@ -117,7 +117,11 @@ class Builder {
     placePanels(c_, deck_.panels);
     if (v_.tabs)
       for (const int tab : tabsBottomToTop())
-        place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab), tabLookShift(tab)); },
+        place(tabName(tab),
+              [&] {
+                const auto caption = look::tabCaption(deck_.tabs.labels.at(tab), deck_.package);
+                return look::tab(c_.table, caption, tabLookShift(tab));
+              },
               {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
     if (v_.startButton)
       place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());
