@@ -9,6 +9,7 @@
 
 #include "packages/packages.h"
 #include "player/section_player.h"
+#include "player/slide_content.h"
 #include "stage/stage.h"
 #include "tools/board_play.h"
 #include "tools/headless.h"
@@ -34,17 +35,10 @@ int slideAt(const stage::Symbol& deck, int frame) {
   return 0;
 }
 
-// A slide carries content when it speaks, or when a clip stands on some of
-// its frames that is not one of the parts that stand on every frame.
 std::vector<int> contentSlides(const stage::Symbol& deck) {
   std::vector<int> out;
-  for (std::size_t i = 0; i < deck.slides.size(); ++i) {
-    const auto& slide = deck.slides[i];
-    const bool holdsClip = std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {
-      return isSlideContent(p) && p.from <= slide.end && p.to >= slide.entry;
-    });
-    if (slide.narrated || holdsClip) out.push_back(static_cast<int>(i) + 1);
-  }
+  for (std::size_t i = 0; i < deck.slides.size(); ++i)
+    if (player::carriesContent(deck, deck.slides[i])) out.push_back(static_cast<int>(i) + 1);
   return out;
 }
 
