@@ -66,12 +66,13 @@ struct Span {
   int to = INT_MAX;
 };
 
-// Where a reset lands, and whether it starts the board again (for checkers,
-// on the board's moves). A reset before the arming frame lets the children
-// stand only after its frame. A reset to a label the package did not give
-// gets that label on the frame after the arming frame, and the children
-// stand only up to the arming frame: the reset passes a frame without them
-// and wraps. A reset on or past the arming frame otherwise plays on.
+// Narrows the children's span so that a reset starts the board again, and
+// notes on the board's moves, for checkers, whether it does. A reset before
+// the arming frame lets the children stand only after its frame. A reset to
+// a label the package did not give gets that label on the frame after the
+// arming frame, and the children stand only up to the arming frame: the
+// reset passes a frame without them and wraps. A reset on or past the
+// arming frame otherwise plays on and leaves the board as it stands.
 void placeReset(Clip& clip, const RevealEntry& entry, const Arming& arming, Span& span) {
   stage::Symbol& symbol = clip.symbol();
   const auto* label = std::get_if<std::string>(&*entry.reset);
