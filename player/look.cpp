@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
 
+#include "player/tabs.h"
 #include "player/templates.h"
 #include "stage/actions.h"
 
@@ -52,6 +54,29 @@ std::string joined(const std::vector<std::string>& parts, const std::string& wit
   return out;
 }
 
+// "u_<unit>_less_<lessons>_se_<letters>", blanks within a part dropped
+// (u_3_less_5_6_se_ h_i is requested so).
+struct SectionName {
+  std::string unit;
+  std::vector<std::string> lessons, letters;
+};
+
+std::optional<SectionName> sectionName(const std::string& package) {
+  std::vector<std::string> parts;
+  std::istringstream in(package);
+  for (std::string part; std::getline(in, part, '_');) {
+    part.erase(std::remove(part.begin(), part.end(), ' '), part.end());
+    parts.push_back(part);
+  }
+  const auto se = std::find(parts.begin(), parts.end(), "se");
+  if (parts.size() < 6 || parts[0] != "u" || !digits(parts[1]) || parts[2] != "less" || se == parts.end() ||
+      se == parts.begin() + 3 || se + 1 == parts.end())
+    return std::nullopt;
+  SectionName name{parts[1], {parts.begin() + 3, se}, {se + 1, parts.end()}};
+  if (!std::all_of(name.lessons.begin(), name.lessons.end(), digits)) return std::nullopt;
+  return name;
+}
+
 }  // namespace
 
 std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign which, const std::string& overLabel,
@@ -75,40 +100,39 @@ std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table) {
   return symbol;
 }
 
-std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label, double shift) {
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& caption, double shift) {
   auto symbol = table.declare(table.fresh("deck_tab"));
   symbol->kind = stage::SymbolKind::Button;
-  // The tabs stand 72 units apart; at this size the longest caption,
-  // "additional 1", keeps a few units clear of the edges.
-  symbol->art = art::buttonLooks({shift, 0, 70, 26}, tabCaption(label), colour::kAccent, 9);
+  // The tabs stand 72 units apart. At this size "Section a" to "Section l"
+  // fit on one line; a wider caption is set smaller or broken.
+  symbol->art = art::buttonLooks({shift, 0, 70, 26}, caption, colour::kAccent, 12);
   return symbol;
 }
 
-std::string tabCaption(const std::string& label) {
-  std::string caption = label;
-  std::replace(caption.begin(), caption.end(), '_', ' ');
-  return caption;
+std::string tabCaption(const std::string& label, const std::string& package) {
+  const auto role = labelRole(label);
+  const auto letters = sectionLetters(package);
+  if (role && static_cast<std::size_t>(role->pair) < letters.size())
+    return (role->additional ? "More " : "Section ") + letters[static_cast<std::size_t>(role->pair)];
+  std::string words = label;
+  std::replace(words.begin(), words.end(), '_', ' ');
+  return words;
 }
 
 std::string caption(const std::string& package) {
-  std::vector<std::string> parts;
-  std::istringstream in(package);
-  for (std::string part; std::getline(in, part, '_');) {
-    part.erase(std::remove(part.begin(), part.end(), ' '), part.end());
-    parts.push_back(part);
-  }
-  const auto se = std::find(parts.begin(), parts.end(), "se");
-  if (parts.size() < 6 || parts[0] != "u" || !digits(parts[1]) || parts[2] != "less" || se == parts.end() ||
-      se == parts.begin() + 3 || se + 1 == parts.end())
-    return package;
-  const std::vector<std::string> lessons(parts.begin() + 3, se);
-  const std::vector<std::string> letters(se + 1, parts.end());
-  if (!std::all_of(lessons.begin(), lessons.end(), digits)) return package;
-  return "Unit " + parts[1] + " - " + (lessons.size() == 1 ? "Lesson " : "Lessons ") + joined(lessons, "-") + " - " +
-         (letters.size() == 1 ? "Section " : "Sections ") + joined(letters, ", ");
+  const auto name = sectionName(package);
+  if (!name) return package;
+  return "Unit " + name->unit + " - " + (name->lessons.size() == 1 ? "Lesson " : "Lessons ") +
+         joined(name->lessons, "-") + " - " + (name->letters.size() == 1 ? "Section " : "Sections ") +
+         joined(name->letters, ", ");
 }
 
-art::Items deckArt(const Deck& deck) {
+std::vector<std::string> sectionLetters(const std::string& package) {
+  const auto name = sectionName(package);
+  return name ? name->letters : std::vector<std::string>{};
+}
+
+art::Items deckArt(const Deck& deck, int counted) {
   auto paper = art::box({0, 0, art::kStageWidth, art::kStageHeight}, colour::kPaper);
   paper.hit = false;
   const std::string title = caption(deck.package);
@@ -116,11 +140,14 @@ art::Items deckArt(const Deck& deck) {
   art::append(items, art::onFrames({art::text({0, 180, art::kStageWidth, 44}, title, 30, colour::kInk, true),
                                     art::text({0, 240, art::kStageWidth, 30}, "Press Start to begin", 18)},
                                    1, kStartScreenEnd));
-  const std::string count = std::to_string(deck.slides.size());
   for (const auto& slide : deck.slides) {
-    art::Items page{art::text({12, 10, 300, 22}, title, 13, colour::kInk, false, false),
-                    art::text({640, 10, 150, 22}, "Slide " + std::to_string(slide.number) + " of " + count, 13,
-                              colour::kInk, false, false)};
+    art::Items page{art::text({12, 10, 300, 22}, title, 13, colour::kInk, false, false)};
+    // By its place, as the pupil counts; the tail past the last slide with
+    // content is not counted, so that no counter promises empty slides.
+    if (slide.number <= counted)
+      page.push_back(art::text({640, 10, 150, 22},
+                               "Slide " + std::to_string(slide.number) + " of " + std::to_string(counted), 13,
+                               colour::kInk, false, false));
     // What the narration says, in a band above the controls so that no
     // clip of the slide covers it.
     double y = 514 - 22.0 * static_cast<double>(slide.narrations.size() - (slide.narrations.empty() ? 0 : 1));

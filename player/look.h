@@ -4,6 +4,7 @@
 // every slide its caption and what its narration says).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/looks.h"
 #include "format/symbols.h"
@@ -28,16 +29,23 @@ enum class Sign { Previous, Next, Replay };
 std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign sign, const std::string& overLabel,
                                        const std::string& outLabel);
 std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table);
-// A tab captioned with the label it leads to, read as words, its look
-// `shift` units right of the tab's own place.
-std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& label, double shift = 0);
-// "additional 1" from "additional_1": a label's underscores read as blanks.
-std::string tabCaption(const std::string& label);
+// A tab showing `caption`, its look `shift` units right of the tab's own place.
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& caption, double shift = 0);
+// What a tab that leads to `label` reads in `package`: the part of the
+// section it opens, by the section's letter ("Section g", "More g" for the
+// additional part), where the label is one of a pair's and the package has
+// a letter for that pair; else the label as words, its underscores read as
+// blanks ("additional 1").
+std::string tabCaption(const std::string& label, const std::string& package);
 
 // "Unit 1 - Lessons 6-7 - Sections h, i" from "u_1_less_6_7_se_h_i"; any
 // other name stands as it is.
 std::string caption(const std::string& package);
+// The section letters of such a name ("h", "i"); none for any other name.
+std::vector<std::string> sectionLetters(const std::string& package);
 
-art::Items deckArt(const Deck& deck);
+// The start screen, and on every slide its caption and what its narrations
+// say; slides 1 to `counted` also show "Slide k of <counted>".
+art::Items deckArt(const Deck& deck, int counted);
 
 }  // namespace player::look

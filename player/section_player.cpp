@@ -8,6 +8,7 @@
 
 #include "player/look.h"
 #include "player/panels.h"
+#include "player/slide_content.h"
 #include "player/tabs.h"
 #include "player/variant.h"
 #include "stage/actions.h"
@@ -76,10 +77,10 @@ class Builder {
     addHandlers();
     if (v_.startScreen) scriptStartScreen();
     for (const auto& slide : deck_.slides) scriptSlide(slide);
-    if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_));
     symbol_.frameCount = std::max(symbol_.frameCount, deck_.lastFrame());
     symbol_.wraps = false;
     for (const auto& slide : deck_.slides) symbol_.slides.push_back({slide.entry, slide.end, !slide.narrations.empty()});
+    if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_, lastContentSlide(symbol_)));
     symbol_.outOfReach = deck_.outOfReach;
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
@@ -116,7 +117,11 @@ class Builder {
     placePanels(c_, deck_.panels);
     if (v_.tabs)
       for (const int tab : tabsBottomToTop())
-        place(tabName(tab), [&] { return look::tab(c_.table, deck_.tabs.labels.at(tab), tabLookShift(tab)); },
+        place(tabName(tab),
+              [&] {
+                const auto caption = look::tabCaption(deck_.tabs.labels.at(tab), deck_.package);
+                return look::tab(c_.table, caption, tabLookShift(tab));
+              },
               {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
     if (v_.startButton)
       place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());

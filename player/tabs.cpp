@@ -30,16 +30,7 @@ TabVariant variantOfPackage(const std::string& package) {
   return package.find('_', at + 4) == std::string::npos ? TabVariant::NumberTabs : TabVariant::ActivityTabs;
 }
 
-namespace {
-
-// A label's pair of tabs (0 for the first) and whether it opens the pair's
-// additional part; nothing for a label outside the variants.
-struct LabelRole {
-  int pair = 0;
-  bool additional = false;
-};
-
-std::optional<LabelRole> roleOf(const std::string& label) {
+std::optional<LabelRole> labelRole(const std::string& label) {
   if (label == "number" || label == "activity") return LabelRole{0, false};
   if (label == "additional") return LabelRole{0, true};
   for (const auto& [stem, additional] : {std::pair{"activity_", false}, std::pair{"additional_", true}}) {
@@ -50,6 +41,8 @@ std::optional<LabelRole> roleOf(const std::string& label) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 bool showsTab(const Slide& slide, int tab) {
   for (const auto* steps : {&slide.tabsBefore, &slide.tabsAfter})
@@ -74,7 +67,7 @@ void placeTabLabels(Deck& deck, const format::Node& where) {
   for (const int tab : deck.tabs.wired) {
     const std::string& label = deck.tabs.labels.at(tab);
     if (deck.tabs.labelSlides.count(label)) continue;
-    const auto role = roleOf(label);
+    const auto role = labelRole(label);
     if (!role) where.fail("tab label \"" + label + "\" needs its slide under tabs.labels");
     const auto part = partOf(deck, *role);
     int slide = part.empty() ? 1 : part.front();

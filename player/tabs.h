@@ -2,6 +2,7 @@
 // The tabs of a deck: their names, columns and heights, their labels and
 // tab lists by variant, where each tab label stands, and the statements of
 // the wiring step, the entry-frame tab step and a tab's click.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ double tabLookShift(int tab);
 std::string variantLabel(TabVariant variant, int tab);
 // The variant a package name implies: one section letter, NumberTabs.
 TabVariant variantOfPackage(const std::string& package);
+
+// A label's pair of tabs (0 for the first) and whether it opens the pair's
+// additional part; nothing for a label outside the variants.
+struct LabelRole {
+  int pair = 0;
+  bool additional = false;
+};
+std::optional<LabelRole> labelRole(const std::string& label);
 
 // Where each label that a wired tab leads to stands, by the rule below,
 // unless the deck placed it. A label's part is the deck (NumberTabs) or the

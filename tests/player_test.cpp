@@ -10,6 +10,7 @@
 #include "player/panels.h"
 #include "player/templates.h"
 #include "stage/instance.h"
+#include "tools/reach.h"
 
 namespace {
 
@@ -335,19 +336,42 @@ TEST_F(TabDeck, ATabLabelOpensThePartsFirstSlideAndAnAdditionalOneTheRunAfter) {
   EXPECT_FALSE(main.frameOfLabel("additional")) << "button_2 is not wired";
 }
 
-// A tab reads the label it leads to as words, on one line within its tab.
-TEST_F(TabDeck, EachTabShowsItsLabelAsWords) {
-  const std::pair<int, const char*> tabs[] = {{1, "activity"}, {3, "activity 1"}, {4, "additional 1"}};
-  for (const auto& [tab, caption] : tabs) {
-    const auto& art = clip("button_" + std::to_string(tab)).symbol().art;
-    const auto text = std::find_if(art.begin(), art.end(), [](const auto& i) { return i.shape == stage::Shape::Text; });
-    ASSERT_NE(text, art.end()) << tab;
-    EXPECT_EQ(text->text, caption) << tab;
-  }
-  const std::pair<const char*, const char*> labels[] = {
-      {"number", "number"}, {"additional", "additional"}, {"activity_2", "activity 2"},
-      {"additional_2", "additional 2"}, {"a_leads_label", "a leads label"}};
-  for (const auto& [label, caption] : labels) EXPECT_EQ(player::look::tabCaption(label), caption) << label;
+// The text a tab shows.
+std::string captionOf(const stage::Symbol& tab) {
+  const auto text = std::find_if(tab.art.begin(), tab.art.end(), [](const auto& i) { return i.shape == stage::Shape::Text; });
+  return text == tab.art.end() ? "" : text->text;
+}
+
+// A tab names the part its label opens by the section's letter: the first
+// pair's labels read for the first letter, the second pair's for the second.
+TEST_F(TabDeck, EachTabReadsThePartItOpensByItsSectionLetter) {
+  const std::pair<int, const char*> tabs[] = {{1, "Section h"}, {2, "More h"}, {3, "Section i"}, {4, "More i"}};
+  for (const auto& [tab, caption] : tabs) EXPECT_EQ(captionOf(clip("button_" + std::to_string(tab)).symbol()), caption) << tab;
+}
+
+// Where the package has no letter for the label's pair, or the label is none
+// of a pair's, the tab reads the label as words.
+TEST(DeckTabs, ACaptionFollowsTheLabelAndThePackagesLetters) {
+  struct Case {
+    const char* label;
+    const char* package;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"number", "u_1_less_1_se_a", "Section a"},
+      {"additional", "u_1_less_1_se_a", "More a"},
+      {"activity", "u_1_less_6_7_se_h_i", "Section h"},
+      {"additional_1", "u_1_less_6_7_se_h_i", "More i"},
+      {"activity_2", "u_24_less_1_se_a_b_c", "Section c"},
+      {"additional_2", "u_24_less_1_se_a_b_c", "More c"},
+      {"activity_1", "u_3_less_5_6_se_ h_i", "Section i"},
+      {"activity_2", "u_12_less_7_8_se_f_g", "activity 2"},
+      {"additional_1", "u_1_less_1_se_a", "additional 1"},
+      {"a_leads_label", "u_1_less_6_7_se_h_i", "a leads label"},
+      {"number", "vocabulary", "number"},
+      {"additional", "u_x_less_1_se_a", "additional"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(player::look::tabCaption(c.label, c.package), c.caption) << c.label << " in " << c.package;
 }
 
 TEST(DeckTabs, TheClicksPlacementStandsOverTheEntryFrames) {
@@ -461,6 +485,18 @@ TEST(DeckTabs, TheThirdPairStandsBesideTheFirstTwo) {
                    stage.bounds(run.clip("u_0_less_1_se_a_b_c.button_3")).x + 2 * (395.2 - 323.45));
 }
 
+// A tab that `leads` to another pair's label reads that label's letter.
+TEST(DeckTabs, ATabThatLeadsElsewhereReadsWhereItLeads) {
+  Fixture run(package("u_0_less_1_se_a_b_c", eightSlides("{wired: [1, 4, 6], leads: {4: additional_2, 6: activity_2}, "
+                                                         "labels: {additional_2: 2, activity_2: 3}}",
+                                                         "tabs: \"+1 +4 +6\"")),
+              packages::registry());
+  const auto caption = [&](int tab) { return captionOf(run.clip("u_0_less_1_se_a_b_c.button_" + std::to_string(tab)).symbol()); };
+  EXPECT_EQ(caption(1), "Section a");
+  EXPECT_EQ(caption(4), "More c");
+  EXPECT_EQ(caption(6), "Section c");
+}
+
 TEST(DeckTabs, ShownRunsEndEachSlidesStepWithTheirTabsInButtonOrder) {
   // Slide 2 writes its own step and keeps it; slide 4 lies in no run and
   // touches no tab; button_2 stands hidden and nothing names it.
@@ -538,6 +574,58 @@ TEST(DeckCaption, ComesFromThePackageName) {
   EXPECT_EQ(player::look::caption("u_24_less_1_se_a_b_c"), "Unit 24 - Lesson 1 - Sections a, b, c");
   EXPECT_EQ(player::look::caption("vocabulary"), "vocabulary");
   EXPECT_EQ(player::look::caption("u_x_less_1_se_a"), "u_x_less_1_se_a");
+}
+
+// The counter the deck's look shows on `frame`, or "" for none.
+std::string counterOn(const stage::Symbol& deck, int frame) {
+  for (const auto& item : deck.art)
+    if (item.shape == stage::Shape::Text && item.text.rfind("Slide ", 0) == 0 && item.from <= frame && frame <= item.to)
+      return item.text;
+  return "";
+}
+
+// Slides 1 to `counted` read "Slide k of <counted>"; the rest show none.
+void expectCounters(const stage::Symbol& deck, int counted, const std::string& which) {
+  for (std::size_t i = 0; i < deck.slides.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const std::string counter = k <= counted ? "Slide " + std::to_string(k) + " of " + std::to_string(counted) : "";
+    EXPECT_EQ(counterOn(deck, deck.slides[i].entry), counter) << which << ", slide " << k;
+  }
+}
+
+// Six slides; slide 1 speaks, slide 3 sets the number 7. A case adds what
+// makes later slides carry content.
+TEST(DeckCounter, CountsByPlaceUpToTheLastSlideThatCarriesContent) {
+  const std::string rows = R"(slides:
+  - {rpn: "--+", say: {at: 1, role: "first"}}
+  - {rpn: "-++"}
+  - {rpn: "-++", number: 7, label: s7}
+  - {rpn: "-++"}
+  - {rpn: "-++"}
+  - {rpn: "-+-"})";
+  const std::string frames = "entries: [8, 16, 25, 33, 42, 51]\nlast_stop: 58\nreplay: s1\ntabs: {wired: [1]}\n";
+  struct Case {
+    const char* what;
+    std::string clips;  // the deck's clips
+    std::string extra;  // the class's own keys
+    std::string last;   // the last slide's row, in place of the table's
+    int counted;
+  };
+  const Case cases[] = {
+      {"the narration alone", "", "", "", 1},
+      {"the class's clip on slide 4", "", "children: [{name: pic, symbol: Pic, frames: [33, 40]}]", "", 4},
+      {"the class's clip over every frame, a part", "", "children: [{name: backdrop, symbol: Pic}]", "", 1},
+      {"the deck's clip on slide 5", "clips: [{name: board, symbol: Pic, slide: 5, x: 0, y: 100}]\n", "", "", 5},
+      {"the last slide speaking", "", "", R"(  - {rpn: "-+-", say: {at: 1, role: "last"}})", 6},
+  };
+  for (const auto& c : cases) {
+    std::string table = rows;
+    if (!c.last.empty()) table = table.substr(0, table.rfind("\n  - ")) + "\n" + c.last;
+    const std::string yaml = package("u_0_less_1_se_a", frames + c.clips + table, c.extra) +
+                             "  Pic: {art: [{rect: [0, 0, 10, 10]}]}\n";
+    Fixture run(yaml, packages::registry());
+    expectCounters(*run.clip("u_0_less_1_se_a").package()->main, c.counted, c.what);
+  }
 }
 
 TEST(DeckPanels, FamilyFormGroupAndNumberFollowTheNameAndTheSet) {
@@ -643,6 +731,55 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
       EXPECT_EQ(std::string(e.what()).rfind("deck.yaml:", 0), 0u) << e.what();
     }
   }
+}
+
+// ---- shipped decks ------------------------------------------------------------
+
+std::shared_ptr<const stage::Package> shipped(const std::string& name) {
+  auto read = packages::readerFor(ORVESSA_APP_FOLDER)("Content/" + name);
+  EXPECT_TRUE(read.package) << read.error;
+  return read.package;
+}
+
+// Decks of both variants, with two and three letters, with tabs that lead
+// to another pair's label, one requested with a blank, and tails; the
+// counter stops where the checker's reach walk finds the last content.
+TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
+  struct Case {
+    const char* request;
+    int counted;
+    std::vector<std::pair<int, const char*>> tabs;
+  };
+  const Case cases[] = {
+      {"u_10_less_3_5_se_a", 5, {{1, "Section a"}, {2, "More a"}}},
+      {"u_1_less_6_7_se_h_i", 4, {{1, "Section h"}, {2, "More h"}, {3, "Section i"}, {4, "More i"}}},
+      {"u_6_less_1_se_a_b_c", 7, {{2, "More a"}, {3, "Section b"}, {4, "More c"}, {5, "Section c"}, {6, "Section c"}}},
+      {"u_24_less_1_se_a_b_c", 6, {{1, "Section a"}, {3, "Section b"}, {4, "More a"}, {5, "Section c"}}},
+      {"u_3_less_5_6_se_ h_i", 10, {{1, "Section h"}, {3, "Section i"}}},
+      {"u_12_less_7_8_se_f_g", 15, {{3, "Section g"}, {5, "activity 2"}}},
+  };
+  for (const auto& c : cases) {
+    const auto package = shipped(c.request);
+    if (!package) continue;
+    const stage::Symbol& deck = *package->main;
+    for (const auto& [tab, caption] : c.tabs) {
+      const auto* placed = deck.placement("button_" + std::to_string(tab));
+      ASSERT_TRUE(placed) << c.request << " " << tab;
+      EXPECT_EQ(captionOf(*placed->symbol), caption) << c.request << ", button_" << tab;
+    }
+    expectCounters(deck, c.counted, c.request);
+    const auto reach = headless::reachPackage(ORVESSA_APP_FOLDER, std::string("Content/") + c.request);
+    ASSERT_FALSE(reach.content.empty()) << c.request;
+    EXPECT_EQ(reach.content.back(), c.counted) << c.request;
+  }
+}
+
+// The glossary keeps its own tab and counts no slides.
+TEST(ShippedDecks, TheGlossaryKeepsItsTab) {
+  const auto package = shipped("vocabulary");
+  ASSERT_TRUE(package);
+  EXPECT_EQ(captionOf(*package->main->placement("button_1")->symbol), "a - d");
+  expectCounters(*package->main, 0, "vocabulary");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "art/looks.h"
 #include "art/text_layout.h"
+#include "player/slide_content.h"
 #include "tools/walk.h"
 
 namespace headless {
@@ -223,7 +224,7 @@ std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::In
   return Reader(stage, deck).faults();
 }
 
-bool isSlideContent(const stage::Placement& placement) { return placement.from > 1; }
+bool isSlideContent(const stage::Placement& placement) { return player::isSlideContent(placement); }
 
 bool withinContent(const stage::Instance& clip, const stage::Instance& deck) {
   const stage::Instance* at = &clip;

@@ -9,7 +9,9 @@
 
 #include "packages/packages.h"
 #include "player/section_player.h"
+#include "player/slide_content.h"
 #include "stage/stage.h"
+#include "tools/board_play.h"
 #include "tools/headless.h"
 #include "tools/layout.h"
 #include "tools/walk.h"
@@ -33,17 +35,10 @@ int slideAt(const stage::Symbol& deck, int frame) {
   return 0;
 }
 
-// A slide carries content when it speaks, or when a clip stands on some of
-// its frames that is not one of the parts that stand on every frame.
 std::vector<int> contentSlides(const stage::Symbol& deck) {
   std::vector<int> out;
-  for (std::size_t i = 0; i < deck.slides.size(); ++i) {
-    const auto& slide = deck.slides[i];
-    const bool holdsClip = std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {
-      return isSlideContent(p) && p.from <= slide.end && p.to >= slide.entry;
-    });
-    if (slide.narrated || holdsClip) out.push_back(static_cast<int>(i) + 1);
-  }
+  for (std::size_t i = 0; i < deck.slides.size(); ++i)
+    if (player::carriesContent(deck, deck.slides[i])) out.push_back(static_cast<int>(i) + 1);
   return out;
 }
 
@@ -77,7 +72,9 @@ class Walker {
       ++states_;
       noteLayout(*run);
       known.insert(clicks.begin(), clicks.end());
+      const bool boards = !boardsToPlay(*run).empty();
       openEverything(*run, clicks);
+      if (boards) playBoards(path);
       for (const auto& click : clicks) {
         Path next = path;
         next.push_back(click);
@@ -88,7 +85,11 @@ class Walker {
   }
 
   const std::set<int>& reached() const { return reached_; }
-  const std::set<std::string>& layout() const { return layout_; }
+  std::vector<std::string> layout() const {
+    std::vector<std::string> out;
+    for (const auto& [fault, line] : layout_) out.push_back(line);
+    return out;
+  }
   int states() const { return states_; }
   bool cut() const { return cut_; }
 
@@ -128,12 +129,46 @@ class Walker {
       if (const int k = slideAt(deck_, top->frame())) reached_.insert(k);
   }
 
-  // The layout faults of a state, by the slide they stand on.
-  void noteLayout(Run& run) {
+  // The layout faults of a state, by the slide they stand on and, where a
+  // board's play led there, the state it came to; a fault is told once, where
+  // the walk first met it.
+  void noteLayout(Run& run, const std::string& state = {}) {
     const auto* top = run.session.stage().top();
-    const int k = slideAt(deck_, top->frame());
+    for (const auto& fault : layoutFaults(run.session.stage(), top)) noteFault(run, fault, state);
+  }
+  void noteFault(Run& run, const std::string& fault, const std::string& state) {
+    const int k = slideAt(deck_, run.session.stage().top()->frame());
     const std::string where = k ? "slide " + std::to_string(k) : "the start screen";
-    for (const auto& fault : layoutFaults(run.session.stage(), top)) layout_.insert(where + ": " + fault);
+    layout_.try_emplace(where + ": " + fault, where + (state.empty() ? "" : ", " + state) + ": " + fault);
+  }
+
+  // The boards of a slide's content that the walk has not played yet: each
+  // is played once, in the first state that shows it.
+  std::vector<std::string> boardsToPlay(Run& run) const {
+    const auto& stage = run.session.stage();
+    std::vector<std::string> out;
+    for (const auto& board : boardsUnder(*stage.top()))
+      if (!played_.count(board) && withinContent(*stage.find(board), *stage.top())) out.push_back(board);
+    return out;
+  }
+  // The boards of the state `path` leads to, played in turn on a copy of it.
+  void playBoards(const Path& path) {
+    const auto run = replay(path);
+    if (!run || !run->session.stage().top()) return;
+    auto& stage = run->session.stage();
+    for (const auto& board : boardsToPlay(*run)) {
+      const stage::Instance* clip = stage.find(board);
+      if (!clip || !stage.top()) break;
+      played_.insert(board);
+      const std::string name = clip->name();
+      const BoardPlay play{run->session, board,
+                           [&] {
+                             stage.tick();
+                             note(*run);
+                           },
+                           [&](const std::string& state) { noteLayout(*run, name + " " + state); }};
+      for (const auto& fault : playBoard(play)) noteFault(*run, fault, {});
+    }
   }
 
   // Looks that stand apart one at a time may meet once all are open: the
@@ -168,7 +203,8 @@ class Walker {
   std::shared_ptr<const stage::Package> package_;
   const stage::Symbol& deck_;
   std::set<int> reached_;
-  std::set<std::string> layout_;
+  std::map<std::string, std::string> layout_;  // a fault with its slide -> the line told
+  std::set<std::string> played_;
   int states_ = 0;
   bool cut_ = false;
 };

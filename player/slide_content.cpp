@@ -1,0 +1,21 @@
+#include "player/slide_content.h"
+
+#include <algorithm>
+
+namespace player {
+
+bool isSlideContent(const stage::Placement& placement) { return placement.from > 1; }
+
+bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide) {
+  return slide.narrated || std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {
+           return isSlideContent(p) && p.from <= slide.end && p.to >= slide.entry;
+         });
+}
+
+int lastContentSlide(const stage::Symbol& deck) {
+  for (auto k = static_cast<int>(deck.slides.size()); k > 0; --k)
+    if (carriesContent(deck, deck.slides[static_cast<std::size_t>(k - 1)])) return k;
+  return 0;
+}
+
+}  // namespace player

@@ -1,0 +1,16 @@
+#pragma once
+// What a slide of a deck carries for the pupil. One rule for the deck's look
+// and for the checkers: a slide carries content when it speaks a narration
+// of the deck's own, or when a clip stands on some of its frames that is not
+// one of the deck's parts (tabs, controls, start, panels), which stand from
+// frame 1 on.
+#include "stage/symbol.h"
+
+namespace player {
+
+bool isSlideContent(const stage::Placement& placement);
+bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide);
+// The last slide, by position from 1, that carries content; 0 for none.
+int lastContentSlide(const stage::Symbol& deck);
+
+}  // namespace player

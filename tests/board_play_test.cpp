@@ -1,0 +1,131 @@
+// The reach walk plays every board as a pupil would: it drops each item on
+// its target (the first on a miss before), reads the layout, and after the
+// board's restart finds it as it was first set up. A small deck holds one
+// drag board whose children the package places itself, so that each case
+// shows one fault of what the screen shows after the pupil's moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/reach.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The board stands at 40, 60 on slide 1; its item card reads `itemText`,
+// its box "1"; `answers` are the answer clips' classes and places, `extra`
+// more keys of the kit block.
+struct Board {
+  std::string items = "{item_a: [hit_1, ans_1], item_b: [hit_2, ans_2]}";
+  std::string itemText = "a";
+  std::string children;  // the board's own children beyond the items and boxes
+  std::string extra;
+  std::string itemFrames;  // the items' frame span, if not every frame
+};
+
+// The marks of ans_1 and ans_2 inside their boxes, over `frames` (every
+// frame when empty).
+std::string marksInBoxes(const std::string& frames = {}) {
+  const std::string span = frames.empty() ? "" : ", frames: " + frames;
+  return "      - {name: ans_1, symbol: Mark, x: 10, y: 260" + span + "}\n"
+         "      - {name: ans_2, symbol: Mark, x: 210, y: 260" + span + "}\n";
+}
+
+std::string boardDeck(const Board& b) {
+  const std::string frames = b.itemFrames.empty() ? "" : ", frames: " + b.itemFrames;
+  return "package: u_0_less_1_se_d\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
+         "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n"
+         "        - {name: board, symbol: Board, slide: 1, x: 40, y: 60}\n"
+         "      slides:\n"
+         "        - {rpn: \"--+\", say: {at: 1, role: \"the instruction\"}}\n"
+         "        - {rpn: \"-+-\"}\n"
+         "  Board:\n"
+         "    frames: 3\n"
+         "    labels: {a1: 1}\n"
+         "    children:\n"
+         "      - {name: hit_1, symbol: Box, x: 0, y: 200}\n"
+         "      - {name: hit_2, symbol: Box2, x: 200, y: 200}\n" + b.children +
+         "      - {name: item_a, symbol: Card, x: 0, y: 0" + frames + "}\n"
+         "      - {name: item_b, symbol: Card2, x: 200, y: 0" + frames + "}\n"
+         "    kit: {kind: DragHome, variant: hide, setup: 2, items: " + b.items + b.extra + "}\n"
+         "  Card:\n"
+         "    art: [{rect: [0, 0, 120, 44], fill: \"#ffffff\"}, {text: \"" + b.itemText + "\", box: [0, 0, 120, 44]}]\n"
+         "  Card2:\n"
+         "    art: [{rect: [0, 0, 120, 44], fill: \"#ffffff\"}, {text: \"b\", box: [0, 0, 120, 44]}]\n"
+         "  Box:\n"
+         "    art: [{rect: [0, 0, 160, 120], fill: \"#eef3fa\"}, {text: \"1\", box: [0, 0, 160, 20]}]\n"
+         "  Box2:\n"
+         "    art: [{rect: [0, 0, 160, 120], fill: \"#eef3fa\"}, {text: \"2\", box: [0, 0, 160, 20]}]\n"
+         "  Mark:\n"
+         "    frames: 3\n"
+         "    scripts: {1: [stop], 3: [stop]}\n"
+         "    art: [{text: \"a\", box: [0, 0, 60, 20], frames: [2, 3], hit: false}]\n"
+         "  Again:\n"
+         "    kind: button\n"
+         "    art: [{rect: [0, 0, 80, 30], fill: \"#2a7de1\"}, {text: \"Again\", box: [0, 0, 80, 30]}]\n";
+}
+
+const std::string kAgain = "      - {name: again, symbol: Again, x: 400, y: 20}\n";
+
+struct PlayCase {
+  const char* what;
+  Board board;
+  std::vector<std::string> faults;  // each found among the problems; none: the deck passes
+};
+
+Board board(std::string children, std::string extra = {}, std::string itemFrames = {}) {
+  Board b;
+  b.children = std::move(children);
+  b.extra = std::move(extra);
+  b.itemFrames = std::move(itemFrames);
+  return b;
+}
+
+TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
+  const std::string p = "Content/u_0_less_1_se_d.yaml: slide 1";
+  const std::string b = "u_0_less_1_se_d.board.";
+  const std::string reset = ", reset: {button: again, to: a1}";
+  Board alike = board(marksInBoxes());
+  alike.itemText = "1";
+  Board twice = board(marksInBoxes() + "      - {name: ans_3, symbol: Mark, x: 80, y: 260}\n");
+  twice.items = "{item_a: [hit_1, ans_1, ans_3], item_b: [hit_2, ans_2]}";
+  const std::vector<PlayCase> cases = {
+      {"marks in their boxes, and a restart that passes a frame without the items and marks",
+       board(marksInBoxes("[2, 3]") + kAgain, reset, "[2, 3]"), {}},
+      {"a mark that falls on the narration line once its item is dropped",
+       board("      - {name: ans_1, symbol: Mark, x: 10, y: 455}\n"
+             "      - {name: ans_2, symbol: Mark, x: 210, y: 260}\n"),
+       {p + ", board once every item is dropped on its target: " + b +
+        "ans_1 covers the deck's \"Narration: the instruction\""}},
+      {"a restart to a frame whose items and marks stand on from before", board(marksInBoxes() + kAgain, reset),
+       {p + ": u_0_less_1_se_d.board: after again the board does not stand as it was first set up: "
+            "ans_1 shown at 10, 260 on frame 3 (first shown at 10, 260 on frame 1); "
+            "ans_2 shown at 210, 260 on frame 3 (first shown at 210, 260 on frame 1); "
+            "item_a hidden at 0, 220 on frame 1 (first shown at 0, 0 on frame 1); "
+            "item_b hidden at 200, 220 on frame 1 (first shown at 200, 0 on frame 1)"}},
+      {"a card that reads as a box", alike, {p + ": " + b + "item_a reads \"1\" as the target " + b + "hit_1 does"}},
+      {"one hit that shows its mark twice", twice,
+       {p + ": dropping " + b + "item_a on hit_1 shows \"a\" 2 times: one hit shows one mark"}},
+  };
+  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "board_play_app";
+  fs::create_directories(app / "Content");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(app / "Content" / "u_0_less_1_se_d.yaml") << boardDeck(c.board);
+    const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_d");
+    ASSERT_TRUE(result.deck) << testing::PrintToString(result.problems);
+    if (c.faults.empty()) {
+      EXPECT_EQ(result.problems, std::vector<std::string>{});
+    }
+    for (const auto& fault : c.faults)
+      EXPECT_TRUE(std::count(result.problems.begin(), result.problems.end(), fault))
+          << fault << "\namong\n" << testing::PrintToString(result.problems);
+  }
+}
+
+}  // namespace

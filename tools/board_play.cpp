@@ -1,0 +1,295 @@
+#include "tools/board_play.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "stage/instance.h"
+#include "stage/stage.h"
+
+namespace headless {
+
+namespace {
+
+using stage::Instance;
+
+// A board that stops settles once it holds; one that plays on, or a run of
+// its marks, within this many ticks (an introduction of 84 frames included).
+constexpr int kMaxSettleTicks = 150;
+// Ticks within which the runs a click or a drop starts reach their end (an
+// answer's mark, a cue that speaks on its frame 15).
+constexpr int kRunTicks = 16;
+// Pointer points tried over an item, this far apart at most.
+constexpr double kProbeStep = 4;
+// Differences told in one line; the rest are counted.
+constexpr std::size_t kToldDifferences = 4;
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The texts a clip and its shown children show now.
+void collectTexts(const Instance& clip, const Instance* leaveOut, std::multiset<std::string>& out) {
+  if (!clip.visible() || &clip == leaveOut) return;
+  for (const auto& item : clip.symbol().art)
+    if (item.shape == stage::Shape::Text && clip.shows(item) && !item.text.empty()) out.insert(item.text);
+  for (const auto& child : clip.children()) collectTexts(*child, leaveOut, out);
+}
+std::multiset<std::string> textsOf(const Instance& clip, const Instance* leaveOut = nullptr) {
+  std::multiset<std::string> out;
+  collectTexts(clip, leaveOut, out);
+  return out;
+}
+
+// What a pupil sees of a board's child: whether it shows, where it stands
+// and the frame it rests on (a run still playing, such as a blinking hint,
+// counts as playing whatever its frame; a clip of one frame rests on it).
+struct ChildState {
+  bool visible;
+  double x, y;
+  std::optional<int> frame;
+  bool operator==(const ChildState&) const = default;
+};
+using Snapshot = std::map<std::string, ChildState>;
+
+Snapshot snapshot(const Instance& board) {
+  Snapshot out;
+  for (const auto& child : board.children())
+    out[child->name()] = {child->visible(), child->x(), child->y(),
+                          child->playing() && child->symbol().frameCount > 1 ? std::nullopt
+                                                                              : std::optional<int>(child->frame())};
+  return out;
+}
+
+std::string number(double v) {
+  std::string s = std::to_string(v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string told(const ChildState& s) {
+  return std::string(s.visible ? "shown" : "hidden") + " at " + number(s.x) + ", " + number(s.y) +
+         (s.frame ? " on frame " + std::to_string(*s.frame) : " playing");
+}
+
+std::vector<std::string> differences(const Snapshot& first, const Snapshot& now) {
+  std::vector<std::string> out;
+  for (const auto& [name, was] : first) {
+    const auto is = now.find(name);
+    if (is == now.end()) out.push_back(name + " is gone");
+    else if (!(is->second == was)) out.push_back(name + " " + told(is->second) + " (first " + told(was) + ")");
+  }
+  for (const auto& [name, is] : now)
+    if (!first.count(name)) out.push_back(name + " is new");
+  return out;
+}
+
+using Drops = std::vector<std::pair<std::string, std::string>>;
+
+// Overlaps of less than a unit each way are edges that touch.
+bool covers(const stage::Rect& a, const stage::Rect& b) {
+  const double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w >= 1 && h >= 1;
+}
+
+class Player {
+ public:
+  explicit Player(const BoardPlay& play) : play_(play), stage_(play.session.stage()) {}
+
+  std::vector<std::string> play() {
+    settle();
+    const Instance* board = stage_.find(play_.board);
+    if (!board) return {};
+    const Snapshot first = snapshot(*board);
+    const auto& moves = board->symbol().board;
+    checkCaptions(moves.drops);
+    if (!moves.drops.empty()) {
+      miss(moves.drops);
+      for (const auto& [item, target] : moves.drops) hit(item, target, moves.drops);
+      settle();
+      play_.read("once every item is dropped on its target");
+    }
+    for (const auto& button : moves.clicks)
+      if (click(button)) play_.read("after clicking " + button);
+    for (const auto& button : moves.restarts) {
+      if (!click(button)) continue;
+      play_.read("after " + button + " starts the board again");
+      if (const Instance* again = stage_.find(play_.board)) compare(first, snapshot(*again), button);
+    }
+    return {faults_.begin(), faults_.end()};
+  }
+
+ private:
+  Instance* child(const std::string& name) const { return stage_.find(play_.board + "." + name); }
+  static bool shown(const Instance* clip) {
+    for (const Instance* at = clip; at; at = at->holder())
+      if (!at->visible()) return false;
+    return clip != nullptr;
+  }
+
+  // Until the board holds (or its runs have had time to end).
+  void settle() {
+    for (int i = 0; i < kMaxSettleTicks; ++i) {
+      const Instance* board = stage_.find(play_.board);
+      if (!board) return;
+      if (i >= kRunTicks && !board->playing()) return;
+      play_.tick();
+    }
+  }
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) play_.tick();
+  }
+
+  // Items and targets never read alike: a card "1" over a box "1" it does
+  // not belong on misleads, over the box it belongs on gives the key away.
+  void checkCaptions(const Drops& drops) {
+    std::map<std::string, std::string> itemTexts, targetTexts;  // text -> the first clip showing it
+    for (const auto& [item, target] : drops) {
+      for (const auto& [name, into] : {std::pair{item, &itemTexts}, std::pair{target, &targetTexts}})
+        if (const Instance* clip = child(name); shown(clip))
+          for (const auto& text : textsOf(*clip)) into->try_emplace(text, clip->path());
+    }
+    for (const auto& [text, item] : itemTexts)
+      if (const auto target = targetTexts.find(text); target != targetTexts.end())
+        note(item + " reads " + quoted(text) + " as the target " + target->second + " does");
+  }
+
+  // A point of the item where the pointer takes it, if any.
+  std::optional<std::pair<double, double>> grip(const Instance& item) const {
+    const stage::Rect all = stage_.bounds(item);
+    const int nx = std::max(1, static_cast<int>(all.w / kProbeStep)), ny = std::max(1, static_cast<int>(all.h / kProbeStep));
+    for (int i = 0; i < nx; ++i)
+      for (int j = 0; j < ny; ++j) {
+        const double x = all.x + all.w * (i + 0.5) / nx, y = all.y + all.h * (j + 0.5) / ny;
+        for (const Instance* at = stage_.pointerTargetAt(x, y); at; at = at->holder())
+          if (at == &item) return std::pair{x, y};
+      }
+    return std::nullopt;
+  }
+
+  // Drags the item so that its top left corner comes to `to`; false where
+  // the pointer cannot pick it up.
+  bool drag(Instance& item, std::pair<double, double> to) {
+    const auto at = grip(item);
+    if (!at) {
+      note(item.path() + " cannot be picked up: something covers it");
+      return false;
+    }
+    stage_.pointerMove(at->first, at->second);
+    stage_.pointerDown();
+    if (stage_.dragged() != &item) {
+      stage_.pointerUp();
+      note("pressing " + item.path() + " does not pick it up");
+      return false;
+    }
+    const stage::Rect from = stage_.bounds(item);
+    stage_.pointerMove(at->first + to.first - from.x, at->second + to.second - from.y);
+    stage_.pointerUp();
+    return true;
+  }
+
+  // Where a careful pupil lets go of the item over `onto`: the first place
+  // within it, from its top left, where the item covers neither the
+  // target's texts nor an item already there; its middle over the target's
+  // middle where there is none.
+  std::pair<double, double> placeOver(const Instance& item, const Instance& onto, const Drops& drops) const {
+    const stage::Rect size = stage_.bounds(item), to = stage_.bounds(onto);
+    std::vector<stage::Rect> taken;
+    for (const auto& d : drops)
+      if (const Instance* other = child(d.first); other != &item && shown(other)) taken.push_back(stage_.bounds(*other));
+    for (const auto& art : onto.symbol().art)
+      if (art.shape == stage::Shape::Text && onto.shows(art))
+        taken.push_back({art.box.x + onto.globalX(), art.box.y + onto.globalY(), art.box.w, art.box.h});
+    for (double y = to.y; y + size.h <= to.y + to.h; y += kProbeStep)
+      for (double x = to.x; x + size.w <= to.x + to.w; x += kProbeStep) {
+        const stage::Rect at{x, y, size.w, size.h};
+        if (std::none_of(taken.begin(), taken.end(), [&](const stage::Rect& r) { return covers(at, r); }))
+          return {x, y};
+      }
+    return {to.x + (to.w - size.w) / 2, to.y + (to.h - size.h) / 2};
+  }
+
+  // The first item that stands is dropped on another item's target first:
+  // it goes back where it was.
+  void miss(const Drops& drops) {
+    for (const auto& [item, target] : drops) {
+      Instance* clip = child(item);
+      if (!shown(clip)) continue;
+      const auto other = std::find_if(drops.begin(), drops.end(), [&](const auto& d) {
+        return d.second != target && shown(child(d.second));
+      });
+      if (other == drops.end()) return;
+      const auto keep = clip->shared_from_this();
+      const double x = clip->x(), y = clip->y();
+      const Instance& onto = *child(other->second);
+      if (!drag(*clip, placeOver(*clip, onto, drops))) return;
+      ticks(1);
+      if (clip->attached() && (clip->x() != x || clip->y() != y))
+        note(clip->path() + " dropped on " + other->second + ", not its target, stays where it was dropped");
+      return;
+    }
+  }
+
+  void hit(const std::string& item, const std::string& target, const Drops& drops) {
+    Instance* clip = child(item);
+    const Instance* onto = child(target);
+    if (!shown(clip) || !shown(onto)) return;
+    const auto keep = clip->shared_from_this();
+    const Instance* board = stage_.find(play_.board);
+    const auto before = textsOf(*board, clip);
+    if (!drag(*clip, placeOver(*clip, *onto, drops))) return;
+    ticks(kRunTicks);
+    if (!(board = stage_.find(play_.board))) return;
+    // What the hit brought: the texts that stand now and did not before,
+    // the item itself left out (it may hide while its mark shows its word).
+    std::multiset<std::string> brought = textsOf(*board, clip);
+    for (const auto& text : before)
+      if (const auto at = brought.find(text); at != brought.end()) brought.erase(at);
+    for (const auto& text : std::set<std::string>(brought.begin(), brought.end()))
+      if (brought.count(text) > 1)
+        note("dropping " + clip->path() + " on " + target + " shows " + quoted(text) + " " +
+             std::to_string(brought.count(text)) + " times: one hit shows one mark");
+  }
+
+  bool click(const std::string& button) {
+    Instance* clip = child(button);
+    if (!shown(clip) || clip->listeners(stage::Event::Click).empty()) return false;
+    play_.session.click(*clip);
+    settle();
+    return true;
+  }
+
+  void compare(const Snapshot& first, const Snapshot& now, const std::string& button) {
+    const auto diff = differences(first, now);
+    if (diff.empty()) return;
+    std::string line = play_.board + ": after " + button + " the board does not stand as it was first set up: ";
+    for (std::size_t i = 0; i < std::min(diff.size(), kToldDifferences); ++i) line += (i ? "; " : "") + diff[i];
+    if (diff.size() > kToldDifferences) line += "; and " + std::to_string(diff.size() - kToldDifferences) + " more";
+    note(line);
+  }
+
+  void note(std::string fault) { faults_.insert(std::move(fault)); }
+
+  const BoardPlay& play_;
+  stage::Stage& stage_;
+  std::set<std::string> faults_;
+};
+
+void collectBoards(const Instance& clip, std::vector<std::string>& out) {
+  if (!clip.visible()) return;
+  if (!clip.symbol().board.empty()) out.push_back(clip.path());
+  for (const auto& child : clip.children()) collectBoards(*child, out);
+}
+
+}  // namespace
+
+std::vector<std::string> playBoard(const BoardPlay& play) { return Player(play).play(); }
+
+std::vector<std::string> boardsUnder(const stage::Instance& root) {
+  std::vector<std::string> out;
+  collectBoards(root, out);
+  return out;
+}
+
+}  // namespace headless
