@@ -51,11 +51,7 @@ Arming readSetup(const format::Node& block) {
 // ---- the reset button ------------------------------------------------------
 
 namespace {
-// In the bottom bar between a deck's panels and its controls, for a board
-// that stands at the deck's origin.
 constexpr stage::Rect kResetLook{0, 0, 80, 36};
-constexpr double kResetX = 410;
-constexpr double kResetY = 548;
 
 std::shared_ptr<stage::Symbol> makeReplayClip(format::SymbolTable& table) {
   auto symbol = table.declare(table.fresh("replay_look"));
@@ -71,7 +67,7 @@ std::shared_ptr<stage::Symbol> makeReplayClip(format::SymbolTable& table) {
 }
 }  // namespace
 
-std::optional<Reset> readReset(Clip& clip) {
+std::optional<Reset> readReset(Clip& clip, const BoardLook& board) {
   const auto node = clip.params.get("reset");
   if (!node) return std::nullopt;
   node->allowOnly({"button", "to", "armed", "hover", "hotspot"});
@@ -85,10 +81,11 @@ std::optional<Reset> readReset(Clip& clip) {
   if (reset.hover && reset.hotspot) node->fail("a reset button is either the replay clip (hover) or a hotspot");
 
   auto& table = clip.table();
+  const auto [x, y] = board.button(0);
   ensureChild(clip, reset.button, [&] {
     if (reset.hover) return makeReplayClip(table);
     return reset.hotspot ? makeHotspot(table, "again", kResetLook) : makeButton(table, "again", kResetLook);
-  }, kResetX, kResetY);
+  }, x, y);
 
   auto& symbol = clip.symbol();
   const Target self = Target::self();
@@ -105,32 +102,34 @@ std::optional<Reset> readReset(Clip& clip) {
   return reset;
 }
 
-int placeFreshResetLabel(Clip& clip, const Arming& setup) {
-  const auto reset = clip.params.get("reset");
-  const auto to = reset ? reset->get("to") : std::nullopt;
-  const stage::FrameRef label = to ? format::readFrameRef(*to) : stage::FrameRef(1);
-  const auto* name = std::get_if<std::string>(&label);
-  if (!name || clip.symbol().frameOfLabel(*name)) return 1;
-  if (setup.frame < 2)
-    to->fail("the board has no label \"" + *name + "\": give it one, or set up after frame 1 so that it can be made");
-  clip.symbol().labels.emplace_back(*name, setup.frame - 1);
-  return setup.frame;
-}
-
-void noteMoves(Clip& clip, const TargetTable& drops, const Arming& setup) {
-  auto& board = clip.symbol().board;
-  board.drops = drops;
+namespace {
+// Each button that sends the board to a label or frame of its own, with the
+// frame it lands on (none for a label that is not there).
+std::vector<std::pair<std::string, std::optional<int>>> buttonTargets(const Clip& clip) {
+  std::vector<std::pair<std::string, std::optional<int>>> out;
   for (const char* key : {"reset", "extra"}) {
     const auto node = clip.params.get(key);
     if (!node) continue;
     const stage::FrameRef to = format::readFrameRef(node->need("to"));
     const auto* frame = std::get_if<int>(&to);
-    const auto at = frame ? std::optional<int>(*frame) : clip.symbol().frameOfLabel(std::get<std::string>(to));
-    (at && *at < setup.frame ? board.restarts : board.clicks).push_back(readChildName(node->need("button")));
+    out.emplace_back(readChildName(node->need("button")),
+                     frame ? std::optional<int>(*frame) : clip.symbol().frameOfLabel(std::get<std::string>(to)));
   }
+  return out;
 }
 
-namespace {
+void makeResetLabel(Clip& clip, const Arming& setup) {
+  const auto reset = clip.params.get("reset");
+  const auto to = reset ? reset->get("to") : std::nullopt;
+  if (!to) return;
+  const stage::FrameRef label = format::readFrameRef(*to);
+  const auto* name = std::get_if<std::string>(&label);
+  if (!name || clip.symbol().frameOfLabel(*name)) return;
+  if (setup.frame < 2)
+    to->fail("the board has no label \"" + *name + "\": give it one, or set up after frame 1 so that it can be made");
+  clip.symbol().labels.emplace_back(*name, setup.frame - 1);
+}
+
 stage::Script armReset(const Reset& reset) {
   const Target button = Target::child(reset.button);
   stage::Script script;
@@ -144,50 +143,27 @@ stage::Script armReset(const Reset& reset) {
 }
 }  // namespace
 
+int freshFrom(Clip& clip, const Arming& setup) {
+  makeResetLabel(clip, setup);
+  int from = 1;
+  for (const auto& [button, at] : buttonTargets(clip))
+    if (at && *at < setup.frame) from = std::max(from, *at + 1);
+  return from;
+}
+
+void noteMoves(Clip& clip, const TargetTable& drops, const Arming& setup) {
+  auto& board = clip.symbol().board;
+  board.drops = drops;
+  for (const auto& [button, at] : buttonTargets(clip))
+    (at && *at < setup.frame ? board.restarts : board.clicks).push_back(button);
+}
+
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset) {
   stage::Script& script = frameScript(clip.symbol(), setup.frame);
   const bool resetHere = reset && reset->armed.value_or(setup.frame) == setup.frame;
   appendArmed(script, setup.stop, resetHere ? armReset(*reset) : stage::Script{});
   if (reset && !resetHere) appendArmed(frameScript(clip.symbol(), *reset->armed), ArmStop::None, armReset(*reset));
   return script;
-}
-
-// ---- the generated look ------------------------------------------------------
-
-stage::Rect itemSpot(int k) { return {20.0 + (k % 6) * 130, 30.0 + (k / 6) * 58, 120, 44}; }
-stage::Rect targetSpot(int k) { return {20.0 + (k % 6) * 130, 200.0 + (k / 6) * 90, 120, 70}; }
-stage::Rect answerSpot(int k) { return {20.0 + (k % 9) * 84, 390.0 + (k / 9) * 40, 80, 32}; }
-
-std::shared_ptr<stage::Symbol> makeItem(format::SymbolTable& table, const std::string& word, stage::Rect size) {
-  auto symbol = table.declare(table.fresh("item_look"));
-  const stage::Rect at{0, 0, size.w, size.h};
-  symbol->art = {art::outlinedBox(at, art::colour::kCard, art::colour::kControl, 8),
-                 art::text(at, word, 16, art::colour::kInk, true)};
-  return symbol;
-}
-
-std::shared_ptr<stage::Symbol> makeTarget(format::SymbolTable& table, const std::string& label, stage::Rect size) {
-  auto symbol = table.declare(table.fresh("target_look"));
-  const stage::Rect at{0, 0, size.w, size.h};
-  symbol->art = {art::outlinedBox(at, 0xeef3fa, art::colour::kLine, 6),
-                 art::text({4, at.h - 22, at.w - 8, 18}, label, 12, art::colour::kLine)};
-  return symbol;
-}
-
-std::shared_ptr<stage::Symbol> makeAnswer(format::SymbolTable& table, const std::string& word, stage::Rect size) {
-  const stage::Rect at{0, 0, size.w, size.h};
-  art::Items shown = art::tick({4, 4, at.h - 8, at.h - 8});
-  shown.push_back(art::text({at.h, 0, at.w - at.h, at.h}, word, 14, art::colour::kRight, true, false));
-  for (auto& item : shown) item.hit = false;  // an answer takes no presses and covers nothing
-  return makeRunClip(table, "answer_look", shown);
-}
-
-std::string wordOf(const std::string& name) {
-  for (const char* prefix : {"item_", "hit_", "ans_", "mov_", "pic_", "d_"}) {
-    const std::string p = prefix;
-    if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) return name.substr(p.size());
-  }
-  return name;
 }
 
 }  // namespace kit::drag

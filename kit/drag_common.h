@@ -1,14 +1,14 @@
 #pragma once
 // What the two drag boards share: the item that a pointer handler acts on,
 // the name table that a press looks its target up in, the overlap test of a
-// release, the reset button, and the generated look of items, targets and
-// answer clips laid out on the board.
+// release, the reset button, and the frames that set the board out afresh.
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/drag_looks.h"
 #include "kit/mechanics.h"
 
 namespace kit::drag {
@@ -46,14 +46,19 @@ struct Reset {
   bool hover = false;
   bool hotspot = false;
 };
-// Reads the block's `reset`, adds its handlers and its generated look.
-std::optional<Reset> readReset(Clip& clip);
-// A reset to a label the board does not define: the label goes on the frame
-// before the setup frame, and the generated items (and answer clips) stand
-// from the setup frame on, so the reset passes a frame without them and the
-// setup frame shows them afresh where they started. Returns the frame they
-// stand from (1 when the board gives the label itself).
-int placeFreshResetLabel(Clip& clip, const Arming& setup);
+// Reads the block's `reset`, adds its handlers and its generated look (the
+// board's first generated button).
+std::optional<Reset> readReset(Clip& clip, const BoardLook& board);
+// A board whose reset or "again" button (`reset`, `extra`) sends it to a
+// frame before its setup frame starts again there: its generated items,
+// answer clips and hint stand only from the frame after the latest such
+// target on, so the jump passes a frame without them and the frames after
+// it place them afresh, each where it first stood and at rest. No code
+// restores anything. A reset to a label the board does not define puts the
+// label on the frame before the setup frame (which must be after frame 1).
+// Returns the first frame of that span (1 when nothing starts the board
+// again).
+int freshFrom(Clip& clip, const Arming& setup);
 // Tells checkers what a pupil does on the board: its drops, and each button
 // that sends it to a label or frame (`reset`, `extra`): one that lands before
 // the setup frame starts the board again, any other is clicked in turn.
@@ -63,24 +68,5 @@ void noteMoves(Clip& clip, const TargetTable& drops, const Arming& setup);
 // reset button); a reset with a frame of its own is armed on that frame.
 // Returns the script.
 stage::Script& beginSetup(Clip& clip, const Arming& setup, const std::optional<Reset>& reset);
-
-// ---- the generated look ------------------------------------------------------
-
-// Where the k-th (from 0) of the board's items, targets and answer clips
-// stand when the package does not place them: items in rows at the top,
-// targets across the middle, answer clips below, none overlapping.
-stage::Rect itemSpot(int k);
-stage::Rect targetSpot(int k);
-stage::Rect answerSpot(int k);
-
-// An item card with its word; a target box with its label; an answer clip
-// that rests empty and shows a tick with its word once played on.
-std::shared_ptr<stage::Symbol> makeItem(format::SymbolTable& table, const std::string& word, stage::Rect size);
-std::shared_ptr<stage::Symbol> makeTarget(format::SymbolTable& table, const std::string& label, stage::Rect size);
-std::shared_ptr<stage::Symbol> makeAnswer(format::SymbolTable& table, const std::string& word, stage::Rect size);
-
-// The word an item, target or answer shows: its instance name without the
-// board's prefix ("item_a" -> "a", "hit_2" -> "2").
-std::string wordOf(const std::string& name);
 
 }  // namespace kit::drag

@@ -97,34 +97,15 @@ Board readBoard(Clip& clip) {
 
 // ---- the generated look --------------------------------------------------------
 
-// Items and answer clips stand from `freshFrom` on (targets and the hint on
-// every frame).
-void placeChildren(Clip& clip, const Board& board, const std::vector<std::string>& words, int freshFrom) {
-  auto& table = clip.table();
-  std::vector<std::string> targets, answers;
-  for (const auto& item : board.items) {
-    if (std::find(targets.begin(), targets.end(), item.target) == targets.end()) targets.push_back(item.target);
-    for (const auto& a : item.answers)
-      if (std::find(answers.begin(), answers.end(), a) == answers.end()) answers.push_back(a);
-  }
-  // Bottom to top: targets, answer clips, items, so that items are pressed first.
-  for (std::size_t k = 0; k < targets.size(); ++k) {
-    const auto at = drag::targetSpot(static_cast<int>(k));
-    ensureChild(clip, targets[k], [&] { return drag::makeTarget(table, drag::wordOf(targets[k]), at); }, at.x, at.y);
-  }
-  for (std::size_t k = 0; k < answers.size(); ++k) {
-    const auto at = drag::answerSpot(static_cast<int>(k));
-    ensureChild(clip, answers[k], [&] { return drag::makeAnswer(table, drag::wordOf(answers[k]), at); }, at.x, at.y,
-                freshFrom);
-  }
+drag::BoardLook placeChildren(Clip& clip, const Board& board, const std::vector<std::string>& words, int freshFrom) {
+  std::vector<drag::LookItem> items;
   for (std::size_t k = 0; k < board.items.size(); ++k) {
-    const auto& name = board.items[k].name;
-    const auto at = drag::itemSpot(static_cast<int>(k));
-    const std::string word = k < words.size() ? words[k] : drag::wordOf(name);
-    ensureChild(clip, name, [&] { return drag::makeItem(table, word, at); }, at.x, at.y, freshFrom);
+    const Item& item = board.items[k];
+    items.push_back({item.name, item.target, item.answers,
+                     k < words.size() ? std::optional(words[k]) : drag::ownWord(item.name), item.stays});
   }
-  if (const auto hint = board.hint ? ownHint(*board.hint) : std::nullopt)
-    ensureChild(clip, *hint, [&] { return makeHint(table, {0, 0, 24, 24}); }, 770, 2);
+  const auto hint = board.hint ? ownHint(*board.hint) : std::nullopt;
+  return drag::placeLook(clip, items, drag::TargetForm::Home, freshFrom, hint);
 }
 
 // ---- press and release -----------------------------------------------------------
@@ -216,7 +197,7 @@ void addSetup(Clip& clip, const Board& board, const Arming& setup, const std::op
 }
 
 // A button that a later frame arms, sending the board to a label of its own.
-void addExtraButton(Clip& clip) {
+void addExtraButton(Clip& clip, const drag::BoardLook& look) {
   const auto node = clip.params.get("extra");
   if (!node) return;
   node->allowOnly({"button", "armed", "to"});
@@ -224,7 +205,8 @@ void addExtraButton(Clip& clip) {
   const format::Node toNode = node->need("to");
   const stage::FrameRef to = format::readFrameRef(toNode);
   format::checkTargetLater(clip.table(), toNode, clip.symbol(), Target::self(), &to);
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 80, 36}); }, 496, 548);
+  const auto [x, y] = look.button(1);
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 80, 36}); }, x, y);
   Effect effect;
   effect.moves.push_back(act::gotoAndPlay(Target::self(), to));
   arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
@@ -239,10 +221,10 @@ void buildDragHome(Clip& clip) {
   const Arming setup = drag::readSetup(clip.params);
   std::vector<std::string> words;
   if (auto w = clip.params.get("words")) words = readNames(*w);
-  placeChildren(clip, board, words, drag::placeFreshResetLabel(clip, setup));
-  const auto reset = drag::readReset(clip);
+  const drag::BoardLook look = placeChildren(clip, board, words, drag::freshFrom(clip, setup));
+  const auto reset = drag::readReset(clip, look);
   addSetup(clip, board, setup, reset);
-  addExtraButton(clip);
+  addExtraButton(clip, look);
   drag::TargetTable drops;
   for (const auto& item : board.items) drops.emplace_back(item.name, item.target);
   drag::noteMoves(clip, drops, setup);

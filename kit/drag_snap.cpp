@@ -1,7 +1,5 @@
 // DragSnap: each item snaps onto its own target when dropped over it and
 // goes back to where it was picked up otherwise; nothing else happens.
-#include <algorithm>
-
 #include "kit/drag_common.h"
 #include "kit/kinds.h"
 #include "stage/instance.h"
@@ -23,23 +21,10 @@ drag::TargetTable readTable(const format::Node& items) {
   return table;
 }
 
-void placeChildren(Clip& clip, const drag::TargetTable& table, int freshFrom) {
-  auto& symbols = clip.table();
-  // Targets in the order of their names' first use, under the items.
-  std::vector<std::string> targets;
-  for (const auto& entry : table)
-    if (std::find(targets.begin(), targets.end(), entry.second) == targets.end()) targets.push_back(entry.second);
-  std::sort(targets.begin(), targets.end());
-  for (std::size_t k = 0; k < targets.size(); ++k) {
-    const auto at = drag::targetSpot(static_cast<int>(k));
-    ensureChild(clip, targets[k], [&] { return drag::makeTarget(symbols, drag::wordOf(targets[k]), at); }, at.x,
-                at.y);
-  }
-  for (std::size_t k = 0; k < table.size(); ++k) {
-    const auto at = drag::itemSpot(static_cast<int>(k));
-    const std::string& item = table[k].first;
-    ensureChild(clip, item, [&] { return drag::makeItem(symbols, drag::wordOf(item), at); }, at.x, at.y, freshFrom);
-  }
+drag::BoardLook placeChildren(Clip& clip, const drag::TargetTable& table, int freshFrom) {
+  std::vector<drag::LookItem> items;
+  for (const auto& [item, target] : table) items.push_back({item, target, {}, drag::ownWord(item), false});
+  return drag::placeLook(clip, items, drag::TargetForm::Snap, freshFrom, std::nullopt);
 }
 
 // `moveit`: the pick-up place, the top of the board, the drag, the target.
@@ -80,8 +65,8 @@ void buildDragSnap(Clip& clip) {
   const drag::TargetTable table = readTable(clip.params.need("items"));
   const Arming setup = drag::readSetup(clip.params);
   const bool handCursor = clip.params.optBoolean("hand_cursor", true);
-  placeChildren(clip, table, drag::placeFreshResetLabel(clip, setup));
-  const auto reset = drag::readReset(clip);
+  const auto look = placeChildren(clip, table, drag::freshFrom(clip, setup));
+  const auto reset = drag::readReset(clip, look);
   auto& symbol = clip.symbol();
   addHandler(symbol, clip.params, "moveit", moveit(table));
   addHandler(symbol, clip.params, "stopit", stopit());

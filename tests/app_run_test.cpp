@@ -269,11 +269,11 @@ TEST_F(AppRun, FullScreenScalingAndTheWayOut) {
 TEST_F(AppRun, DraggingThroughTheScaledWindow) {
   const Outcome r = onDisplay("key f11\n"
                               "tick 2\n"
-                              "move 30 140\n"
+                              "move 160 145\n"
                               "window\n"
                               "down\n"
                               "move 300 300\n"
-                              "move 310 280\n"
+                              "move 320 190\n"
                               "up\n",
                               "", "app_drag");
   if (r.exit == -1) GTEST_SKIP() << "xvfb-run is not installed";
@@ -288,12 +288,12 @@ TEST_F(AppRun, DraggingThroughTheScaledWindow) {
       "2 press app_drag.board.d_1 app_drag.board:moveit",
       "2 front app_drag.board.d_1",
       "2 drag app_drag.board.d_1",
-      "2 move app_drag.board.d_1 290 190",  // grabbed 10, 10 inside the item, the board at 0, 100
-      "2 move app_drag.board.d_1 300 170",
+      "2 move app_drag.board.d_1 290 191",  // grabbed 10, 9 inside the item, the board at 0, 100
+      "2 move app_drag.board.d_1 310 81",   // a corner over mov_4's box
       "2 release app_drag.board.d_1 app_drag.board:stopit",
       "2 drop-drag app_drag.board.d_1",
-      "2 move app_drag.board.d_1 410 170",  // onto mov_4: x, then y
-      "2 move app_drag.board.d_1 410 200",
+      "2 move app_drag.board.d_1 414 81",  // onto mov_4: x, then y
+      "2 move app_drag.board.d_1 414 140",
   };
   EXPECT_EQ(drag, expected) << joined(r.out);
 }

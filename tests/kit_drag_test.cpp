@@ -1,14 +1,21 @@
 // The drag boards, driven by the pointer over their generated look.
 //
-// Without art of the package's own, a board lays out its items as 120 x 44
-// cards in a row from (20, 30) in steps of 130, its targets as 120 x 70
-// boxes from (20, 200) in the same steps (DragSnap: in name order), and its
-// answer clips from (20, 390); the reset button stands at (410, 548).
+// Without art of the package's own, a board lays out its items as 112 x 44
+// cards in rows of six from (20, 36) in steps of 130, lettered by their
+// place; its targets as boxes under them in their own order, numbered, each
+// with a row for the mark of every item it takes; and its generated buttons
+// under the targets. The tests find every place on the clips themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <set>
 
+#include "kit/drag_looks.h"
 #include "kit_support.h"
+#include "stage/value.h"
 
 using namespace kit_support;
 using testing_harness::Fixture;
@@ -21,10 +28,44 @@ std::string package(const std::string& board, const std::string& more = "") {
          more + "  Board:\n" + board;
 }
 
+std::string number(double v) { return stage::numberText(v); }
+
 // Presses at (fx, fy), drags to (tx, ty) and releases there.
 std::string drag(double fx, double fy, double tx, double ty) {
-  return "move " + std::to_string(fx) + " " + std::to_string(fy) + "\ndown\nmove " + std::to_string(tx) + " " +
-         std::to_string(ty) + "\nup\n";
+  return "move " + number(fx) + " " + number(fy) + "\ndown\nmove " + number(tx) + " " + number(ty) + "\nup\n";
+}
+
+std::string child(const std::string& name) { return "demo.board." + name; }
+
+stage::Rect bounds(Fixture& run, const std::string& name) { return run.stage().bounds(run.clip(child(name))); }
+
+// Takes the item 10 units in from its top left and lets it go with its top
+// left at (x, y).
+std::string dragTo(Fixture& run, const std::string& item, double x, double y) {
+  const stage::Rect from = bounds(run, item);
+  return drag(from.x + 10, from.y + 10, x + 10, y + 10);
+}
+// The item let go with its top left on the target's place.
+std::string dropOn(Fixture& run, const std::string& item, const std::string& target) {
+  const auto& onto = run.clip(child(target));
+  return dragTo(run, item, onto.globalX(), onto.globalY());
+}
+
+// The texts a clip's look shows on its current frame.
+std::vector<std::string> textsOf(const stage::Instance& clip) {
+  std::vector<std::string> out;
+  for (const auto& item : clip.symbol().art)
+    if (item.shape == stage::Shape::Text && clip.shows(item)) out.push_back(item.text);
+  return out;
+}
+std::string captionOf(Fixture& run, const std::string& name) {
+  const auto texts = textsOf(run.clip(child(name)));
+  return texts.empty() ? "" : texts.front();
+}
+
+bool within(const stage::Rect& inner, const stage::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
 }
 
 // ---- DragHome -----------------------------------------------------------------
@@ -39,36 +80,39 @@ TEST(DragHome, SetupRecordsHomesThenWiresPressAndReleaseThenHandCursors) {
   const Lines start = run.startTrace();
   const auto at = std::find(start.begin(), start.end(), "0 enter demo.board 1");
   ASSERT_NE(at, start.end());
-  EXPECT_EQ(Lines(at, start.end()),
-            (Lines{"0 enter demo.board 1", "0 stop demo.board", "0 field demo.board alphabet1X 20",
-                   "0 field demo.board alphabet1Y 30", "0 field demo.board alphabet2X 150",
-                   "0 field demo.board alphabet2Y 30", "0 field demo.board alphabet3X 280",
-                   "0 field demo.board alphabet3Y 30", "0 listen demo.board.item_a press demo.board:drag",
-                   "0 listen demo.board.item_a release demo.board:itemARelease",
-                   "0 listen demo.board.item_b press demo.board:drag",
-                   "0 listen demo.board.item_b release demo.board:itemBRelease",
-                   "0 listen demo.board.item_c press demo.board:drag",
-                   "0 listen demo.board.item_c release demo.board:itemCRelease", "0 hand demo.board.item_a on",
-                   "0 hand demo.board.item_b on", "0 hand demo.board.item_c on"}));
+  Lines expected = {"0 enter demo.board 1", "0 stop demo.board"};
+  for (const char* k : {"1", "2", "3"}) {
+    const auto& item = run.clip(child(std::string("item_") + char('a' + (*k - '1'))));
+    expected.push_back(std::string("0 field demo.board alphabet") + k + "X " + number(item.x()));
+    expected.push_back(std::string("0 field demo.board alphabet") + k + "Y " + number(item.y()));
+  }
+  for (const char* item : {"item_a", "item_b", "item_c"}) {
+    const char letter = static_cast<char>('A' + (item[5] - 'a'));
+    expected.push_back(std::string("0 listen demo.board.") + item + " press demo.board:drag");
+    expected.push_back(std::string("0 listen demo.board.") + item + " release demo.board:item" + letter + "Release");
+  }
+  for (const char* item : {"item_a", "item_b", "item_c"}) expected.push_back(std::string("0 hand demo.board.") + item + " on");
+  EXPECT_EQ(Lines(at, start.end()), expected);
 }
 
 // The setup frame stops first, or, where the board says so, right after it
 // arms the reset button; either way the homes and the items' listeners follow.
 TEST(DragBoards, TheSetupStopsFirstOrRightAfterArmingTheResetButton) {
   const std::string stop = "1 stop demo.board", reset = "1 listen demo.board.again click demo.board:again_click";
+  const std::string home = "1 field demo.board alphabet1X ";
   struct Case {
     const char* kit;
     Lines head;
   };
   const Case cases[] = {
       {"{kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: 2, reset: {button: again, to: 1}}",
-       {stop, reset, "1 field demo.board alphabet1X 20"}},
+       {stop, reset, home}},
       {"{kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: {frame: 2, stop: after}, "
        "reset: {button: again, to: 1}}",
-       {reset, stop, "1 field demo.board alphabet1X 20"}},
+       {reset, stop, home}},
       {"{kind: DragHome, variant: hide, items: {item_a: hit_1}, setup: {frame: 2, stop: before}, "
        "reset: {button: again, to: 1}}",
-       {stop, reset, "1 field demo.board alphabet1X 20"}},
+       {stop, reset, home}},
       {"{kind: DragSnap, items: {d_1: mov_1}, setup: {frame: 2, stop: after}, reset: {button: again, to: 1}}",
        {reset, stop, "1 listen demo.board.d_1 press demo.board:moveit"}},
   };
@@ -78,15 +122,17 @@ TEST(DragBoards, TheSetupStopsFirstOrRightAfterArmingTheResetButton) {
     const Lines setup = run("tick");
     const auto at = std::find(setup.begin(), setup.end(), "1 enter demo.board 2");
     ASSERT_GE(setup.end() - at, 4);
-    EXPECT_EQ(Lines(at + 1, at + 4), c.head);
+    Lines head = c.head;
+    if (head[2] == home) head[2] += number(run.clip(child("item_a")).x());
+    EXPECT_EQ(Lines(at + 1, at + 4), head);
   }
 }
 
-// item_a (20, 30, 120 x 44) is grabbed 10 units in and dropped with its
-// origin at (x, y); its target hit_1 is (20, 200, 120 x 70).
+// item_a is let go with its top left at a place that the rectangles of the
+// item (I), its target hit_1 (T) and the other target hit_2 (O) give.
 struct Drop {
   const char* what;
-  double x, y;
+  std::pair<double, double> (*at)(const stage::Rect& I, const stage::Rect& T, const stage::Rect& O);
   bool hit;
 };
 
@@ -95,43 +141,63 @@ class DragHomeDrop : public testing::TestWithParam<Drop> {};
 TEST_P(DragHomeDrop, OverlapOfTheRectanglesDecidesHitOrHome) {
   const Drop& d = GetParam();
   Fixture run(kHideBoard, kitRegistry());
-  const Lines trace = run(drag(30, 40, d.x + 10, d.y + 10));
-  auto& item = run.clip("demo.board.item_a");
+  auto& item = run.clip(child("item_a"));
+  const double homeX = item.x(), homeY = item.y();
+  const auto [x, y] = d.at(bounds(run, "item_a"), bounds(run, "hit_1"), bounds(run, "hit_2"));
+  const Lines trace = run(dragTo(run, "item_a", x, y));
   EXPECT_EQ(item.visible(), !d.hit) << d.what;
-  EXPECT_EQ(run.clip("demo.board.ans_1").playing(), d.hit) << d.what;
+  EXPECT_EQ(run.clip(child("ans_1")).playing(), d.hit) << d.what;
   if (!d.hit) {
-    EXPECT_EQ(item.x(), 20) << d.what;
-    EXPECT_EQ(item.y(), 30) << d.what;
+    EXPECT_EQ(item.x(), homeX) << d.what;
+    EXPECT_EQ(item.y(), homeY) << d.what;
     // Home is set x first, then y.
-    EXPECT_EQ(with(trace, "move demo.board.item_a").back(), "0 move demo.board.item_a 20 30") << d.what;
+    const Lines moves = with(trace, "move demo.board.item_a");
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_EQ(moves.end()[-2], "0 move demo.board.item_a " + number(homeX) + " " + number(y)) << d.what;
+    EXPECT_EQ(moves.back(), "0 move demo.board.item_a " + number(homeX) + " " + number(homeY)) << d.what;
   }
   EXPECT_EQ(run.stage().dragged(), nullptr) << d.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DragHomeDrop,
-                         testing::Values(Drop{"square on its target", 20, 200, true},
-                                         Drop{"a corner of one unit", 139, 269, true},
-                                         Drop{"a strip half a unit high", 20, 156.5, true},
-                                         Drop{"edges that only touch", 20, 156, false},
-                                         Drop{"on another item's target", 150, 200, false},
-                                         Drop{"beyond the board and the stage", 900, 700, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DragHomeDrop,
+    testing::Values(
+        Drop{"square on its target", [](const stage::Rect&, const stage::Rect& T, const stage::Rect&) {
+               return std::pair{T.x, T.y};
+             }, true},
+        Drop{"a corner of one unit", [](const stage::Rect& I, const stage::Rect& T, const stage::Rect&) {
+               return std::pair{T.x - I.w + 1, T.y - I.h + 1};
+             }, true},
+        Drop{"a strip half a unit high", [](const stage::Rect& I, const stage::Rect& T, const stage::Rect&) {
+               return std::pair{T.x, T.y - I.h + 0.5};
+             }, true},
+        Drop{"edges that only touch", [](const stage::Rect& I, const stage::Rect& T, const stage::Rect&) {
+               return std::pair{T.x, T.y - I.h};
+             }, false},
+        Drop{"on another item's target", [](const stage::Rect&, const stage::Rect&, const stage::Rect& O) {
+               return std::pair{O.x + O.w / 2, O.y};
+             }, false},
+        Drop{"beyond the board and the stage", [](const stage::Rect&, const stage::Rect&, const stage::Rect&) {
+               return std::pair{900.0, 700.0};
+             }, false}));
 
 TEST(DragHome, SharedTargetTakesEachItemAndAHiddenItemTakesNoPress) {
   Fixture run(kHideBoard, kitRegistry());
-  run(drag(160, 40, 160, 210));  // item_b onto hit_2
-  const Lines second = run(drag(290, 40, 160, 210));  // item_c onto the same hit_2
-  EXPECT_FALSE(run.clip("demo.board.item_b").visible());
-  EXPECT_FALSE(run.clip("demo.board.item_c").visible());
+  run(dropOn(run, "item_b", "hit_2"));
+  const Lines second = run(dropOn(run, "item_c", "hit_2"));  // the same target
+  EXPECT_FALSE(run.clip(child("item_b")).visible());
+  EXPECT_FALSE(run.clip(child("item_c")).visible());
   EXPECT_TRUE(has(second, "0 hide demo.board.item_c"));
-  // Where item_b lay hidden, a press reaches nothing.
-  const Lines again = run("move 160 210\ndown\nmove 300 300\nup");
+  // Where the items lie hidden, a press reaches nothing.
+  const auto& target = run.clip(child("hit_2"));
+  const Lines again = run(drag(target.globalX() + 10, target.globalY() + 10, 300, 300));
   EXPECT_TRUE(with(again, "press").empty());
   EXPECT_TRUE(with(again, "release").empty());
 }
 
 TEST(DragHome, AHitHidesTheItemThenPlaysItsAnswerClipsOnInOrder) {
   Fixture run(kHideBoard, kitRegistry());
-  const Lines trace = run(drag(30, 40, 30, 210));
+  const Lines trace = run(dropOn(run, "item_a", "hit_1"));
   const auto at = std::find(trace.begin(), trace.end(), "0 release demo.board.item_a demo.board:itemARelease");
   ASSERT_NE(at, trace.end());
   EXPECT_EQ(Lines(at, trace.end()),
@@ -139,25 +205,31 @@ TEST(DragHome, AHitHidesTheItemThenPlaysItsAnswerClipsOnInOrder) {
                    "0 hide demo.board.item_a", "0 play demo.board.ans_1", "0 play demo.board.ans_1_2"}));
   // The answer clips run by themselves from where they stood and stop.
   run("tick 10");
-  EXPECT_EQ(run.clip("demo.board.ans_1").frame(), 7);
-  EXPECT_FALSE(run.clip("demo.board.ans_1").playing());
-  EXPECT_EQ(run.clip("demo.board.ans_2").frame(), 1);
+  EXPECT_EQ(run.clip(child("ans_1")).frame(), 7);
+  EXPECT_FALSE(run.clip(child("ans_1")).playing());
+  EXPECT_EQ(run.clip(child("ans_2")).frame(), 1);
 }
 
 TEST(DragHome, PressFollowsWithTheGrabOffsetAndRaisesTheItemForGood) {
   Fixture run(kHideBoard, kitRegistry());
-  const Lines trace = run("move 37 52\ndown\nmove 437 552");
+  const auto& item = run.clip(child("item_a"));
+  const double x = item.x(), y = item.y();
+  const Lines trace = run("move " + number(x + 17) + " " + number(y + 22) + "\ndown\nmove " + number(x + 417) + " " +
+                          number(y + 522));
   EXPECT_EQ(trace, (Lines{"0 press demo.board.item_a demo.board:drag", "0 drag demo.board.item_a",
-                          "0 front demo.board.item_a", "0 move demo.board.item_a 420 530"}));
+                          "0 front demo.board.item_a",
+                          "0 move demo.board.item_a " + number(x + 400) + " " + number(y + 500)}));
   run("up");
   EXPECT_EQ(run.clip("demo.board").children().back()->name(), "item_a");
-  run(drag(160, 40, 170, 45));
+  const auto b = bounds(run, "item_b");
+  run(drag(b.x + 10, b.y + 10, b.x + 20, b.y + 15));
   EXPECT_EQ(run.clip("demo.board").children().back()->name(), "item_b");
 }
 
 TEST(DragHome, AReleaseOverAnItemThatIsNotDraggedChangesNothing) {
   Fixture run(kHideBoard, kitRegistry());
-  const Lines trace = run("move 400 150\ndown\nmove 30 40\nup");
+  const auto a = bounds(run, "item_a");
+  const Lines trace = run(drag(700, 500, a.x + 10, a.y + 10));
   EXPECT_EQ(trace, (Lines{"0 release demo.board.item_a demo.board:itemARelease"}));
 }
 
@@ -168,12 +240,14 @@ TEST(DragHome, AReleaseOverAClipAboveTheBoardIsNoReleaseOfTheItem) {
                       "      - {name: cover, symbol: Cover, x: 400, y: 400}\n"
                       "  Cover:\n    art: [{rect: [0, 0, 100, 100]}]\n"),
               kitRegistry());
-  run("move 30 40\ndown\nmove 420 420\nup");
+  const auto a = bounds(run, "item_a");
+  run(drag(a.x + 10, a.y + 10, 420, 420));
   ASSERT_NE(run.stage().dragged(), nullptr);
-  run("move 30 210");
-  EXPECT_EQ(run.clip("demo.board.item_a").y(), 200);
+  const auto& target = run.clip(child("hit_1"));
+  run("move " + number(target.globalX() + 10) + " " + number(target.globalY() + 10));
+  EXPECT_EQ(run.clip(child("item_a")).y(), target.y());
   run("up");
-  EXPECT_FALSE(run.clip("demo.board.item_a").visible());
+  EXPECT_FALSE(run.clip(child("item_a")).visible());
 }
 
 TEST(DragHome, StayBoardKeepsAPlacedItemDraggableAndAMissStillGoesHome) {
@@ -181,17 +255,19 @@ TEST(DragHome, StayBoardKeepsAPlacedItemDraggableAndAMissStillGoesHome) {
     kit: {kind: DragHome, variant: stay, items: {item_a: hit_1, item_b: hit_1}, setup: 1, press: drag1}
 )"),
               kitRegistry());
-  const Lines placed = run(drag(30, 40, 30, 210));
+  auto& item = run.clip(child("item_a"));
+  const double homeX = item.x(), homeY = item.y();
+  const auto& target = run.clip(child("hit_1"));
+  const Lines placed = run(dropOn(run, "item_a", "hit_1"));
   EXPECT_TRUE(has(placed, "0 press demo.board.item_a demo.board:drag1"));
   EXPECT_TRUE(has(placed, "0 show demo.board.item_a"));
-  auto& item = run.clip("demo.board.item_a");
   EXPECT_TRUE(item.visible());
-  EXPECT_EQ(item.y(), 200);
-  run(drag(30, 210, 500, 500));
-  EXPECT_EQ(item.x(), 20);
-  EXPECT_EQ(item.y(), 30);
-  run(drag(160, 40, 40, 220));  // the other item on the same target
-  EXPECT_EQ(run.clip("demo.board.item_b").x(), 30);
+  EXPECT_EQ(item.y(), target.y());
+  run(dragTo(run, "item_a", 500, 500));
+  EXPECT_EQ(item.x(), homeX);
+  EXPECT_EQ(item.y(), homeY);
+  run(dragTo(run, "item_b", target.x() + 10, target.y() + 10));  // the other item on the same target
+  EXPECT_EQ(run.clip(child("item_b")).x(), target.x() + 10);
 }
 
 TEST(DragHome, MixedBoardLetsOneItemStayAndTheOthersVanish) {
@@ -200,12 +276,11 @@ TEST(DragHome, MixedBoardLetsOneItemStayAndTheOthersVanish) {
       stay: [item_a], setup: {frame: 1, stop: false}}
 )"),
               kitRegistry());
-  run(drag(30, 40, 30, 210));
-  for (const double x : {160, 290, 420}) run(drag(x, 40, 160, 210));
-  EXPECT_TRUE(run.clip("demo.board.item_a").visible());
-  EXPECT_EQ(run.clip("demo.board.item_a").y(), 200);
-  for (const char* name : {"item_b", "item_c", "item_d"})
-    EXPECT_FALSE(run.clip(std::string("demo.board.") + name).visible()) << name;
+  run(dropOn(run, "item_a", "hit_1"));
+  for (const char* name : {"item_b", "item_c", "item_d"}) run(dropOn(run, name, "hit_2"));
+  EXPECT_TRUE(run.clip(child("item_a")).visible());
+  EXPECT_EQ(run.clip(child("item_a")).y(), run.clip(child("hit_1")).y());
+  for (const char* name : {"item_b", "item_c", "item_d"}) EXPECT_FALSE(run.clip(child(name)).visible()) << name;
 }
 
 // Five items a..e over targets 1..5, two answer clips each, matched, counted,
@@ -219,20 +294,19 @@ const std::string kCountedBoard = package(R"(
       setup: 3, reset: {button: rrp, to: 1}, matched: true, counted: {hits: 5, to: play}}
 )");
 
-std::string hitItem(int k) {
-  const double x = 30 + 130 * k;
-  return drag(x, 40, x, 210);
+std::string hitItem(Fixture& run, int k) {
+  return dropOn(run, std::string("item_") + char('a' + k), "hit_" + std::to_string(k + 1));
 }
 
 TEST(DragHome, CountedBoardMovesOnAtTheFifthHitOnly) {
   Fixture run(kCountedBoard, kitRegistry());
   run("tick 2");
   EXPECT_EQ(run.clip("demo.board").number("count", -1), 0);
-  run(drag(30, 40, 500, 500));  // a miss counts nothing
+  run(dragTo(run, "item_a", 500, 500));  // a miss counts nothing
   EXPECT_EQ(run.clip("demo.board").number("count"), 0);
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(with(run(hitItem(k)), "goto-play demo.board").empty()) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(with(run(hitItem(run, k)), "goto-play demo.board").empty()) << k;
   EXPECT_EQ(run.clip("demo.board").number("count"), 4);
-  const Lines fifth = run(hitItem(4));
+  const Lines fifth = run(hitItem(run, 4));
   const auto at = std::find(fifth.begin(), fifth.end(), "2 hide demo.board.item_e");
   ASSERT_NE(at, fifth.end());
   EXPECT_EQ(Lines(at, at + 5), (Lines{"2 hide demo.board.item_e", "2 play demo.board.mov_5a",
@@ -244,25 +318,31 @@ TEST(DragHome, CountedBoardMovesOnAtTheFifthHitOnly) {
 TEST(DragHome, MatchedPressPicksTheTargetByName) {
   Fixture run(kCountedBoard, kitRegistry());
   run("tick 2");
-  const Lines trace = run("move 160 40\ndown");
+  const auto b = bounds(run, "item_b");
+  const Lines trace = run("move " + number(b.x + 10) + " " + number(b.y + 10) + "\ndown");
   EXPECT_TRUE(has(trace, "2 field demo.board drop <hit_2>"));
 }
 
-TEST(DragHome, AResetZeroesTheCountAndHiddenItemsStayHidden) {
+// The reset to frame 1 passes a frame without the items and their answer
+// clips: the setup frame sets them out afresh and zeroes the count, so the
+// board can be played through again.
+TEST(DragHome, AResetZeroesTheCountAndSetsTheItemsOutAfresh) {
   Fixture run(kCountedBoard, kitRegistry());
   run("tick 2");
-  run(hitItem(0) + hitItem(1));
+  const double homeX = run.clip(child("item_a")).x();
+  run(hitItem(run, 0) + hitItem(run, 1));
   EXPECT_EQ(run.clip("demo.board").number("count"), 2);
-  const Lines reset = run("move 450 560\ndown\nup\ntick 2");
+  const Lines reset = run("click demo.board.rrp\ntick 2");
   EXPECT_TRUE(has(reset, "2 goto-play demo.board 1"));
-  EXPECT_TRUE(with(reset, "listen").empty());  // nothing doubled
+  EXPECT_TRUE(has(reset, "2 drop demo.board.item_a"));
+  EXPECT_TRUE(with(reset, "listen demo.board.rrp").empty());  // the button keeps its one listener
   EXPECT_EQ(run.clip("demo.board").frame(), 3);
   EXPECT_EQ(run.clip("demo.board").number("count", -1), 0);
-  EXPECT_FALSE(run.clip("demo.board.item_a").visible());
-  // The three left can never make five.
-  for (int k = 2; k < 5; ++k) run(hitItem(k));
-  EXPECT_EQ(run.clip("demo.board").number("count"), 3);
-  EXPECT_EQ(run.clip("demo.board").frame(), 3);
+  EXPECT_TRUE(run.clip(child("item_a")).visible());
+  EXPECT_EQ(run.clip(child("item_a")).x(), homeX);
+  EXPECT_EQ(run.clip(child("mov_1a")).frame(), 1);
+  for (int k = 0; k < 5; ++k) run(hitItem(run, k));
+  EXPECT_EQ(run.clip("demo.board").frame(), 10);
 }
 
 TEST(DragHome, ASetupFramePassedAgainTakesWhereTheItemsStandAsTheirHomes) {
@@ -272,11 +352,12 @@ TEST(DragHome, ASetupFramePassedAgainTakesWhereTheItemsStandAsTheirHomes) {
 )"),
               kitRegistry());
   run("tick 1");  // frame 2: set up
-  run("move 30 40\ndown\nmove 530 540\ntick 4");  // held while the board passes frame 2 again
+  const auto a = bounds(run, "item_a");
+  run("move " + number(a.x + 10) + " " + number(a.y + 10) + "\ndown\nmove 530 540\ntick 4");  // held while the board passes frame 2 again
   EXPECT_EQ(run.clip("demo.board").number("alphabet1X"), 520);
   run("move 630 540\nup");  // a miss
-  EXPECT_EQ(run.clip("demo.board.item_a").x(), 520);
-  EXPECT_EQ(run.clip("demo.board.item_a").y(), 530);
+  EXPECT_EQ(run.clip(child("item_a")).x(), 520);
+  EXPECT_EQ(run.clip(child("item_a")).y(), 530);
 }
 
 TEST(DragHome, ItemsThatSpeakSayTheirWordAfterEveryReleaseOverThem) {
@@ -288,18 +369,20 @@ TEST(DragHome, ItemsThatSpeakSayTheirWordAfterEveryReleaseOverThem) {
   const Lines start = run.startTrace();
   EXPECT_TRUE(has(start, "0 field demo.board fl_ToPlay true"));
   EXPECT_TRUE(has(start, "0 field demo.board fl_ToPlay_2 true"));
+  const auto& a = run.clip(child("item_a"));
+  const std::string x = number(a.x()), y = number(a.y());
   // A missed drag: home first, then the word.
-  const Lines miss = run(drag(30, 40, 500, 500));
+  const Lines miss = run(dragTo(run, "item_a", 500, 500));
   EXPECT_EQ(Lines(miss.end() - 5, miss.end()),
-            (Lines{"0 move demo.board.item_a 20 490", "0 move demo.board.item_a 20 30",
+            (Lines{"0 move demo.board.item_a " + x + " 500", "0 move demo.board.item_a " + x + " " + y,
                    "0 click demo.board.item_a demo.board:item_a_sound", "0 sound snd/apple.mp3 ch1",
                    "0 field demo.board fl_SC ch1"}));
   // A plain click runs the release steps where the item stands, then speaks.
-  const Lines click = run("move 30 40\ndown\nup");
+  const Lines click = run("move " + number(a.x() + 10) + " " + number(a.y() + 10) + "\ndown\nup");
   EXPECT_EQ(with(click, " sound "), Lines{"0 sound snd/apple.mp3 ch2"});
   EXPECT_EQ(run.session().sound().audible(), (Lines{"snd/apple.mp3 ch1", "snd/apple.mp3 ch2"}));
   // A hit hides the item, which still hears the click it earned.
-  const Lines hit = run(drag(160, 40, 160, 210));
+  const Lines hit = run(dropOn(run, "item_b", "hit_2"));
   EXPECT_EQ(Lines(hit.end() - 4, hit.end()),
             (Lines{"0 hide demo.board.item_b", "0 click demo.board.item_b demo.board:item_b_sound",
                    "0 sound snd/pear.mp3 ch3", "0 field demo.board fl_SC_2 ch3"}));
@@ -311,21 +394,27 @@ TEST(DragHome, EveryHitHidesTheBoardsHintAndAMissLeavesIt) {
       hint: {at: own, name: blink}}
 )"),
               kitRegistry());
-  EXPECT_TRUE(with(run(drag(30, 40, 500, 500)), "blink").empty());
-  EXPECT_TRUE(run.clip("demo.board.blink").visible());
-  const Lines first = run(drag(30, 40, 30, 210));
+  EXPECT_TRUE(with(run(dragTo(run, "item_a", 500, 500)), "blink").empty());
+  EXPECT_TRUE(run.clip(child("blink")).visible());
+  const Lines first = run(dropOn(run, "item_a", "hit_1"));
   EXPECT_EQ(Lines(first.end() - 3, first.end()),
             (Lines{"0 hide demo.board.item_a", "0 hide demo.board.blink", "0 play demo.board.ans_1"}));
-  EXPECT_TRUE(has(run(drag(160, 40, 160, 210)), "0 hide demo.board.blink"));
-  EXPECT_FALSE(run.clip("demo.board.blink").visible());
+  EXPECT_TRUE(has(run(dropOn(run, "item_b", "hit_2")), "0 hide demo.board.blink"));
+  EXPECT_FALSE(run.clip(child("blink")).visible());
 }
 
-TEST(DragHome, TheLargestGeneratedBoardKeepsWithinTheStageAndNothingOverlaps) {
+// Twelve items, each with three answer clips, on seven targets, with a
+// reset button and a hint: every look stays within the stage, above the
+// narration line of a board placed as low as the course places one (at
+// y 110), and apart from every other, but for each mark inside its target.
+TEST(DragHome, TheLargestGeneratedBoardKeepsWithinItsAreaAndOnlyMarksStandInTheirTargets) {
   std::string items;
+  std::map<std::string, std::string> targetOf;  // answer clip -> its item's target
   for (char c = 'a'; c <= 'l'; ++c) {
-    const std::string k(1, c);
-    items += std::string(items.empty() ? "" : ", ") + "item_" + k + ": [hit_" + std::to_string((c - 'a') % 7 + 1) +
-             ", ans_" + k + ", ans_" + k + "_2, ans_" + k + "_3]";
+    const std::string k(1, c), target = "hit_" + std::to_string((c - 'a') % 7 + 1);
+    items += std::string(items.empty() ? "" : ", ") + "item_" + k + ": [" + target + ", ans_" + k + ", ans_" + k +
+             "_2, ans_" + k + "_3]";
+    for (const std::string& a : {"ans_" + k, "ans_" + k + "_2", "ans_" + k + "_3"}) targetOf[a] = target;
   }
   Fixture run(package("    kit: {kind: DragHome, variant: hide, items: {" + items +
                       "}, setup: 1, reset: {button: button_1, to: 1}, hint: {at: own, name: blink}}\n"),
@@ -334,9 +423,95 @@ TEST(DragHome, TheLargestGeneratedBoardKeepsWithinTheStageAndNothingOverlaps) {
   ASSERT_EQ(children.size(), 12u + 7u + 36u + 2u);
   for (std::size_t i = 0; i < children.size(); ++i) {
     const stage::Rect a = drawn(*children[i]);
-    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 800 && a.y + a.h <= 600) << children[i]->name();
-    for (std::size_t j = i + 1; j < children.size(); ++j)
-      EXPECT_FALSE(a.overlaps(drawn(*children[j]))) << children[i]->name() << " " << children[j]->name();
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 800 && a.y + a.h <= 400) << children[i]->name();
+    for (std::size_t j = i + 1; j < children.size(); ++j) {
+      const stage::Rect b = drawn(*children[j]);
+      if (!a.overlaps(b)) continue;
+      const auto& [mark, box] = targetOf.count(children[i]->name()) ? std::pair(i, j) : std::pair(j, i);
+      EXPECT_EQ(targetOf[children[mark]->name()], children[box]->name())
+          << children[i]->name() << " " << children[j]->name();
+      EXPECT_TRUE(within(drawn(*children[mark]), drawn(*children[box]))) << children[mark]->name();
+    }
+  }
+}
+
+// A hit shows one mark, the item's first answer clip, in a row of its own
+// target above the box, naming the item by its caption or its word; the
+// further answer clips show nothing.
+TEST(DragHome, AHitShowsOneMarkInItsTargetNamingWhatWasPlaced) {
+  struct Case {
+    const char* kit;
+    const char* item;
+    const char* target;
+    std::vector<const char*> answers;  // the mark first
+    std::optional<std::string> word;   // the caption of the item otherwise
+  };
+  const Case cases[] = {
+      {"{kind: DragHome, variant: hide, items: {item_a: [hit_1, ans_1, ans_1_2, ans_1_3], item_b: [hit_1, ans_2]}, "
+       "setup: 1}",
+       "item_a", "hit_1", {"ans_1", "ans_1_2", "ans_1_3"}, std::nullopt},
+      {"{kind: DragHome, variant: hide, items: {rice: [hit_5, mov_rich, pic_rich], egg: [hit_2, mov_egg, pic_egg]}, "
+       "setup: 1}",
+       "rice", "hit_5", {"mov_rich", "pic_rich"}, "rice"},
+      {"{kind: DragHome, variant: hide, items: {item_a: [hit_1, ans_4, june], item_b: [hit_2, march, ans_2]}, "
+       "setup: 1, words: [apple, pear]}",
+       "item_a", "hit_1", {"ans_4", "june"}, "apple"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kit);
+    Fixture run(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry());
+    const std::string caption = c.word.value_or(captionOf(run, c.item));
+    run(dropOn(run, c.item, c.target) + "tick 10");
+    const auto& mark = run.clip(child(c.answers.front()));
+    EXPECT_EQ(textsOf(mark), Lines{caption});
+    EXPECT_TRUE(within(drawn(mark), bounds(run, c.target)));
+    const auto& board = run.clip("demo.board").children();
+    const auto place = [&](const std::string& name) {
+      return std::find_if(board.begin(), board.end(), [&](const auto& ch) { return ch->name() == name; }) -
+             board.begin();
+    };
+    EXPECT_GT(place(c.answers.front()), place(c.target)) << "the mark is drawn above its target";
+    for (std::size_t k = 1; k < c.answers.size(); ++k) {
+      EXPECT_TRUE(run.clip(child(c.answers[k])).symbol().art.empty()) << c.answers[k];
+      EXPECT_EQ(run.clip(child(c.answers[k])).frame(), 7) << c.answers[k] << " still runs its answer";
+    }
+  }
+}
+
+// A target takes a row for each item's mark, in two columns when it takes
+// more than four; the marks stand apart, in the order of the items' places.
+TEST(DragHome, ATargetHoldsARowForTheMarkOfEachItemItTakes) {
+  Fixture run(package(R"(
+    kit: {kind: DragHome, variant: hide, setup: 1, items: {item_a: [hit_1, ans_1], item_b: [hit_2, ans_2],
+      item_c: [hit_1, ans_3], item_d: [hit_2, ans_4], item_e: [hit_1, ans_5], item_f: [hit_1, ans_6],
+      item_g: [hit_1, ans_7], item_h: [hit_2, ans_8], item_i: [hit_1, ans_9], item_j: [hit_1, ans_10],
+      item_k: [hit_2, ans_11], item_l: [hit_1, ans_12]}}
+)"),
+              kitRegistry());
+  const std::string targets = "ababaaabaaba";  // the target of item_a..item_l
+  std::map<char, std::vector<std::pair<std::string, stage::Rect>>> marks;  // target -> (caption, mark)
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    const std::string item = std::string("item_") + char('a' + k), target = targets[k] == 'a' ? "hit_1" : "hit_2";
+    const std::string caption = captionOf(run, item);
+    run(dropOn(run, item, target) + "tick 10");
+    const auto& mark = run.clip(child("ans_" + std::to_string(k + 1)));
+    EXPECT_TRUE(within(drawn(mark), bounds(run, target))) << item;
+    marks[targets[k]].emplace_back(caption, drawn(mark));
+  }
+  std::set<double> columns;
+  for (const auto& [_, mark] : marks['a']) columns.insert(mark.x);
+  EXPECT_EQ(columns.size(), 2u) << "eight marks stand in two columns";
+  for (auto& [target, list] : marks) {
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) {
+        const auto& [x0, y0] = std::pair(list[i - 1].second.x, list[i - 1].second.y);
+        EXPECT_TRUE(list[i].second.x > x0 || (list[i].second.x == x0 && list[i].second.y > y0))
+            << "in the order of the items: " << list[i].first;
+      }
+      for (std::size_t j = i + 1; j < list.size(); ++j)
+        EXPECT_FALSE(list[i].second.overlaps(list[j].second)) << list[i].first << " " << list[j].first;
+    }
   }
 }
 
@@ -358,10 +533,13 @@ TEST(DragHome, TheBoardsOwnReplayClipHoversAndRestartsTheBoard) {
   run("tick 4");
   EXPECT_EQ(run.clip("demo.board").frame(), 5);
   EXPECT_FALSE(run.clip("demo.board").playing());
-  EXPECT_TRUE(has(run("move 450 560"), "4 goto-play demo.board.reloadBtn \"re_over\""));
-  EXPECT_EQ(run.clip("demo.board.reloadBtn").frame(), 2);
-  EXPECT_TRUE(has(run("move 450 500"), "4 goto-play demo.board.reloadBtn \"re_out\""));
-  const Lines click = run("move 450 560\ndown\nup");
+  const auto button = bounds(run, "reloadBtn");
+  const std::string over = "move " + number(button.x + 10) + " " + number(button.y + 10);
+  EXPECT_TRUE(within(button, {0, 0, 800, 400})) << "under the targets, on the board";
+  EXPECT_TRUE(has(run(over), "4 goto-play demo.board.reloadBtn \"re_over\""));
+  EXPECT_EQ(run.clip(child("reloadBtn")).frame(), 2);
+  EXPECT_TRUE(has(run("move 700 580"), "4 goto-play demo.board.reloadBtn \"re_out\""));
+  const Lines click = run(over + "\ndown\nup");
   EXPECT_TRUE(has(click, "4 goto-play demo.board \"start\""));
   EXPECT_EQ(run.clip("demo.board").frame(), 1);
   run("tick 4");
@@ -379,8 +557,8 @@ TEST(DragHome, ASecondArmingFrameArmsItsButtonOnlyThere) {
   run("tick 49");
   EXPECT_EQ(run.clip("demo.board").frame(), 50);
   EXPECT_TRUE(with(run("click demo.board.btn_1"), "goto").empty());
-  EXPECT_FALSE(run.clip("demo.board.button_15").handCursor());  // a hotspot
-  run("move 450 560\ndown\nup\ntick 10");
+  EXPECT_FALSE(run.clip(child("button_15")).handCursor());  // a hotspot
+  run("click demo.board.button_15\ntick 10");
   EXPECT_EQ(run.clip("demo.board").frame(), 70);
   EXPECT_FALSE(run.clip("demo.board").playing());
   EXPECT_TRUE(has(run("click demo.board.btn_1"), "59 goto-play demo.board \"play_1\""));
@@ -417,8 +595,8 @@ TEST(DragHome, RefusedBoards) {
 
 // ---- DragSnap -----------------------------------------------------------------
 
-// Items d_1..d_3 at x 20, 150, 280; targets mov_1..mov_3 below them, with
-// d_1 -> mov_2 and d_2 -> mov_1 crossed.
+// Items d_1..d_3 over targets mov_1..mov_3, with d_1 -> mov_2 and d_2 ->
+// mov_1 crossed.
 const std::string kSnapBoard = package(R"(
     kit: {kind: DragSnap, items: {d_1: mov_2, d_2: mov_1, d_3: mov_3}, setup: 1, hand_cursor: false}
 )");
@@ -437,96 +615,291 @@ TEST(DragSnap, SetupWiresMoveitAndStopitWithoutHandCursorOnThisBoard) {
 
 TEST(DragSnap, PressRecordsThePickUpPlaceRaisesDragsAndPicksTheTarget) {
   Fixture run(kSnapBoard, kitRegistry());
-  EXPECT_EQ(run("move 30 40\ndown"),
-            (Lines{"0 press demo.board.d_1 demo.board:moveit", "0 field demo.board origX 20",
-                   "0 field demo.board origY 30", "0 front demo.board.d_1", "0 drag demo.board.d_1",
+  const auto& d1 = run.clip(child("d_1"));
+  EXPECT_EQ(run("move " + number(d1.x() + 10) + " " + number(d1.y() + 10) + "\ndown"),
+            (Lines{"0 press demo.board.d_1 demo.board:moveit", "0 field demo.board origX " + number(d1.x()),
+                   "0 field demo.board origY " + number(d1.y()), "0 front demo.board.d_1", "0 drag demo.board.d_1",
                    "0 field demo.board dropPlace <mov_2>"}));
 }
 
 TEST(DragSnap, OverlapSnapsOntoTheTargetAndAMissGoesBackToThePickUpPlace) {
   Fixture run(kSnapBoard, kitRegistry());
-  auto& d1 = run.clip("demo.board.d_1");
-  // One unit square over its own target mov_2 (150, 200, 120 x 70): it
-  // lands exactly there, x first.
-  const Lines snap = run(drag(30, 40, 30 + 11, 40 + 239));
+  auto& d1 = run.clip(child("d_1"));
+  const auto& mov2 = run.clip(child("mov_2"));
+  // One unit square over the bottom left corner of its own target mov_2: it
+  // lands exactly on the target's place, x first.
+  const auto I = bounds(run, "d_1"), T = bounds(run, "mov_2");
+  const double x = T.x - I.w + 1, y = T.y + T.h - 1;
+  const Lines snap = run(dragTo(run, "d_1", x, y));
   EXPECT_EQ(Lines(snap.end() - 5, snap.end()),
-            (Lines{"0 move demo.board.d_1 31 269", "0 release demo.board.d_1 demo.board:stopit",
-                   "0 drop-drag demo.board.d_1", "0 move demo.board.d_1 150 269",
-                   "0 move demo.board.d_1 150 200"}));
+            (Lines{"0 move demo.board.d_1 " + number(x) + " " + number(y), "0 release demo.board.d_1 demo.board:stopit",
+                   "0 drop-drag demo.board.d_1", "0 move demo.board.d_1 " + number(mov2.x()) + " " + number(y),
+                   "0 move demo.board.d_1 " + number(mov2.x()) + " " + number(mov2.y())}));
   // Dropped on another item's target: back to where it was picked up, which
   // is its target now.
-  run(drag(160, 210, 40, 210));
-  EXPECT_EQ(d1.x(), 150);
-  EXPECT_EQ(d1.y(), 200);
+  run(dropOn(run, "d_1", "mov_1"));
+  EXPECT_EQ(d1.x(), mov2.x());
+  EXPECT_EQ(d1.y(), mov2.y());
   // Dropped nowhere: the same.
-  run(drag(160, 210, 600, 500));
-  EXPECT_EQ(d1.x(), 150);
-  EXPECT_EQ(d1.y(), 200);
+  run(dragTo(run, "d_1", 600, 500));
+  EXPECT_EQ(d1.x(), mov2.x());
+  EXPECT_EQ(d1.y(), mov2.y());
   // d_2 on d_1's target goes home to its start.
-  run(drag(160, 40, 170, 220));
-  EXPECT_EQ(run.clip("demo.board.d_2").x(), 150);
-  EXPECT_EQ(run.clip("demo.board.d_2").y(), 30);
+  const double homeX = run.clip(child("d_2")).x(), homeY = run.clip(child("d_2")).y();
+  run(dragTo(run, "d_2", mov2.x() + 10, mov2.y() + 10));
+  EXPECT_EQ(run.clip(child("d_2")).x(), homeX);
+  EXPECT_EQ(run.clip(child("d_2")).y(), homeY);
 }
 
 TEST(DragSnap, AllSnappedEverythingStillDragsAndNothingElseHappens) {
   Fixture run(kSnapBoard, kitRegistry());
-  const Lines trace = run(drag(30, 40, 160, 210) + drag(160, 40, 30, 210) + drag(290, 40, 290, 210) +
-                          drag(30, 210, 40, 220));
+  Lines trace = run(dropOn(run, "d_1", "mov_2"));
+  for (const auto& [item, target] : {std::pair("d_2", "mov_1"), std::pair("d_3", "mov_3")}) {
+    const Lines more = run(dropOn(run, item, target));
+    trace.insert(trace.end(), more.begin(), more.end());
+  }
+  const auto& mov1 = run.clip(child("mov_1"));
+  const Lines again = run(dragTo(run, "d_2", mov1.x() + 10, mov1.y() + 10));
+  trace.insert(trace.end(), again.begin(), again.end());
   for (const auto& line : trace)
     EXPECT_TRUE(line.find(" move ") != std::string::npos || line.find(" field ") != std::string::npos ||
                 line.find(" press ") != std::string::npos || line.find(" release ") != std::string::npos ||
                 line.find("drag") != std::string::npos || line.find(" front ") != std::string::npos)
         << line;
-  EXPECT_EQ(run.clip("demo.board.d_2").x(), 20);
-  EXPECT_EQ(run.clip("demo.board.d_2").y(), 200);
+  EXPECT_EQ(run.clip(child("d_2")).x(), mov1.x());
+  EXPECT_EQ(run.clip(child("d_2")).y(), mov1.y());
 }
 
 TEST(DragSnap, APressOutsideTheItemsAndAReleaseOverOneChangesNothing) {
   Fixture run(kSnapBoard, kitRegistry());
-  EXPECT_EQ(run("move 500 500\ndown\nmove 30 40\nup"), (Lines{"0 release demo.board.d_1 demo.board:stopit"}));
+  const auto d1 = bounds(run, "d_1");
+  EXPECT_EQ(run(drag(700, 500, d1.x + 10, d1.y + 10)), (Lines{"0 release demo.board.d_1 demo.board:stopit"}));
 }
 
-TEST(DragSnap, ResetBoardSetsUpAfterItsIntroductionAndReplaysIt) {
-  Fixture run(package(R"(
-    frames: 14
+// A snap target's place is where its item lands: the card lies within the
+// box, under the caption, which it leaves to be read.
+TEST(DragSnap, ASnappedCardLiesInItsBoxUnderTheCaption) {
+  Fixture run(kSnapBoard, kitRegistry());
+  run(dropOn(run, "d_3", "mov_3"));
+  const auto card = bounds(run, "d_3");
+  const auto& box = run.clip(child("mov_3"));
+  EXPECT_TRUE(within(card, bounds(run, "mov_3")));
+  for (const auto& item : box.symbol().art) {
+    if (item.shape != stage::Shape::Text) continue;
+    EXPECT_FALSE(card.overlaps({item.box.x + box.globalX(), item.box.y + box.globalY(), item.box.w, item.box.h}));
+  }
+}
+
+// ---- both boards ----------------------------------------------------------------
+
+// What a pupil sees of a board's children: each one's visibility, place and
+// frame (a clip still playing, such as a blinking hint, by its being
+// played), bottom to top.
+struct Seen {
+  std::string name;
+  bool visible;
+  double x, y;
+  std::optional<int> frame;
+  bool operator==(const Seen&) const = default;
+};
+std::vector<Seen> seen(Fixture& run) {
+  std::vector<Seen> out;
+  for (const auto& c : run.clip("demo.board").children())
+    out.push_back({c->name(), c->visible(), c->x(), c->y(), c->playing() ? std::nullopt : std::optional(c->frame())});
+  return out;
+}
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << s.name << (s.visible ? " shown" : " hidden") << " at " << s.x << "," << s.y << " frame "
+             << (s.frame ? std::to_string(*s.frame) : "playing");
+}
+
+// A board whose reset or "again" sends it before its setup frame starts
+// again: once settled, every child stands as when the board was first set
+// up, whatever the pupil did. The button that starts it again is the one
+// the board tells checkers of.
+TEST(DragBoards, AButtonThatLandsBeforeTheSetupFrameSetsTheBoardOutAsItFirstStood) {
+  struct Case {
+    const char* what;
+    const char* board;
+    std::vector<std::string> first;  // buttons clicked before the restart
+    std::string restart;
+  };
+  const Case cases[] = {
+      {"a reset to a label of the board", R"(
+    frames: 3
+    labels: {a1: 1}
+    kit: {kind: DragHome, variant: hide, setup: 3, reset: {button: again, to: a1}, hint: own,
+      items: {item_a: [hit_1, ans_1, ans_1_2], item_b: [hit_2, ans_2], item_c: [hit_2, ans_3]}}
+)", {}, "again"},
+      {"a reset to frame 1, set up after it", R"(
+    kit: {kind: DragHome, variant: hide, setup: {frame: 2, stop: after}, reset: {button: again, to: 1},
+      items: {item_a: [hit_1, ans_1, ans_1_2, ans_1_3], item_b: [hit_2, ans_2, ans_2_2, ans_2_3]}}
+)", {}, "again"},
+      {"a reset to a label the board does not give", R"(
+    frames: 5
+    kit: {kind: DragHome, variant: stay, setup: 5, reset: {button: again, to: re_1}, items: {item_a: hit_1, item_b: hit_2}}
+)", {}, "again"},
+      {"\"again\" after the answers", R"(
+    frames: 8
+    labels: {play_1: 1, play: 4}
+    kit: {kind: DragHome, variant: hide, setup: {frame: 3, stop: after}, reset: {button: answers, to: play},
+      extra: {button: again, armed: 8, to: play_1}, items: {item_a: [hit_1, ans_1], item_b: [hit_2, ans_2]}}
+)", {"answers"}, "again"},
+      {"a snap board's reset", R"(
+    frames: 4
     labels: {a1: 2}
-    kit: {kind: DragSnap, items: {d_1: mov_1, d_2: mov_2}, setup: 14, reset: {button: button_7, to: a1}}
-)"),
-              kitRegistry());
-  EXPECT_TRUE(with(run("move 30 40\ndown\nup"), "press").empty());  // nothing is draggable before setup
-  const Lines setup = run("tick 13");
-  EXPECT_TRUE(has(setup, "13 listen demo.board.button_7 click demo.board:button_7_click"));
-  EXPECT_TRUE(has(setup, "13 hand demo.board.d_2 on"));
-  run(drag(30, 40, 30, 210));
-  run("move 450 560\ndown\nup");
-  EXPECT_EQ(run.clip("demo.board").frame(), 2);
-  const Lines again = run("tick 12");
-  EXPECT_TRUE(with(again, "listen").empty());
-  EXPECT_TRUE(has(again, "25 stop demo.board"));
-  EXPECT_EQ(run.clip("demo.board.d_1").y(), 200);  // the board restores nothing itself
+    kit: {kind: DragSnap, setup: 4, reset: {button: again, to: a1}, items: {d_1: mov_2, d_2: mov_1}}
+)", {}, "again"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture run(package(c.board), kitRegistry());
+    run("tick 12");
+    const auto& board = run.clip("demo.board").symbol().board;
+    EXPECT_EQ(board.restarts, std::vector<std::string>{c.restart});
+    EXPECT_EQ(board.clicks, c.first);
+    const auto first = seen(run);
+    // Every item on a miss, then on its target.
+    for (const auto& [item, target] : board.drops) run(dragTo(run, item, 700, 380) + "tick 2");
+    for (const auto& [item, target] : board.drops) run(dropOn(run, item, target) + "tick 10");
+    for (const auto& button : c.first) run("click demo.board." + button + "\ntick 12");
+    ASSERT_NE(seen(run), first) << "the moves change the board";
+    run("click demo.board." + c.restart + "\ntick 12");
+    EXPECT_EQ(seen(run), first);
+  }
 }
 
-// A reset to a label the board does not give: the label stands on the frame
-// before the setup frame and the items from the setup frame on, so the
-// reset brings each item back to where it started, set up afresh.
-TEST(DragSnap, ResetToALabelTheBoardDoesNotGiveSetsTheItemsOutAfresh) {
+// A reset to a frame after the setup frame plays on from there: the board
+// stands as the pupil left it, and checkers click the button in turn.
+TEST(DragBoards, AButtonThatPlaysOnPastTheSetupFrameLeavesTheBoardAsItIs) {
   Fixture run(package(R"(
-    frames: 14
-    kit: {kind: DragSnap, items: {d_1: mov_1, d_2: mov_2}, setup: 14, reset: {button: button_7, to: a1}}
+    frames: 6
+    labels: {play: 4}
+    kit: {kind: DragHome, variant: hide, setup: 3, reset: {button: answers, to: play}, items: {item_a: [hit_1, ans_1]}}
 )"),
               kitRegistry());
-  EXPECT_EQ(run.clip("demo.board").symbol().frameOfLabel("a1"), 13);
-  EXPECT_EQ(run.stage().find("demo.board.d_1"), nullptr) << "the items stand from the setup frame on";
-  run("tick 13");
-  run(drag(30, 40, 30, 210));
-  ASSERT_EQ(run.clip("demo.board.d_1").y(), 200);
-  run("move 450 560\ndown\nup");
-  EXPECT_EQ(run.stage().find("demo.board.d_1"), nullptr) << "the reset passes a frame without them";
-  EXPECT_EQ(with(run("tick"), "listen demo.board.d_1").size(), 2u);
-  EXPECT_EQ(run.clip("demo.board.d_1").x(), 20);
-  EXPECT_EQ(run.clip("demo.board.d_1").y(), 30);
-  EXPECT_EQ(run.clip("demo.board").frame(), 14);
-  EXPECT_FALSE(run.clip("demo.board").playing());
+  run("tick 4");
+  EXPECT_EQ(run.clip("demo.board").symbol().board.clicks, std::vector<std::string>{"answers"});
+  EXPECT_TRUE(run.clip("demo.board").symbol().board.restarts.empty());
+  run(dropOn(run, "item_a", "hit_1") + "tick 10\nclick demo.board.answers\ntick 4");
+  EXPECT_FALSE(run.clip(child("item_a")).visible());
+  EXPECT_EQ(run.clip(child("ans_1")).frame(), 7);
+}
+
+// Items read a letter by their place, targets their number in their own
+// order; no item stands on the letter of its target's number, and the
+// board's letters are not its targets' order.
+TEST(DragBoards, ItemsReadLettersByTheirPlaceAndTargetsNumbersInTheirOwnOrder) {
+  struct Case {
+    const char* kit;
+    std::vector<std::pair<std::string, std::string>> drops;
+    std::vector<std::string> targets;  // in their own order
+  };
+  const Case cases[] = {
+      {"{kind: DragHome, variant: hide, setup: 1, items: {item_a: [hit_1, ans_1], item_b: [hit_2, ans_2], "
+       "item_c: [hit_3, ans_3], item_d: [hit_4, ans_4], item_e: [hit_5, ans_5]}}",
+       {{"item_a", "hit_1"}, {"item_b", "hit_2"}, {"item_c", "hit_3"}, {"item_d", "hit_4"}, {"item_e", "hit_5"}},
+       {"hit_1", "hit_2", "hit_3", "hit_4", "hit_5"}},
+      {"{kind: DragSnap, setup: 1, items: {d_1: mov_1, d_2: mov_2, d_3: mov_3, d_4: mov_4, d_5: mov_5, d_6: mov_6, "
+       "d_7: mov_7, d_8: mov_8}}",
+       {{"d_1", "mov_1"}, {"d_2", "mov_2"}, {"d_3", "mov_3"}, {"d_4", "mov_4"}, {"d_5", "mov_5"}, {"d_6", "mov_6"},
+        {"d_7", "mov_7"}, {"d_8", "mov_8"}},
+       {"mov_1", "mov_2", "mov_3", "mov_4", "mov_5", "mov_6", "mov_7", "mov_8"}},
+      {"{kind: DragSnap, setup: 1, items: {d_1: mov_3, d_2: mov_1, d_3: mov_2, d_4: mov_4}}",
+       {{"d_1", "mov_3"}, {"d_2", "mov_1"}, {"d_3", "mov_2"}, {"d_4", "mov_4"}},
+       {"mov_1", "mov_2", "mov_3", "mov_4"}},
+      {"{kind: DragHome, variant: hide, setup: 1, items: {item_a: hit_10, item_b: hit_2, item_c: hit_9}}",
+       {{"item_a", "hit_10"}, {"item_b", "hit_2"}, {"item_c", "hit_9"}}, {"hit_2", "hit_9", "hit_10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kit);
+    Fixture run(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry());
+    // Targets left to right, then row by row, read 1, 2, ...
+    for (std::size_t t = 0; t < c.targets.size(); ++t) {
+      EXPECT_EQ(captionOf(run, c.targets[t]), std::to_string(t + 1)) << c.targets[t];
+      if (t > 0) {
+        const auto a = bounds(run, c.targets[t - 1]), b = bounds(run, c.targets[t]);
+        EXPECT_TRUE(b.y > a.y || (b.y == a.y && b.x > a.x)) << c.targets[t];
+      }
+    }
+    // Items in reading order read a, b, ...
+    std::vector<std::pair<std::pair<double, double>, std::string>> items;
+    for (const auto& [item, _] : c.drops) items.push_back({{bounds(run, item).y, bounds(run, item).x}, item});
+    std::sort(items.begin(), items.end());
+    bool inTargetsOrder = true;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const std::string& item = items[k].second;
+      EXPECT_EQ(captionOf(run, item), std::string(1, static_cast<char>('a' + k))) << item;
+      const std::string target = std::find_if(c.drops.begin(), c.drops.end(), [&](const auto& d) {
+                                   return d.first == item;
+                                 })->second;
+      const std::string number = captionOf(run, target);
+      EXPECT_NE(number, std::to_string(k + 1)) << item << " stands on the letter of its target";
+      inTargetsOrder = inTargetsOrder && number == std::to_string(k + 1);
+    }
+    EXPECT_FALSE(inTargetsOrder);
+  }
+}
+
+// Items with a word of their own keep the order the package gives.
+TEST(DragBoards, ItemsWithWordsOfTheirOwnStandInThePackagesOrder) {
+  for (const char* kit :
+       {"{kind: DragHome, variant: stay, setup: 1, items: {item_a: hit_1, item_b: hit_2, item_c: hit_1}, "
+        "words: [apple, carrot, pear]}",
+        "{kind: DragHome, variant: hide, setup: 1, items: {apple: hit_1, carrot: hit_2, pear: hit_1}}"}) {
+    SCOPED_TRACE(kit);
+    Fixture run(package(std::string("    kit: ") + kit + "\n"), kitRegistry());
+    const auto& board = run.clip("demo.board").symbol().board.drops;
+    std::vector<std::string> read;
+    double lastX = -1;
+    for (const auto& [item, _] : board) {
+      read.push_back(captionOf(run, item));
+      EXPECT_GT(run.clip(child(item)).x(), lastX);
+      lastX = run.clip(child(item)).x();
+    }
+    EXPECT_EQ(read, (Lines{"apple", "carrot", "pear"}));
+  }
+}
+
+// A target's caption reads as the narration line does: 13 units, in ink.
+TEST(DragBoards, TargetCaptionsAreSetAsTheNarrationLine) {
+  Fixture run(kHideBoard, kitRegistry());
+  for (const char* target : {"hit_1", "hit_2"}) {
+    const auto& art = run.clip(child(target)).symbol().art;
+    const auto caption = std::find_if(art.begin(), art.end(), [](const auto& i) { return i.shape == stage::Shape::Text; });
+    ASSERT_NE(caption, art.end());
+    EXPECT_EQ(caption->fontSize, 13);
+    EXPECT_EQ(caption->fill, art::colour::kInk);
+  }
+}
+
+// The order of lettered items: a permutation, the same for the same seed,
+// with no item on the place of its target where another place avoids it.
+TEST(DragBoards, LetteredItemsTakePlacesAwayFromTheirTargetsNumbers) {
+  for (std::size_t n = 2; n <= 12; ++n) {
+    std::vector<std::size_t> inOrder(n);
+    std::iota(inOrder.begin(), inOrder.end(), std::size_t{0});
+    const std::vector<std::size_t> twoBins = [&] {
+      std::vector<std::size_t> v(n);
+      for (std::size_t k = 0; k < n; ++k) v[k] = k % 2;
+      return v;
+    }();
+    for (const auto& targets : {inOrder, twoBins}) {
+      for (const std::uint32_t seed : {1u, 2u, 77u}) {
+        SCOPED_TRACE(testing::Message() << n << " items, seed " << seed);
+        const auto places = kit::drag::itemPlaces(targets, false, seed);
+        EXPECT_EQ(places, kit::drag::itemPlaces(targets, false, seed));
+        std::vector<std::size_t> sorted = places;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, inOrder);
+        for (std::size_t k = 0; k < n; ++k) EXPECT_NE(places[k], targets[k]) << "item " << k;
+      }
+    }
+    EXPECT_EQ(kit::drag::itemPlaces(inOrder, true, 1), inOrder) << "worded items keep their order";
+  }
+  // One target for all: the first place cannot be kept from it, the others are.
+  const auto places = kit::drag::itemPlaces({0, 0, 0}, false, 5);
+  EXPECT_EQ(std::set<std::size_t>(places.begin(), places.end()), (std::set<std::size_t>{0, 1, 2}));
 }
 
 }  // namespace

@@ -425,10 +425,9 @@ TEST_F(LessonsFourFiveE, TheListeningButtonReadsOverTheNarration) {
 
 // ---- u_1_less_4_5_se_f ----------------------------------------------------
 
-// The board stands at (0, 60) on slide 2; its generated items stand at
-// (20, 30), (150, 30), (280, 30), 120 by 44, and its targets, in the order
-// the items first name them (hit_3, hit_1, hit_2), at (20, 200), (150, 200),
-// (280, 200), 120 by 70, in its own coordinates.
+// The board stands at (0, 60) on slide 2 with its generated items, lettered
+// by their places, and its targets hit_1, hit_2, hit_3 under them, each with
+// a row for its item's mark.
 class LessonsFourFiveF : public Section {
  protected:
   void SetUp() override { open("u_1_less_4_5_se_f", {"snd/@ s1.mp3", "snd/@ s2.mp3"}); }
@@ -437,10 +436,13 @@ class LessonsFourFiveF : public Section {
     click("button_2");
     ASSERT_EQ(slide(), 2);
   }
-  // Presses at (x, y) on the stage, drags by (dx, dy) and releases there.
-  Lines drag(double x, double y, double dx, double dy) {
+  stage::Rect bounds(const std::string& child) { return session_->stage().bounds(clip("board." + child)); }
+  // Takes the item 10 units in from its top left and lets it go with its
+  // top left at (x, y) on the stage.
+  Lines dragTo(const std::string& item, double x, double y) {
+    const stage::Rect from = bounds(item);
     std::ostringstream script;
-    script << "move " << x << " " << y << "\ndown\nmove " << x + dx << " " << y + dy << "\nup";
+    script << "move " << from.x + 10 << " " << from.y + 10 << "\ndown\nmove " << x + 10 << " " << y + 10 << "\nup";
     return run(script.str());
   }
   std::string where(const std::string& item) {
@@ -468,41 +470,54 @@ TEST_F(LessonsFourFiveF, OnlyTheTabsLeadBetweenTheTwoSlides) {
 
 TEST_F(LessonsFourFiveF, AnItemHitsOnlyItsOwnTargetByAnyOverlap) {
   toBoard();
-  EXPECT_FALSE(mentions(drag(30, 100, 140, 180), "drag @.board.item_a"));  // not set up before frame 50
-  run("tick 50");
+  run("tick 2");  // the items stand from frame 2 on
+  const stage::Rect hit1 = bounds("hit_1"), hit3 = bounds("hit_3");
+  EXPECT_FALSE(mentions(dragTo("item_a", hit3.x, hit3.y), "drag @.board.item_a"));  // not set up before frame 50
+  run("tick 48");
   ASSERT_EQ(clip("board").frame(), 50);
 
-  // On hit_1 alone (item at 160..280 across, hit_3 ends at 140): back home.
-  EXPECT_TRUE(inOrder(drag(30, 100, 140, 180), lines({"drag @.board.item_a", "drop-drag @.board.item_a",
-                                                      "move @.board.item_a 20 *", "move @.board.item_a 20 30"})));
-  EXPECT_EQ(where("item_a"), "20,30");
+  // item_a belongs on hit_3: on hit_1 it goes back home.
+  const std::string home = where("item_a");
+  const std::string homeX = home.substr(0, home.find(','));
+  EXPECT_TRUE(inOrder(dragTo("item_a", hit1.x, hit1.y), lines({"drag @.board.item_a", "drop-drag @.board.item_a",
+                                                              "move @.board.item_a " + homeX + " *",
+                                                              "move @.board.item_a " + homeX + " " + home.substr(home.find(',') + 1)})));
+  EXPECT_EQ(where("item_a"), home);
   // Sharing one unit's corner with hit_3: hidden, and ans_3 plays on.
-  const Lines hit = drag(30, 100, 119, 239);
+  const stage::Rect item = bounds("item_a");
+  const Lines hit = dragTo("item_a", hit3.x - item.w + 1, hit3.y - item.h + 1);
   EXPECT_TRUE(inOrder(hit, lines({"drop-drag @.board.item_a", "hide @.board.item_a", "play @.board.ans_3"})));
   EXPECT_FALSE(mentions(hit, "ans_1"));
-  EXPECT_EQ(where("item_a"), "hidden 139,269");
   // item_b's target is hit_1.
-  drag(160, 100, 0, 180);
-  EXPECT_EQ(where("item_b"), "hidden 150,210");
+  dragTo("item_b", hit1.x, hit1.y);
+  EXPECT_FALSE(clip("board.item_b").visible());
 }
 
-TEST_F(LessonsFourFiveF, EachSetupRecordsTheHomesWhereTheItemsStand) {
+// "answers" plays on to the answers, which show every item's mark in its
+// target; "again" there starts the board from its introduction, which sets
+// every item out afresh at its first home and every mark at rest.
+TEST_F(LessonsFourFiveF, TheAnswersShowEveryMarkAndAgainSetsTheBoardOutAfresh) {
   toBoard();
   // The setup frame arms button_15 first, then stops, then records the homes.
   EXPECT_TRUE(inOrder(run("tick 50"), lines({"enter @.board 50", "listen @.board.button_15 click @.board:button_15_click",
                                              "stop @.board", "field @.board alphabet1X *"})));
   EXPECT_EQ(session_->stage().find(line("@.board.btn_1")), nullptr);  // it stands on frame 70 only
-  session_->stage().setPosition(clip("board.item_b"), 400, 40);
-  // button_15 plays on to the answers, where btn_1 starts the board again;
-  // its setup frame takes item_b's place as its home.
+  const std::string homeB = where("item_b");
+  const stage::Rect hit1 = bounds("hit_1");
+  dragTo("item_b", hit1.x, hit1.y);
+  session_->stage().setPosition(clip("board.item_c"), 400, 40);
   const Lines answers = run("click @.board.button_15\ntick 20");
-  EXPECT_TRUE(inOrder(answers, lines({"goto-play @.board \"play\"", "enter @.board 70",
-                                      "listen @.board.btn_1 click @.board:btn_1_click", "stop @.board"})));
+  EXPECT_TRUE(inOrder(answers, lines({"goto-play @.board \"play\"", "enter @.board 51", "hide @.board.item_c",
+                                      "enter @.board 70", "listen @.board.btn_1 click @.board:btn_1_click",
+                                      "stop @.board"})));
+  for (const char* mark : {"ans_1", "ans_2", "ans_3"}) EXPECT_EQ(clip(std::string("board.") + mark).frame(), 7) << mark;
+  for (const char* item : {"item_a", "item_b", "item_c"}) EXPECT_FALSE(clip(std::string("board.") + item).visible()) << item;
   const Lines again = run("click @.board.btn_1\ntick 49");
-  EXPECT_TRUE(inOrder(again, lines({"goto-play @.board \"play_1\"", "enter @.board 50", "field @.board alphabet2X 400",
-                                    "field @.board alphabet2Y 40"})));
-  drag(410, 110, 0, -60);  // a miss
-  EXPECT_EQ(where("item_b"), "400,40");
+  EXPECT_TRUE(inOrder(again, lines({"goto-play @.board \"play_1\"", "drop @.board.item_b", "new @.board.item_b",
+                                    "enter @.board 50", "field @.board alphabet2X " + homeB.substr(0, homeB.find(','))})));
+  EXPECT_EQ(where("item_b"), homeB);
+  EXPECT_NE(where("item_c"), "400,40");
+  for (const char* mark : {"ans_1", "ans_2", "ans_3"}) EXPECT_EQ(clip(std::string("board.") + mark).frame(), 1) << mark;
 }
 
 // ---- u_1_less_6_7_se_g ----------------------------------------------------

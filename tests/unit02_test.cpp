@@ -9,6 +9,7 @@
 
 #include "harness.h"
 #include "stage/instance.h"
+#include "stage/value.h"
 #include "tools/headless.h"
 #include "tools/walk.h"
 #include "units_support.h"
@@ -709,13 +710,19 @@ TEST_F(SectionG, TheClosingSlidesCutAnAnswerAndSpeakNothing) {
 class SectionsHI : public Section {
  protected:
   void SetUp() override { open("u_2_less_5_6_se_h_i"); }
-  // Drags from one stage point to another and lets go there.
-  Lines drag(double fromX, double fromY, double toX, double toY) {
+  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
+  // Takes the item 10 units in from its top left and lets it go with its
+  // top left at (x, y) on the stage.
+  Lines dragTo(const std::string& item, double x, double y) {
+    const stage::Rect from = bounds(item);
     std::ostringstream script;
-    script << "move " << fromX << " " << fromY << "\ndown\nmove " << toX << " " << toY << "\nup";
+    script << "move " << from.x + 10 << " " << from.y + 10 << "\ndown\nmove " << x + 10 << " " << y + 10 << "\nup";
     return (*this)(script.str());
   }
-  std::pair<double, double> at(const std::string& child) { return {clip(child).x(), clip(child).y()}; }
+  // The item let go with its top left on the target's place.
+  Lines dropOn(const std::string& item, const std::string& target) {
+    return dragTo(item, clip(target).globalX(), clip(target).globalY());
+  }
 };
 
 TEST_F(SectionsHI, SlideOneIsLeftOnlyByItsTabsAndTheSecondRunSwapsThePairs) {
@@ -753,18 +760,17 @@ TEST_F(SectionsHI, SlideThreeLetsSlideTwosNarrationPlayOnAndSlideFourCutsIt) {
   EXPECT_TRUE(audible().empty());
 }
 
-// Board 3 (slide 5, at 0, 60): item_a at 20, 30 in the board aims at hit_2
-// (20, 200), item_b at 150, 30 at hit_1 (150, 200); items 120 x 44, targets
-// 120 x 70, all in the board's coordinates.
+// Board 3 (slide 5): item_a aims at hit_2, item_b at hit_1.
 TEST_F(SectionsHI, AReleaseCountsOnlyOverTheItemsOwnTargetAndAResetShowsTheBoardAfresh) {
   jump("s5", 4);
+  const auto home = at("board_3.item_a");
   // over hit_1 alone: a miss, back home
-  drag(80, 110, 210, 290);
+  dropOn("board_3.item_a", "board_3.hit_1");
   EXPECT_TRUE(clip("board_3.item_a").visible());
-  EXPECT_EQ(at("board_3.item_a"), std::make_pair(20.0, 30.0));
+  EXPECT_EQ(at("board_3.item_a"), home);
   EXPECT_EQ(clip("board_3.ans_1").frame(), 1);
   // over hit_2: hidden where it lies, and its answer plays on
-  const Lines hit = drag(80, 110, 80, 290);
+  const Lines hit = dropOn("board_3.item_a", "board_3.hit_2");
   EXPECT_TRUE(inOrderExactly(hit, {"hide " + path("board_3.item_a"), "play " + path("board_3.ans_1")}));
   EXPECT_FALSE(clip("board_3.item_a").visible());
   EXPECT_EQ(count(hit, "ans_2"), 0u);
@@ -774,9 +780,9 @@ TEST_F(SectionsHI, AReleaseCountsOnlyOverTheItemsOwnTargetAndAResetShowsTheBoard
                               "new " + path("board_3.item_a"), "enter " + path("board_3") + " 4",
                               "listen " + path("board_3.item_a") + " press " + path("board_3") + ":drag"}));
   EXPECT_TRUE(clip("board_3.item_a").visible());
-  EXPECT_EQ(at("board_3.item_a"), std::make_pair(20.0, 30.0));
+  EXPECT_EQ(at("board_3.item_a"), home);
   EXPECT_EQ(clip("board_3.ans_1").frame(), 1);
-  EXPECT_EQ(clip("board_3").number("alphabet1X"), 20);
+  EXPECT_EQ(clip("board_3").number("alphabet1X"), home.first);
 }
 
 TEST_F(SectionsHI, TheFourItemBoardWaitsForItsSetupAndItsFirstHitClearsTheHint) {
@@ -785,20 +791,22 @@ TEST_F(SectionsHI, TheFourItemBoardWaitsForItsSetupAndItsFirstHitClearsTheHint) 
   (*this)("tick 40");
   EXPECT_EQ(clip("board_1").frame(), 84);
   // a press and a miss leave the hint
-  drag(80, 110, 700, 110);
+  dragTo("board_1.item_a", 700, 110);
   EXPECT_TRUE(clip("board_1.blink").visible());
-  // item_b (150, 30) on hit_3 (150, 200): its bottom edge touching the
-  // target's top by 2 and 10 across is a hit
-  const Lines touch = drag(210, 110, 320, 238);
+  // item_b on hit_3: its bottom edge over the target's top by 2, and 10
+  // across, is a hit
+  const stage::Rect item = bounds("board_1.item_b"), target = bounds("board_1.hit_3");
+  const Lines touch = dragTo("board_1.item_b", target.x + target.w - 10, target.y - item.h + 2);
   EXPECT_TRUE(inOrderExactly(
       touch, {"hide " + path("board_1.item_b"), "hide " + path("board_1.blink"), "play " + path("board_1.ans_3")}));
-  // item_a (20, 30) on hit_4 (20, 200) plays ans_4
-  EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_1.ans_4")));
-  // the reset shows the items again; the hint stays hidden
+  // item_a on hit_4 plays ans_4
+  EXPECT_TRUE(hasLine(dropOn("board_1.item_a", "board_1.hit_4"), "play " + path("board_1.ans_4")));
+  // the reset shows the items and the hint again
   (*this)("click @.board_1.button_15\ntick 2");
   EXPECT_TRUE(clip("board_1.item_a").visible());
   EXPECT_TRUE(clip("board_1.item_b").visible());
-  EXPECT_FALSE(clip("board_1.blink").visible());
+  EXPECT_TRUE(clip("board_1.blink").visible());
+  EXPECT_EQ(clip("board_1.ans_3").frame(), 1);
 }
 
 // Each board's setup frame first arms its reset button, then stops, then
@@ -816,19 +824,21 @@ TEST_F(SectionsHI, EachBoardArmsItsResetButtonThenStopsThenRecordsTheHomes) {
   for (const auto& b : boards) {
     SCOPED_TRACE(b.board);
     const std::string board = path(b.board);
-    EXPECT_EQ(units::afterEntering(jump(b.slide, b.setup + 2), board, b.setup, 3),
+    const Lines trace = jump(b.slide, b.setup + 2);
+    EXPECT_EQ(units::afterEntering(trace, board, b.setup, 3),
               (Lines{"listen " + board + "." + b.reset + " click " + board + ":" + b.reset + "_click", "stop " + board,
-                     "field " + board + " alphabet1X 20"}));
+                     "field " + board + " alphabet1X " + stage::numberText(clip(std::string(b.board) + ".item_a").x())}));
   }
 }
 
 TEST_F(SectionsHI, TheSpareTargetOfBoardTwoIsNeverTested) {
   jump("s3", 4);
-  // board 2 at 0, 60: item_a (20, 30) over hit_3 (280, 200) alone goes home
-  const Lines spare = drag(80, 110, 340, 290);
+  // item_a over hit_3 alone goes home
+  const auto home = at("board_2.item_a");
+  const Lines spare = dropOn("board_2.item_a", "board_2.hit_3");
   EXPECT_EQ(count(spare, "hide "), 0u);
-  EXPECT_EQ(at("board_2.item_a"), std::make_pair(20.0, 30.0));
-  EXPECT_TRUE(hasLine(drag(80, 110, 80, 290), "play " + path("board_2.ans_1")));
+  EXPECT_EQ(at("board_2.item_a"), home);
+  EXPECT_TRUE(hasLine(dropOn("board_2.item_a", "board_2.hit_1"), "play " + path("board_2.ans_1")));
 }
 
 }  // namespace

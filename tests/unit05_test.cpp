@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/value.h"
 #include "units_support.h"
 
 namespace {
@@ -214,9 +215,10 @@ TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
   s.jump("s3");
   // The setup frame arms the reset button first, then stops, then records the homes.
   const std::string board = s.path("days");
-  EXPECT_EQ(afterEntering(s("tick 3"), board, 2, 3),
+  const Lines setup = s("tick 3");
+  EXPECT_EQ(afterEntering(setup, board, 2, 3),
             (Lines{"listen " + board + ".button_1 click " + board + ":button_1_click", "stop " + board,
-                   "field " + board + " alphabet1X 20"}));
+                   "field " + board + " alphabet1X " + stage::numberText(s.clip("days.item_a").x())}));
   ASSERT_EQ(s.clip("days").frame(), 2);
   const auto home = s.stage().bounds(s.clip("days.item_c"));
   const auto hit4 = s.stage().bounds(s.clip("days.hit_4"));
@@ -234,9 +236,23 @@ TEST(Unit5SectionB, ACornerOnItsOwnTargetHidesTheItemAndPlaysItsThreeAnswers) {
   const Lines none = s("press " + s.path("days.item_c"));
   EXPECT_FALSE(has(none, ":drag1"));
   EXPECT_TRUE(has(s("press " + s.path("days.item_d") + "\nrelease " + s.path("days.item_d")), ":drag1"));
-  // The reset runs the setup on frame 2 again: homes of the items at home stay.
+  // One mark shows, in the item's target; the further answers show nothing.
+  s("tick 10");
+  EXPECT_TRUE(s.clip("days.ans_3_2").symbol().art.empty());
+  EXPECT_TRUE(s.clip("days.ans_3_3").symbol().art.empty());
+  const auto& mark = s.clip("days.ans_3");
+  ASSERT_FALSE(mark.symbol().art.empty());
+  for (const auto& item : mark.symbol().art) {
+    const double x = mark.globalX() + item.box.x, y = mark.globalY() + item.box.y;
+    EXPECT_TRUE(x >= hit3.x && y >= hit3.y && x + item.box.w <= hit3.x + hit3.w && y + item.box.h <= hit3.y + hit3.h);
+  }
+  // The reset passes frame 1, without the items and their answers: the setup
+  // on frame 2 sets them out afresh.
   s("click @.days.button_1\ntick 3");
   EXPECT_EQ(s.clip("days").frame(), 2);
+  EXPECT_TRUE(s.clip("days.item_c").visible());
+  EXPECT_EQ(s.stage().bounds(s.clip("days.item_c")).x, home.x);
+  EXPECT_EQ(s.clip("days.ans_3").frame(), 1);
   EXPECT_EQ(s.clip("days").number("alphabet4X", -1), s.clip("days.item_d").x());
   EXPECT_EQ(clicksOf(s, "days.button_1"), 1u);
 }
