@@ -5,21 +5,16 @@
 // shows one fault of what the screen shows after the pupil's moves.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tools/reach.h"
+#include "walk_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The board stands at 40, 60 on slide 1; its item card reads `itemText`,
-// its box "1"; `answers` are the answer clips' classes and places, `extra`
-// more keys of the kit block.
+// The board stands at 40, 60 on slide 1, its two cards over its two boxes
+// "1" and "2"; the first card reads `itemText`.
 struct Board {
   std::string items = "{item_a: [hit_1, ans_1], item_b: [hit_2, ans_2]}";
   std::string itemText = "a";
@@ -112,19 +107,11 @@ TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
       {"one hit that shows its mark twice", twice,
        {p + ": dropping " + b + "item_a on hit_1 shows \"a\" 2 times: one hit shows one mark"}},
   };
-  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "board_play_app";
-  fs::create_directories(app / "Content");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::ofstream(app / "Content" / "u_0_less_1_se_d.yaml") << boardDeck(c.board);
-    const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_d");
+    const auto result = walk_support::reachDeck("board_play_app", "u_0_less_1_se_d", boardDeck(c.board));
     ASSERT_TRUE(result.deck) << testing::PrintToString(result.problems);
-    if (c.faults.empty()) {
-      EXPECT_EQ(result.problems, std::vector<std::string>{});
-    }
-    for (const auto& fault : c.faults)
-      EXPECT_TRUE(std::count(result.problems.begin(), result.problems.end(), fault))
-          << fault << "\namong\n" << testing::PrintToString(result.problems);
+    walk_support::expectFaults(result.problems, c.faults);
   }
 }
 

@@ -4,18 +4,14 @@
 // too long for its box.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "art/text_layout.h"
 #include "tools/reach.h"
+#include "walk_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 stage::ArtItem textItem(const std::string& words, double w, double h, double size, bool bold = false) {
   stage::ArtItem item;
@@ -118,19 +114,11 @@ TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
        {p + "note: the text \"unbreakablewordthatisfartoolong\" does not fit its box of 60 x 20, even in the "
             "smallest type"}},
   };
-  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "layout_app";
-  fs::create_directories(app / "Content");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::ofstream(app / "Content" / "u_0_less_1_se_l.yaml") << layoutDeck(c.clips);
-    const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_l");
+    const auto result = walk_support::reachDeck("layout_app", "u_0_less_1_se_l", layoutDeck(c.clips));
     ASSERT_TRUE(result.deck);
-    if (c.faults.empty()) {
-      EXPECT_EQ(result.problems, std::vector<std::string>{});
-    }
-    for (const auto& fault : c.faults)
-      EXPECT_TRUE(std::count(result.problems.begin(), result.problems.end(), fault))
-          << fault << "\namong\n" << testing::PrintToString(result.problems);
+    walk_support::expectFaults(result.problems, c.faults);
   }
 }
 
