@@ -69,15 +69,9 @@ std::string buttonLabel(const CardEntry& e) {
   return {};
 }
 
-// The frame a move leads to, where the package's labels tell it.
-int frameOf(const stage::Symbol& symbol, const stage::FrameRef& frame) {
-  if (const int* number = std::get_if<int>(&frame)) return *number;
-  return symbol.frameOfLabel(std::get<std::string>(frame)).value_or(2);
-}
-
 void lookOfCard(Clip& clip, const std::vector<CardEntry>& entries, const std::optional<BlinkHint>& hint) {
   if (clip.symbol().art.empty()) {
-    const int opens = std::max(2, frameOf(clip.symbol(), entries.front().move.frame));
+    const int opens = std::max(2, clip.symbol().frameOf(entries.front().move.frame).value_or(2));
     art::append(clip.symbol().art, art::onFrames(card(kCard, "Card", false), 1, opens - 1));
     art::Items open = card(kCard, "Word", true);
     art::append(open, speaker({kCard.w - 34, 8, 26, 22}));

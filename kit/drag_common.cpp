@@ -110,10 +110,8 @@ std::vector<std::pair<std::string, std::optional<int>>> buttonTargets(const Clip
   for (const char* key : {"reset", "extra"}) {
     const auto node = clip.params.get(key);
     if (!node) continue;
-    const stage::FrameRef to = format::readFrameRef(node->need("to"));
-    const auto* frame = std::get_if<int>(&to);
     out.emplace_back(readChildName(node->need("button")),
-                     frame ? std::optional<int>(*frame) : clip.symbol().frameOfLabel(std::get<std::string>(to)));
+                     clip.symbol().frameOf(format::readFrameRef(node->need("to"))));
   }
   return out;
 }

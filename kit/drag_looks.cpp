@@ -61,9 +61,8 @@ struct Box {
 
 // The number a name ends in, or -1.
 long trailingNumber(const std::string& name) {
-  const auto cut = name.find_last_not_of("0123456789");
-  const std::string digits = name.substr(cut == std::string::npos ? 0 : cut + 1);
-  return digits.empty() || digits.size() > 9 ? -1 : std::stol(digits);
+  const std::string number = roleOf(name).number;
+  return number.empty() || number.size() > 9 ? -1 : std::stol(number);
 }
 
 // FNV-1a: a board's own order of items, the same on every run.

@@ -35,16 +35,10 @@ void placeButton(Clip& clip, const std::string& button, const std::string& label
   ensureChild(clip, button, [&] { return makeButton(clip.table(), label, at); }, x, y, from, INT_MAX);
 }
 
-// The frame a jump lands on in `timeline`, if it stands there.
-std::optional<int> landingOn(const stage::Symbol& timeline, const stage::FrameRef& frame) {
-  if (const int* number = std::get_if<int>(&frame)) return *number;
-  return timeline.frameOfLabel(std::get<std::string>(frame));
-}
-
 // The caption of a button that sends the clip's own timeline, armed on
 // `armed`: the pupil has seen its frames 1 to `armed` when it works.
 std::string ownJumpCaption(Clip& clip, const Move& move, int armed) {
-  const auto landing = landingOn(clip.symbol(), move.frame);
+  const auto landing = clip.symbol().frameOf(move.frame);
   return landing ? jumpCaption(*landing, 1, armed) : "Go";
 }
 
@@ -69,7 +63,7 @@ void captionWhenComplete(Clip& clip, std::shared_ptr<stage::Symbol> look, const 
     std::string caption = "Go";
     for (const stage::Symbol* timeline : timelines) {
       const auto span = timeline ? shownOn(*timeline, owner) : std::nullopt;
-      const auto landing = timeline ? landingOn(*timeline, from) : std::nullopt;
+      const auto landing = timeline ? timeline->frameOf(from) : std::nullopt;
       if (span && landing) {
         caption = jumpCaption(*landing, span->first, span->second);
         break;

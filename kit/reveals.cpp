@@ -76,7 +76,7 @@ struct Span {
 void placeReset(Clip& clip, const RevealEntry& entry, const Arming& arming, Span& span) {
   stage::Symbol& symbol = clip.symbol();
   const auto* label = std::get_if<std::string>(&*entry.reset);
-  std::optional<int> at = label ? symbol.frameOfLabel(*label) : std::get<int>(*entry.reset);
+  const auto at = symbol.frameOf(*entry.reset);
   bool restarts = false;
   if (!at) {
     if (arming.stop == ArmStop::None)

@@ -108,8 +108,7 @@ void Stage::advanceTree(const InstancePtr& clip) {
 // ---- frames and jumps ----------------------------------------------------
 
 std::optional<int> Stage::resolveFrame(const Instance& clip, const FrameRef& frame) const {
-  const int* number = std::get_if<int>(&frame);
-  const auto target = number ? std::optional<int>(*number) : clip.symbol().frameOfLabel(std::get<std::string>(frame));
+  const auto target = clip.symbol().frameOf(frame);
   // A label may name a frame past the last one; that frame is not there either.
   if (!target || *target < 1 || *target > clip.symbol().frameCount) return std::nullopt;
   return target;

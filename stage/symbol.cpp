@@ -27,6 +27,11 @@ std::optional<int> Symbol::frameOfLabel(const std::string& label) const {
   return std::nullopt;
 }
 
+std::optional<int> Symbol::frameOf(const FrameRef& frame) const {
+  if (const int* number = std::get_if<int>(&frame)) return *number;
+  return frameOfLabel(std::get<std::string>(frame));
+}
+
 const Placement* Symbol::placement(const std::string& childName) const {
   const auto it = std::find_if(children.begin(), children.end(),
                                [&](const Placement& p) { return p.name == childName; });

@@ -100,6 +100,9 @@ struct Symbol {
   BoardMoves board;  // empty unless the class is a board a pupil plays
 
   std::optional<int> frameOfLabel(const std::string& label) const;
+  // The frame a number or a label names, by this class's labels; nothing for
+  // a label it does not carry. Whether that frame is there is not checked.
+  std::optional<int> frameOf(const FrameRef& frame) const;
   const Placement* placement(const std::string& childName) const;
 };
 

@@ -7,6 +7,7 @@
 
 #include "stage/instance.h"
 #include "stage/stage.h"
+#include "tools/layout.h"
 
 namespace headless {
 
@@ -20,12 +21,10 @@ constexpr int kMaxSettleTicks = 150;
 // Ticks within which the runs a click or a drop starts reach their end (an
 // answer's mark, a cue that speaks on its frame 15).
 constexpr int kRunTicks = 16;
-// Pointer points tried over an item, this far apart at most.
-constexpr double kProbeStep = 4;
+// Places tried for a card within its target, this far apart.
+constexpr double kPlaceStep = 4;
 // Differences told in one line; the rest are counted.
 constexpr std::size_t kToldDifferences = 4;
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The texts a clip and its shown children show now.
 void collectTexts(const Instance& clip, const Instance* leaveOut, std::multiset<std::string>& out) {
@@ -85,13 +84,6 @@ std::vector<std::string> differences(const Snapshot& first, const Snapshot& now)
 }
 
 using Drops = std::vector<std::pair<std::string, std::string>>;
-
-// Overlaps of less than a unit each way are edges that touch.
-bool covers(const stage::Rect& a, const stage::Rect& b) {
-  const double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-  const double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-  return w >= 1 && h >= 1;
-}
 
 class Player {
  public:
@@ -157,15 +149,11 @@ class Player {
 
   // A point of the item where the pointer takes it, if any.
   std::optional<std::pair<double, double>> grip(const Instance& item) const {
-    const stage::Rect all = stage_.bounds(item);
-    const int nx = std::max(1, static_cast<int>(all.w / kProbeStep)), ny = std::max(1, static_cast<int>(all.h / kProbeStep));
-    for (int i = 0; i < nx; ++i)
-      for (int j = 0; j < ny; ++j) {
-        const double x = all.x + all.w * (i + 0.5) / nx, y = all.y + all.h * (j + 0.5) / ny;
-        for (const Instance* at = stage_.pointerTargetAt(x, y); at; at = at->holder())
-          if (at == &item) return std::pair{x, y};
-      }
-    return std::nullopt;
+    return probe(stage_.bounds(item), [&](double x, double y) {
+      for (const Instance* at = stage_.pointerTargetAt(x, y); at; at = at->holder())
+        if (at == &item) return true;
+      return false;
+    });
   }
 
   // Drags the item so that its top left corner comes to `to`; false where
@@ -201,8 +189,8 @@ class Player {
     for (const auto& art : onto.symbol().art)
       if (art.shape == stage::Shape::Text && onto.shows(art))
         taken.push_back({art.box.x + onto.globalX(), art.box.y + onto.globalY(), art.box.w, art.box.h});
-    for (double y = to.y; y + size.h <= to.y + to.h; y += kProbeStep)
-      for (double x = to.x; x + size.w <= to.x + to.w; x += kProbeStep) {
+    for (double y = to.y; y + size.h <= to.y + to.h; y += kPlaceStep)
+      for (double x = to.x; x + size.w <= to.x + to.w; x += kPlaceStep) {
         const stage::Rect at{x, y, size.w, size.h};
         if (std::none_of(taken.begin(), taken.end(), [&](const stage::Rect& r) { return covers(at, r); }))
           return {x, y};

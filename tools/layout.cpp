@@ -17,8 +17,6 @@ namespace {
 // the package area.
 constexpr stage::Rect kScreen{0, 0, art::kScreenWidth, art::kScreenHeight};
 constexpr stage::Rect kPackageArea{0, 0, art::kStageWidth, art::kStageHeight};
-// Pointer points tried over a clip that takes clicks, this far apart at most.
-constexpr double kProbeStep = 4;
 
 bool contains(const stage::Rect& outer, const stage::Rect& inner) {
   constexpr double kSlack = 0.5;  // half a unit of rounding
@@ -31,18 +29,6 @@ stage::Rect moved(const stage::Rect& r, double dx, double dy) { return {r.x + dx
 stage::Rect overlap(const stage::Rect& a, const stage::Rect& b) {
   const double x = std::max(a.x, b.x), y = std::max(a.y, b.y);
   return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
-}
-
-// Overlaps of less than a unit each way are edges that touch.
-bool covers(const stage::Rect& a, const stage::Rect& b) {
-  const auto o = overlap(a, b);
-  return o.w >= 1 && o.h >= 1;
-}
-
-std::string quoted(const std::string& text) {
-  std::string one = text;
-  std::replace(one.begin(), one.end(), '\n', ' ');
-  return "\"" + one + "\"";
 }
 
 bool isContent(const stage::Instance& child) { return child.placement() && isSlideContent(*child.placement()); }
@@ -111,10 +97,7 @@ class Reader {
     if (all.empty()) return note(clip.path() + " takes clicks but shows nothing to click");
     const stage::Rect on = overlap(all, kScreen);
     if (on.w <= 0 || on.h <= 0) return note(clip.path() + " takes clicks but stands off the screen");
-    const int nx = std::max(1, static_cast<int>(on.w / kProbeStep)), ny = std::max(1, static_cast<int>(on.h / kProbeStep));
-    for (int i = 0; i < nx; ++i)
-      for (int j = 0; j < ny; ++j)
-        if (reaches(clip, on.x + on.w * (i + 0.5) / nx, on.y + on.h * (j + 0.5) / ny)) return;
+    if (probe(on, [&](double x, double y) { return reaches(clip, x, y); })) return;
     const auto* over = stage_.clipAt(on.x + on.w / 2, on.y + on.h / 2);
     note(clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
   }
@@ -219,6 +202,29 @@ class Reader {
 };
 
 }  // namespace
+
+bool covers(const stage::Rect& a, const stage::Rect& b) {
+  const auto o = overlap(a, b);
+  return o.w >= 1 && o.h >= 1;
+}
+
+std::string quoted(const std::string& text) {
+  std::string one = text;
+  std::replace(one.begin(), one.end(), '\n', ' ');
+  return "\"" + one + "\"";
+}
+
+std::optional<std::pair<double, double>> probe(const stage::Rect& area,
+                                               const std::function<bool(double x, double y)>& takes) {
+  constexpr double kStep = 4;
+  const int nx = std::max(1, static_cast<int>(area.w / kStep)), ny = std::max(1, static_cast<int>(area.h / kStep));
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      const double x = area.x + area.w * (i + 0.5) / nx, y = area.y + area.h * (j + 0.5) / ny;
+      if (takes(x, y)) return std::pair{x, y};
+    }
+  return std::nullopt;
+}
 
 std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck) {
   return Reader(stage, deck).faults();

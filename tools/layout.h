@@ -7,7 +7,10 @@
 // covers the deck's own parts (its captions, the narration line, the tabs,
 // the controls and the panels) or leaves the screen, and each text of a
 // content clip that a clip drawn over it covers.
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/stage.h"
@@ -17,6 +20,16 @@ namespace headless {
 // One line per fault, naming the clips by their paths; `deck` is the main
 // timeline of a section deck shown at the top of the stage, or null.
 std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);
+
+// Whether two boxes share area; overlaps of less than a unit each way are
+// edges that touch.
+bool covers(const stage::Rect& a, const stage::Rect& b);
+// A text as a fault line quotes it, on one line.
+std::string quoted(const std::string& text);
+// The first of the points a pupil's pointer tries over `area` (at most 4
+// units apart, across and down) where `takes` holds.
+std::optional<std::pair<double, double>> probe(const stage::Rect& area,
+                                               const std::function<bool(double x, double y)>& takes);
 
 // A deck's own parts (tabs, controls, start, panels) stand from frame 1 on;
 // the content of its slides stands from a later frame.
