@@ -31,7 +31,7 @@ stage::Rect overlap(const stage::Rect& a, const stage::Rect& b) {
   return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
 }
 
-bool isContent(const stage::Instance& child) { return child.placement() && isSlideContent(*child.placement()); }
+bool isContent(const stage::Instance& child) { return child.placement() && player::isSlideContent(*child.placement()); }
 
 // One item as drawn, in stage coordinates: a text by the extent of its lines.
 struct Drawn {
@@ -229,8 +229,6 @@ std::optional<std::pair<double, double>> probe(const stage::Rect& area,
 std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck) {
   return Reader(stage, deck).faults();
 }
-
-bool isSlideContent(const stage::Placement& placement) { return player::isSlideContent(placement); }
 
 bool withinContent(const stage::Instance& clip, const stage::Instance& deck) {
   const stage::Instance* at = &clip;

@@ -31,9 +31,6 @@ std::string quoted(const std::string& text);
 std::optional<std::pair<double, double>> probe(const stage::Rect& area,
                                                const std::function<bool(double x, double y)>& takes);
 
-// A deck's own parts (tabs, controls, start, panels) stand from frame 1 on;
-// the content of its slides stands from a later frame.
-bool isSlideContent(const stage::Placement& placement);
 // Whether `clip` stands within a content clip of the deck.
 bool withinContent(const stage::Instance& clip, const stage::Instance& deck);
 
