@@ -35,7 +35,8 @@ class SymbolTable {
   // The classes that place `symbol` among their children.
   std::vector<const stage::Symbol*> holdersOf(const stage::Symbol& symbol) const;
 
-  // A check to run when every class is complete; it throws format::Error.
+  // A check to run when every class is complete (it throws format::Error),
+  // or a change that needs the classes complete, such as a copy of one.
   void later(std::function<void()> check) { checks_.push_back(std::move(check)); }
   void runChecks() const;
 

@@ -257,6 +257,20 @@ std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std
   return symbol;
 }
 
+void adaptPlacedChild(Clip& clip, const std::string& name, std::function<bool(stage::Symbol&)> adapt) {
+  clip.table().later([&holder = clip.symbol(), &table = clip.table(), name, adapt = std::move(adapt)] {
+    for (auto& placed : holder.children) {
+      if (placed.name != name) continue;
+      stage::Symbol copy = *placed.symbol;
+      if (!adapt(copy)) continue;
+      auto adapted = table.declare(table.fresh(copy.name + "_" + name));
+      copy.name = adapted->name;
+      *adapted = std::move(copy);
+      placed.symbol = adapted;
+    }
+  });
+}
+
 std::shared_ptr<stage::Symbol> makeRunClip(format::SymbolTable& table, const std::string& name,
                                            const art::Items& shown, const art::Items& rest, int runFrames,
                                            int from) {

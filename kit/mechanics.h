@@ -140,6 +140,14 @@ std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& 
                                                  const std::function<std::shared_ptr<stage::Symbol>()>& make,
                                                  double x, double y, int from = 1, int to = INT_MAX);
 
+// Once every class of the package is complete, the child `name` that the
+// package places on the clip stands as a copy of its class that `adapt`
+// changed, where `adapt` changes anything (it returns whether it did): how a
+// kit clip fits a child the package draws to its own use, such as a mark
+// that must rest unseen. The class itself stays as it is for its other
+// holders.
+void adaptPlacedChild(Clip& clip, const std::string& name, std::function<bool(stage::Symbol&)> adapt);
+
 // A button class with a labelled look.
 std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label,
                                           stage::Rect at = {0, 0, 120, 36});
