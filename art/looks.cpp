@@ -108,6 +108,21 @@ Items face(stage::Rect at, bool happy) {
   return items;
 }
 
+Items chosen(stage::Rect at, std::uint32_t c) {
+  stage::ArtItem ring;
+  ring.shape = stage::Shape::Ellipse;
+  ring.box = at;
+  ring.fill = colour::kCard;
+  ring.hasStroke = true;
+  ring.stroke = c;
+  ring.strokeWidth = 3;
+  stage::ArtItem dot = ring;
+  dot.hasStroke = false;
+  dot.fill = c;
+  dot.box = {at.x + at.w * 0.28, at.y + at.h * 0.28, at.w * 0.44, at.h * 0.44};
+  return {ring, dot};
+}
+
 Items onFrames(Items items, int from, int to) {
   for (auto& item : items) {
     item.from = from;

@@ -50,6 +50,8 @@ Items arrow(stage::Rect at, Direction direction, std::uint32_t fill = colour::kC
 Items tick(stage::Rect at, std::uint32_t colour = colour::kRight);
 Items cross(stage::Rect at, std::uint32_t colour = colour::kWrong);
 Items face(stage::Rect at, bool happy);
+// A chosen radio button: a ring with a dot, marking a choice without judging it.
+Items chosen(stage::Rect at, std::uint32_t colour = colour::kInk);
 
 // Restricts items to frames [from, to].
 Items onFrames(Items items, int from, int to);

@@ -88,6 +88,8 @@ void buildQuestions(Clip& clip) {
       script.insert(script.end(), sound.begin(), sound.end());
     }
     arm(symbol, {frame, ArmStop::After}, {listener});
+    symbol.board.clicks.push_back(button);
+    symbol.board.options.push_back({button, {answers[k - 1]}});
   }
 
   const format::Node restart = block.need("restart");

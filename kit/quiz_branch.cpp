@@ -2,7 +2,9 @@
 // each; the right answer's segment arms a next button that plays on to the
 // answer sentence and speaks it.
 #include <algorithm>
+#include <climits>
 
+#include "format/raw.h"
 #include "kit/kinds.h"
 #include "kit/quiz_parts.h"
 
@@ -91,6 +93,41 @@ void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& opti
   clip.symbol().board.clicks.push_back(button);
 }
 
+// Where the options send the quiz, by frame; nothing where a label is not
+// (yet) there: its check refuses the package.
+std::vector<std::optional<int>> segmentStarts(Clip& clip, const std::vector<quiz::Option>& options) {
+  std::vector<std::optional<int>> starts;
+  for (const auto& option : options) starts.push_back(clip.symbol().frameOf(format::readFrameRef(option.value)));
+  return starts;
+}
+
+// Each option's segment runs from the frame it sends the quiz to up to the
+// next option's, or to the quiz's end, and shows beside that option whether
+// it was the right one. With a next button, the right one is the option
+// whose segment reaches the next button's arming frame.
+void placeSegmentMarks(Clip& clip, const std::vector<quiz::Option>& options, const Form& form) {
+  const auto starts = segmentStarts(clip, options);
+  if (std::any_of(starts.begin(), starts.end(), [](const auto& s) { return !s; })) return;
+  const auto end = [&](std::size_t k) {
+    int to = INT_MAX;
+    for (const auto& s : starts)
+      if (*s > *starts[k]) to = std::min(to, *s - 1);
+    return to;
+  };
+  std::optional<std::string> right = form.right;
+  if (const auto next = clip.params.get("next"); next && !right) {
+    const int armed = readArming(next->need("armed")).frame;
+    for (std::size_t k = 0; k < options.size(); ++k)
+      if (*starts[k] <= armed && armed <= end(k)) right = options[k].button;
+  }
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    const auto verdict = !right                            ? quiz::Verdict::Taken
+                         : *right == options[k].button     ? quiz::Verdict::Right
+                                                           : quiz::Verdict::Wrong;
+    quiz::placeSegmentMark(clip, options[k].button, k, verdict, *starts[k], end(k));
+  }
+}
+
 }  // namespace
 
 void buildBranchQuiz(Clip& clip) {
@@ -108,7 +145,12 @@ void buildBranchQuiz(Clip& clip) {
     const Effect effect = optionEffect(clip, options[k], form);
     listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
     clip.symbol().board.clicks.push_back(button);
+    const std::string mark = !form.facesOwn      ? quiz::segmentMark(button)
+                             : form.right == button ? "happy"
+                                                    : readMove(options[k].value).target.text();
+    clip.symbol().board.options.push_back({button, {mark}});
   }
+  if (!form.facesOwn) placeSegmentMarks(clip, options, form);
   armOptions(clip, listeners);
   addNext(clip, form, options);
   quiz::addRests(clip);

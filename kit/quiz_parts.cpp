@@ -61,7 +61,11 @@ constexpr stage::Rect kMarkLook{0, 0, 36, 36};
 constexpr stage::Rect kFaceLook{0, 0, 64, 64};
 constexpr std::size_t kMostOptions = 4;
 
+constexpr stage::Rect kSharedCaption{kMarkLook.w + 8, 0, 140, kMarkLook.h};
+
 double rowY(std::size_t k) { return kTop + static_cast<double>(k) * kStep; }
+double markX() { return kLeft + kOptionLook.w + 12; }
+double markY(std::size_t k) { return rowY(k) + (kOptionLook.h - kMarkLook.h) / 2; }
 }  // namespace
 
 void placeOption(Clip& clip, const std::string& button, std::size_t k) {
@@ -78,12 +82,17 @@ void placeControl(Clip& clip, const std::string& button, const std::string& labe
   ensureChild(clip, button, [&] { return makeButton(clip.table(), label, kOptionLook); }, kLeft, y, from);
 }
 
-void placeMark(Clip& clip, const Move& move, std::size_t k, bool right) {
+void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, bool right, bool shared) {
   const auto name = childOf(move.target);
   if (!name) return;
-  ensureChild(clip, *name, [&] {
-    return makeRunClip(clip.table(), *name, right ? art::tick(kMarkLook) : art::cross(kMarkLook));
-  }, kLeft + kOptionLook.w + 12, rowY(k) + (kOptionLook.h - kMarkLook.h) / 2);
+  const art::Items mark = right ? art::tick(kMarkLook) : art::cross(kMarkLook);
+  if (shared) {  // only wrong options share a mark
+    art::Items look = mark;
+    look.push_back(art::text(kSharedCaption, "Not this one", 16, art::colour::kWrong, true, false));
+    ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, look); }, kLeft, rowY(count));
+    return;
+  }
+  ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, mark); }, markX(), markY(k));
 }
 
 void placeFace(Clip& clip, const Move& move, bool happy) {
@@ -93,10 +102,40 @@ void placeFace(Clip& clip, const Move& move, bool happy) {
   ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, art::face(kFaceLook, happy)); }, x, kTop);
 }
 
+void keepRestUnseen(Clip& clip, const Move& move) {
+  const auto name = childOf(move.target);
+  if (!name || !clip.symbol().placement(*name)) return;
+  adaptPlacedChild(clip, *name, [](stage::Symbol& mark) {
+    const bool drawsAtRest =
+        std::any_of(mark.art.begin(), mark.art.end(), [](const stage::ArtItem& i) { return i.from <= 1; }) ||
+        std::any_of(mark.children.begin(), mark.children.end(), [](const stage::Placement& p) { return p.from <= 1; });
+    if (!drawsAtRest) return false;
+    std::erase_if(mark.art, [](const stage::ArtItem& i) { return i.to < 2; });
+    for (auto& item : mark.art) item.from = std::max(item.from, 2);
+    std::erase_if(mark.children, [](const stage::Placement& p) { return p.to < 2; });
+    for (auto& child : mark.children) child.from = std::max(child.from, 2);
+    return true;
+  });
+}
+
+std::string segmentMark(const std::string& button) { return button + "_mark"; }
+
+void placeSegmentMark(Clip& clip, const std::string& button, std::size_t k, Verdict verdict, int from, int to) {
+  const art::Items look = verdict == Verdict::Right   ? art::tick(kMarkLook)
+                          : verdict == Verdict::Wrong ? art::cross(kMarkLook)
+                                                      : art::chosen(kMarkLook);
+  const std::string name = segmentMark(button);
+  ensureChild(clip, name, [&] {
+    auto symbol = clip.table().declare(clip.table().fresh(name));
+    symbol->art = look;
+    return symbol;
+  }, markX(), markY(k), from, to);
+}
+
 void placeHint(Clip& clip, const BlinkHint& hint) {
   const auto name = ownHint(hint);
   if (!name) return;
-  ensureChild(clip, *name, [&] { return makeHint(clip.table()); }, kLeft + kOptionLook.w + 12, kTop - kStep + 9);
+  ensureChild(clip, *name, [&] { return makeHint(clip.table()); }, markX(), kTop - kStep + 9);
 }
 
 }  // namespace kit::quiz

@@ -35,15 +35,30 @@ Sound readSound(const format::Node& block, SoundForm form, bool required);
 void addRests(Clip& clip);
 
 // ---- the generated look, placed only where the package places nothing ------
+// Before a click nothing stands beside the options: every feedback clip rests
+// unseen, so that no look tells the answer.
 
 // The k-th option (from 0), with the `words` label or a letter a, b, c...
 void placeOption(Clip& clip, const std::string& button, std::size_t k);
 // A control above the options (an intro button) or below them (a next button).
 void placeControl(Clip& clip, const std::string& button, const std::string& label, bool above, int from = 1);
-// The mark of option k: a tick for the right one, a cross for a wrong one.
-void placeMark(Clip& clip, const Move& move, std::size_t k, bool right);
+// The mark that option k of `count` starts: a tick for the right one, a cross
+// for a wrong one, beside its option. A mark that several options start
+// belongs to none of them: it stands under the options and reads "Not this
+// one".
+void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, bool right, bool shared);
 // The quiz's own face pair.
 void placeFace(Clip& clip, const Move& move, bool happy);
+// A feedback clip of the quiz's own that the package places rests unseen as
+// well: where its class draws on its rest frame, a copy that does not stands
+// in its stead.
+void keepRestUnseen(Clip& clip, const Move& move);
+// What a branch quiz's segment shows beside the option that sent the quiz
+// there, over the segment's frames [from, to]: a tick, a cross, or, where no
+// option is the right one, the choice without a judgement.
+enum class Verdict { Right, Wrong, Taken };
+std::string segmentMark(const std::string& button);  // "button_6_mark"
+void placeSegmentMark(Clip& clip, const std::string& button, std::size_t k, Verdict verdict, int from, int to);
 // The hint clip of an own BlinkHint.
 void placeHint(Clip& clip, const BlinkHint& hint);
 

@@ -42,14 +42,20 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     hint = readHint(*node);
     quiz::placeHint(clip, *hint);
   }
+  std::vector<Move> moves;
+  for (const auto& option : options) moves.push_back(quiz::checkedMove(clip, option.value));
+  const auto sharedBy = [&](const Move& move) {
+    return std::count_if(moves.begin(), moves.end(), [&](const Move& m) { return m.target.text() == move.target.text(); });
+  };
   std::vector<ArmedListener> listeners;
   for (std::size_t k = 0; k < options.size(); ++k) {
     const std::string& button = options[k].button;
     const bool isRight = button == right;
-    const Move move = quiz::checkedMove(clip, options[k].value);
+    const Move& move = moves[k];
     quiz::placeOption(clip, button, k);
     if (faces == Faces::Own) quiz::placeFace(clip, move, isRight);
-    else quiz::placeMark(clip, move, k, isRight);
+    else quiz::placeMark(clip, move, k, options.size(), isRight, sharedBy(move) > 1);
+    quiz::keepRestUnseen(clip, move);
 
     Effect effect;
     if (isRight && faces == Faces::Parent) addFacesParentSteps(clip, effect, button);
@@ -58,6 +64,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     if (isRight && sound.form == SoundForm::Click) effect.clickSound = sound.path;
     listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
     clip.symbol().board.clicks.push_back(button);
+    clip.symbol().board.options.push_back({button, {move.target.text()}});
   }
   if (isFlagForm(sound.form))
     listeners.push_back(

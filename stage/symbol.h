@@ -58,15 +58,24 @@ struct TimelineSound {
 
 enum class SymbolKind { Clip, Button };
 
+// A quiz's option, with the feedback clips its click starts (or the mark
+// that the segment it sends the quiz to shows), as code names them from the
+// quiz ("ans_1", "parent.happy", "button_6_mark").
+struct QuizOption {
+  std::string button;
+  std::vector<std::string> marks;
+};
+
 // What a pupil does on a board, for checkers (no behaviour hangs on it): the
 // items it takes by dragging, each with the target that takes it; the
 // buttons clicked in turn (a quiz's options, a reveal's buttons, a button
-// that plays on to the answers); and the buttons that start the board again,
-// after which it stands as it was first set up.
+// that plays on to the answers); the buttons that start the board again,
+// after which it stands as it was first set up; and a quiz's options.
 struct BoardMoves {
   std::vector<std::pair<std::string, std::string>> drops;
   std::vector<std::string> clicks;
   std::vector<std::string> restarts;
+  std::vector<QuizOption> options;  // a quiz's options, also among `clicks`
   bool empty() const { return drops.empty() && clicks.empty() && restarts.empty(); }
 };
 

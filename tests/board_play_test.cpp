@@ -115,4 +115,65 @@ TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
   }
 }
 
+// A quiz on slide 1 inside a holder that holds the faces a faces-on-the-holder
+// quiz plays; `quiz` is the quiz's kit block, `classes` adds classes.
+std::string quizDeck(const std::string& quiz, const std::string& quizChildren = {}) {
+  return "package: u_0_less_1_se_q\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
+         "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n"
+         "        - {name: holder, symbol: Holder, slide: 1, x: 20, y: 60}\n"
+         "      slides:\n"
+         "        - {rpn: \"--+\", say: {at: 1, role: \"the question\"}}\n"
+         "        - {rpn: \"-+-\"}\n"
+         "  Holder:\n"
+         "    children:\n"
+         "      - {name: happy, symbol: RestingFace, x: 500, y: 0}\n"
+         "      - {name: sad, symbol: Face, x: 580, y: 0}\n"
+         "      - {name: q, symbol: Quiz, x: 0, y: 0}\n"
+         "  Quiz:\n"
+         "    frames: 3\n"
+         "    labels: {a2: 2}\n" + quizChildren +
+         "    kit: " + quiz + "\n"
+         "  RestingFace:\n"
+         "    frames: 3\n"
+         "    scripts: {1: [stop], 3: [stop]}\n"
+         "    art: [{ellipse: [0, 0, 60, 60], fill: \"#ffd43b\"}]\n"
+         "  Face:\n"
+         "    frames: 3\n"
+         "    scripts: {1: [stop], 3: [stop]}\n"
+         "    art: [{ellipse: [0, 0, 60, 60], fill: \"#9ec5fe\", frames: [2, 3]}]\n"
+         "  Blank:\n"
+         "    frames: 3\n"
+         "    scripts: {1: [stop], 3: [stop]}\n";
+}
+
+TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {
+  const std::string p = "Content/u_0_less_1_se_q.yaml: slide 1: u_0_less_1_se_q.holder.";
+  const std::vector<PlayCase> cases = {
+      {"marks of the generated look, one of them shared by the wrong options",
+       {}, {}},
+      {"a branch quiz whose segments mark the option taken", {}, {}},
+      {"a face on the holder that shows at rest beside the right option", {},
+       {p + "happy draws at rest where nothing stands by u_0_less_1_se_q.holder.q.b1: the look beside b2 tells the "
+            "answer before a click"}},
+      {"an option whose mark shows nothing when started", {},
+       {p + "q.b1, clicked on the quiz at rest, changes nothing on the screen but its own look: the option must "
+            "answer, with a mark beside it or in the segment it leads to"}},
+  };
+  const std::string quizzes[] = {
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: sad_1, b2: go_1, b3: sad_1}, right: b2, sound: snd/go.mp3}",
+      "{kind: BranchQuiz, variant: labels, options: {b1: a2, b2: 3}, rests: [2, 3]}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: parent.sad, b2: parent.happy, b3: parent.sad}, right: b2, "
+      "faces: parent, rests: [2, 3], sound: snd/yes.mp3}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: ans_2, b3: ans_3}, right: b2, sound: snd/yes.mp3}",
+  };
+  const std::string blank = "    children: [{name: ans_1, symbol: Blank, x: 300, y: 0}]\n";
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].what);
+    const auto result =
+        walk_support::reachDeck("quiz_play_app", "u_0_less_1_se_q", quizDeck(quizzes[k], k == 3 ? blank : ""));
+    ASSERT_TRUE(result.deck) << testing::PrintToString(result.problems);
+    walk_support::expectFaults(result.problems, cases[k].faults);
+  }
+}
+
 }  // namespace

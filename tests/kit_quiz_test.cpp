@@ -1,6 +1,7 @@
 // The quizzes and the question chain, run headless.
 #include <gtest/gtest.h>
 
+#include "art/looks.h"
 #include "kit_support.h"
 
 using namespace kit_support;
@@ -12,6 +13,19 @@ namespace {
 std::string package(const std::string& quiz, const std::string& more = "") {
   return "package: demo\nmain: main\nsymbols:\n  main:\n    children:\n      - {name: q, symbol: Quiz}\n" + more +
          "  Quiz:\n" + quiz;
+}
+
+// The items a clip and its shown children draw now.
+std::vector<stage::ArtItem> drawnNow(const stage::Instance& clip) {
+  std::vector<stage::ArtItem> out;
+  if (!clip.visible()) return out;
+  for (const auto& item : clip.symbol().art)
+    if (clip.shows(item)) out.push_back(item);
+  for (const auto& child : clip.children()) {
+    const auto more = drawnNow(*child);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
 }
 
 // ---- ChoiceQuiz -----------------------------------------------------------------
@@ -266,15 +280,15 @@ TEST(BranchQuiz, AWrongAnswerHoldsAndTheNextButtonWaitsForTheRightSegment) {
   Fixture run(kBranch, kitRegistry());
   EXPECT_EQ(run("click demo.q.button_6"),
             (Lines{"0 click demo.q.button_6 demo.q:button_6_click", "0 goto-play demo.q \"a1\"",
-                   "0 enter demo.q 2", "0 stop demo.q"}));
+                   "0 new demo.q.button_6_mark", "0 enter demo.q 2", "0 stop demo.q"}));
   run("tick 3");
   EXPECT_EQ(run.clip("demo.q").frame(), 2);
   // The next button stands from its arming frame on; nothing there yet.
   EXPECT_TRUE(with(run("move 40 300\ndown\nup"), "click").empty());
   const Lines right = run("click demo.q.button_7");
-  EXPECT_EQ(Lines(right.begin(), right.begin() + 3),
-            (Lines{"3 click demo.q.button_7 demo.q:button_7_click", "3 goto-play demo.q \"a2\"",
-                   "3 new demo.q.button_8"}));
+  EXPECT_EQ(Lines(right.begin(), right.begin() + 2),
+            (Lines{"3 click demo.q.button_7 demo.q:button_7_click", "3 goto-play demo.q \"a2\""}));
+  EXPECT_TRUE(has(right, "3 new demo.q.button_8"));
   EXPECT_TRUE(has(right, "3 listen demo.q.button_8 click demo.q:button_8_click"));
   EXPECT_EQ(run("click demo.q.button_8"), (Lines{"3 click demo.q.button_8 demo.q:button_8_click",
                                                  "3 goto-play demo.q \"a3\"", "3 sound snd/sentence.mp3 ch1"}));
@@ -354,8 +368,8 @@ TEST(BranchQuiz, FramesFormSpeaksOnTheRightOptionAndSilentLabelsNever) {
 )"),
                  kitRegistry());
   EXPECT_EQ(frames("click demo.q.button_4"),
-            (Lines{"0 click demo.q.button_4 demo.q:button_4_click", "0 goto-play demo.q 2", "0 enter demo.q 2",
-                   "0 stop demo.q", "0 sound snd/happy.mp3 ch1"}));
+            (Lines{"0 click demo.q.button_4 demo.q:button_4_click", "0 goto-play demo.q 2",
+                   "0 new demo.q.button_4_mark", "0 enter demo.q 2", "0 stop demo.q", "0 sound snd/happy.mp3 ch1"}));
   EXPECT_TRUE(with(frames("click demo.q.button_5"), " sound ").empty());
   Fixture silent(package(R"(
     frames: 3
@@ -365,6 +379,52 @@ TEST(BranchQuiz, FramesFormSpeaksOnTheRightOptionAndSilentLabelsNever) {
                  kitRegistry());
   EXPECT_TRUE(with(silent("click demo.q.button_12\nclick demo.q.button_13"), " sound ").empty());
   EXPECT_EQ(silent.clip("demo.q").frame(), 3);
+}
+
+// Each segment shows, beside the option that sent the quiz there, whether
+// it was the right one: the one whose segment arms the next button (or that
+// the form names); with no right option, the choice alone.
+TEST(BranchQuiz, EachSegmentMarksTheOptionThatLedThere) {
+  struct Case {
+    const char* what;
+    std::string quiz;
+    const char* button;
+    std::uint32_t fill;
+  };
+  const std::string silent = package(R"(
+    frames: 3
+    labels: {a1: 2, a2: 3}
+    kit: {kind: BranchQuiz, variant: labels, options: {button_12: a1, button_13: a2}, rests: [2, 3]}
+)");
+  const std::string rightFirst = package(R"(
+    frames: 34
+    labels: {a1: 11, a2: 13, a3: 24}
+    kit: {kind: BranchQuiz, variant: flagged, options: {button_6: a2, button_7: a1}, armed: 10, rests: [11, 12, 34],
+      next: {button: button_8, armed: 23, to: a3}, sound: snd/corrected.mp3}
+)");
+  const Case cases[] = {
+      {"wrong, its segment first", kBranch, "button_6", art::colour::kWrong},
+      {"right, its segment arms next", kBranch, "button_7", art::colour::kRight},
+      {"right, named first", rightFirst, "button_6", art::colour::kRight},
+      {"wrong, named second", rightFirst, "button_7", art::colour::kWrong},
+      {"no right option", silent, "button_13", art::colour::kInk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture run(c.quiz, kitRegistry());
+    const std::string button = std::string("demo.q.") + c.button, mark = button + "_mark";
+    run("tick 12\nclick " + button + "\ntick 2");
+    const auto look = drawnNow(run.clip(mark));
+    ASSERT_FALSE(look.empty());
+    EXPECT_EQ(look.back().fill, c.fill);
+    const stage::Rect at = drawn(run.clip(mark)), option = drawn(run.clip(button));
+    EXPECT_TRUE(at.y < option.y + option.h && option.y < at.y + at.h && at.x >= option.x + option.w)
+        << "beside its option";
+  }
+  Fixture run(kBranch, kitRegistry());
+  run("click demo.q.button_7\nclick demo.q.button_8\ntick 4");
+  EXPECT_EQ(drawnNow(run.clip("demo.q.button_7_mark")).front().fill, art::colour::kRight)
+      << "the tick stays while the quiz plays on to the answer sentence";
 }
 
 // ---- the question chain ---------------------------------------------------------------
@@ -446,6 +506,8 @@ TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
       "sound: snd/x.mp3}",
       "{kind: BranchQuiz, variant: labels, options: {b1: sad, b2: 1}, right: b2, faces: own, next: {button: nx, "
       "armed: 1, to: 1}, sound: snd/x.mp3}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: sad_1, b2: go_1, b3: sad_1, b4: sad_1}, right: b2, "
+      "hint: own, sound: snd/x.mp3}",
   };
   for (const char* quiz : quizzes) {
     Fixture run(package(std::string("    kit: ") + quiz + "\n"), kitRegistry());
@@ -459,6 +521,50 @@ TEST(Quizzes, GeneratedOptionsMarksFacesAndControlsKeepApartWithinTheStage) {
     }
     EXPECT_GE(children.size(), 4u) << quiz;
   }
+}
+
+// Before a click nothing stands beside the options, whatever clips the marks
+// are: generated ones, and an answer cue the package places, which rests as
+// an outline elsewhere (the main timeline shows its class too).
+TEST(Quizzes, NothingBesideTheOptionsTellsTheAnswerBeforeAClick) {
+  Fixture run(R"(
+package: demo
+main: main
+symbols:
+  main:
+    children:
+      - {name: q, symbol: Quiz}
+      - {name: cue, symbol: YesCue, x: 500, y: 400}
+  Quiz:
+    kit: {kind: ChoiceQuiz, variant: plain, options: {btn_1: ans_not, btn_2: ans_yes, btn_3: ans_not1}, right: btn_2}
+    children: [{name: ans_yes, symbol: YesCue, x: 212, y: 125}]
+  YesCue:
+    kit: {kind: AnswerCue, variant: frame-2, sound: snd/yes.mp3}
+)",
+              kitRegistry());
+  for (const char* mark : {"ans_not", "ans_yes", "ans_not1"})
+    EXPECT_TRUE(drawnNow(run.clip(std::string("demo.q.") + mark)).empty()) << mark;
+  EXPECT_FALSE(drawnNow(run.clip("demo.cue")).empty()) << "the cue's class keeps its outline where no quiz holds it";
+  EXPECT_EQ(with(run("click demo.q.btn_2"), " sound "), Lines{"0 sound snd/yes.mp3 ch1"});
+  EXPECT_TRUE(reads(run.clip("demo.q.ans_yes"), "Answer"));
+  EXPECT_FALSE(drawnNow(run.clip("demo.q.ans_yes")).empty());
+  run("click demo.q.btn_1\ntick 6");
+  EXPECT_EQ(drawnNow(run.clip("demo.q.ans_not")).front().fill, art::colour::kWrong);
+}
+
+// A mark of one option stands beside it; one that several options start
+// belongs to none of them and stands under them all.
+TEST(ChoiceQuiz, AMarkSharedByTheWrongOptionsStandsUnderThemAll) {
+  Fixture run(package(
+                  "    kit: {kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: "
+                  "sad_1}, right: button_2, hint: own, sound: snd/go.mp3}\n"),
+              kitRegistry());
+  const auto row = [&](const std::string& name) { return drawn(run.clip("demo.q." + name)); };
+  const stage::Rect go = row("go_1"), option = row("button_2"), shared = row("sad_1");
+  EXPECT_TRUE(go.y < option.y + option.h && option.y < go.y + go.h) << "go_1 stands in its option's row";
+  for (const char* button : {"button_1", "button_2", "button_3"})
+    EXPECT_GE(shared.y, row(button).y + row(button).h) << button;
+  EXPECT_TRUE(reads(run.clip("demo.q.sad_1"), "Not this one"));
 }
 
 // The controls that play a sentence say so; the deck's own next arrow beside

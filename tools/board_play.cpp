@@ -4,9 +4,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "stage/instance.h"
 #include "stage/stage.h"
+#include "stage/target.h"
 #include "tools/layout.h"
 
 namespace headless {
@@ -37,6 +39,46 @@ std::multiset<std::string> textsOf(const Instance& clip, const Instance* leaveOu
   std::multiset<std::string> out;
   collectTexts(clip, leaveOut, out);
   return out;
+}
+
+// What the screen shows of a clip and its shown children now: each item
+// drawn, where it stands on the stage, one line each, in a fixed order;
+// `leaveOut` and what it holds are left out.
+void collectPicture(const Instance& clip, const Instance* leaveOut, std::vector<std::string>& out) {
+  if (!clip.visible() || &clip == leaveOut) return;
+  const double x = clip.globalX(), y = clip.globalY();
+  for (const auto& item : clip.symbol().art) {
+    if (!clip.shows(item)) continue;
+    std::ostringstream line;
+    line << static_cast<int>(item.shape) << ' ' << item.box.x + x << ' ' << item.box.y + y << ' ' << item.box.w << ' '
+         << item.box.h << ' ' << item.fill << ' ' << item.hasFill << ' ' << item.stroke << ' ' << item.hasStroke << ' '
+         << item.text;
+    for (std::size_t i = 0; i < item.points.size(); ++i) line << ' ' << item.points[i] + (i % 2 ? y : x);
+    out.push_back(line.str());
+  }
+  for (const auto& child : clip.children()) collectPicture(*child, leaveOut, out);
+}
+std::vector<std::string> pictureOf(const Instance& clip, const Instance* leaveOut = nullptr) {
+  std::vector<std::string> out;
+  collectPicture(clip, leaveOut, out);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool shown(const Instance* clip) {
+  for (const Instance* at = clip; at; at = at->holder())
+    if (!at->visible()) return false;
+  return clip != nullptr;
+}
+
+// Until the board holds (or its runs have had time to end).
+void settle(const stage::Stage& stage, const std::string& board, const std::function<void()>& tick) {
+  for (int i = 0; i < kMaxSettleTicks; ++i) {
+    const Instance* clip = stage.find(board);
+    if (!clip) return;
+    if (i >= kRunTicks && !clip->playing()) return;
+    tick();
+  }
 }
 
 // What a pupil sees of a board's child: whether it shows, where it stands
@@ -95,6 +137,8 @@ class Player {
     if (!board) return {};
     const Snapshot first = snapshot(*board);
     const auto& moves = board->symbol().board;
+    checkRest(*stage_.find(play_.board), moves.options);
+    checkAnswers(moves);
     checkCaptions(moves.drops);
     if (!moves.drops.empty()) {
       miss(moves.drops);
@@ -114,19 +158,59 @@ class Player {
 
  private:
   Instance* child(const std::string& name) const { return stage_.find(play_.board + "." + name); }
-  static bool shown(const Instance* clip) {
-    for (const Instance* at = clip; at; at = at->holder())
-      if (!at->visible()) return false;
-    return clip != nullptr;
+  void settle() { headless::settle(stage_, play_.board, play_.tick); }
+
+  // Before a click, what stands beside each option looks alike: a feedback
+  // clip that draws at rest where another option's draws nothing tells the
+  // answer.
+  void checkRest(Instance& board, const std::vector<stage::QuizOption>& options) {
+    std::vector<std::string> drawing;  // per option, the path of a mark of it that draws, or ""
+    for (const auto& option : options) {
+      std::string draws;
+      for (const auto& mark : option.marks) {
+        const auto target = stage::Target::parse(mark);
+        const Instance* clip = target ? target->resolve(board) : nullptr;
+        if (shown(clip) && !pictureOf(*clip).empty()) draws = clip->path();
+      }
+      drawing.push_back(draws);
+    }
+    const auto bare = std::find(drawing.begin(), drawing.end(), std::string());
+    if (bare == drawing.end()) return;
+    const std::string& other = options[static_cast<std::size_t>(bare - drawing.begin())].button;
+    for (std::size_t k = 0; k < options.size(); ++k)
+      if (!drawing[k].empty())
+        note(drawing[k] + " draws at rest where nothing stands by " + play_.board + "." + other + ": the look beside " +
+             options[k].button + " tells the answer before a click");
   }
 
-  // Until the board holds (or its runs have had time to end).
-  void settle() {
-    for (int i = 0; i < kMaxSettleTicks; ++i) {
-      const Instance* board = stage_.find(play_.board);
-      if (!board) return;
-      if (i >= kRunTicks && !board->playing()) return;
-      play_.tick();
+  // Every option answers its click: clicked on the quiz as the pupil first
+  // finds it (after the buttons before the options, such as an intro that
+  // plays the question in), it changes what the screen shows beyond its own
+  // pressed look.
+  void checkAnswers(const stage::BoardMoves& moves) {
+    if (moves.options.empty() || !play_.afresh) return;
+    for (const auto& option : moves.options) {
+      const auto session = play_.afresh();
+      if (!session || !session->stage().top()) return;
+      stage::Stage& stage = session->stage();
+      const auto tick = [&] { stage.tick(); };
+      headless::settle(stage, play_.board, tick);
+      for (const auto& button : moves.clicks) {
+        if (button == moves.options.front().button) break;
+        if (Instance* before = stage.find(play_.board + "." + button); shown(before)) {
+          session->click(*before);
+          headless::settle(stage, play_.board, tick);
+        }
+      }
+      Instance* clip = stage.find(play_.board + "." + option.button);
+      if (!shown(clip) || clip->listeners(stage::Event::Click).empty() || !stage.top()) continue;
+      const auto keep = clip->shared_from_this();
+      const auto was = pictureOf(*stage.top(), clip);
+      session->click(*clip);
+      headless::settle(stage, play_.board, tick);
+      if (stage.top() && pictureOf(*stage.top(), clip) == was)
+        note(clip->path() + ", clicked on the quiz at rest, changes nothing on the screen but its own look: "
+             "the option must answer, with a mark beside it or in the segment it leads to");
     }
   }
   void ticks(int n) {

@@ -5,6 +5,7 @@
 // stand as it was first set up. What a board's moves are its builder tells
 // (`stage::Symbol::board`).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct BoardPlay {
   // Reads the state that the play has come to, told in `state` ("once every
   // item is dropped on its target").
   std::function<void(const std::string& state)> read;
+  // A session of its own led to the state the play began in, for a quiz's
+  // option tried on the quiz as the pupil first finds it; null where it
+  // cannot be led there.
+  std::function<std::shared_ptr<Session>()> afresh;
 };
 
 // Plays the board; returns its faults, one line each, naming the board's

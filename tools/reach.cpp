@@ -166,7 +166,11 @@ class Walker {
                              stage.tick();
                              note(*run);
                            },
-                           [&](const std::string& state) { noteLayout(*run, name + " " + state); }};
+                           [&](const std::string& state) { noteLayout(*run, name + " " + state); },
+                           [&]() -> std::shared_ptr<Session> {
+                             const std::shared_ptr<Run> fresh = replay(path);
+                             return fresh ? std::shared_ptr<Session>(fresh, &fresh->session) : nullptr;
+                           }};
       for (const auto& fault : playBoard(play)) noteFault(*run, fault, {});
     }
   }
