@@ -121,9 +121,9 @@ void placeSegmentMarks(Clip& clip, const std::vector<quiz::Option>& options, con
       if (*starts[k] <= armed && armed <= end(k)) right = options[k].button;
   }
   for (std::size_t k = 0; k < options.size(); ++k) {
-    const auto verdict = !right                            ? quiz::Verdict::Taken
-                         : *right == options[k].button     ? quiz::Verdict::Right
-                                                           : quiz::Verdict::Wrong;
+    const auto verdict = !right                          ? quiz::Verdict::Taken
+                         : *right == options[k].button ? quiz::Verdict::Right
+                                                       : quiz::Verdict::Wrong;
     quiz::placeSegmentMark(clip, options[k].button, k, verdict, *starts[k], end(k));
   }
 }
@@ -145,7 +145,7 @@ void buildBranchQuiz(Clip& clip) {
     const Effect effect = optionEffect(clip, options[k], form);
     listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
     clip.symbol().board.clicks.push_back(button);
-    const std::string mark = !form.facesOwn      ? quiz::segmentMark(button)
+    const std::string mark = !form.facesOwn         ? quiz::segmentMark(button)
                              : form.right == button ? "happy"
                                                     : readMove(options[k].value).target.text();
     clip.symbol().board.options.push_back({button, {mark}});
