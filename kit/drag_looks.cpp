@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <compare>
 #include <numeric>
 #include <span>
 
@@ -167,6 +168,69 @@ Arrangement arrange(const Clip& clip, const std::vector<LookItem>& items, Target
   return a;
 }
 
+// ---- the order of lettered items ----------------------------------------------
+
+// How plainly the boxes of the items in `order` (order[place]: the item
+// there) give the key away, worst first: the letters following the boxes by
+// one shift (place p on box p + s, round the boxes), the cards on their own
+// box's number, the letters following the boxes backwards (place p on box
+// s - p). Two cards kept off their own numbers always read as a shift
+// (b, a), so only the cards count there.
+struct Giveaway {
+  bool shift = false;
+  std::size_t ownNumbers = 0;
+  bool mirror = false;
+  auto operator<=>(const Giveaway&) const = default;
+};
+
+Giveaway giveawayOf(const std::vector<std::size_t>& order, const std::vector<std::size_t>& targetPlaces) {
+  const std::size_t n = order.size();
+  const std::size_t boxes = n == 0 ? 0 : *std::max_element(targetPlaces.begin(), targetPlaces.end()) + 1;
+  const auto everyPlace = [&](const auto& boxAt) {
+    for (std::size_t p = 0; p < n; ++p)
+      if (targetPlaces[order[p]] != boxAt(p)) return false;
+    return true;
+  };
+  Giveaway g;
+  for (std::size_t p = 0; p < n; ++p) g.ownNumbers += targetPlaces[order[p]] == p;
+  if (n < 3) return g;
+  for (std::size_t s = 0; s < boxes; ++s) {
+    g.shift = g.shift || everyPlace([&](std::size_t p) { return (p + s) % boxes; });
+    g.mirror = g.mirror || everyPlace([&](std::size_t p) { return (s + boxes - p % boxes) % boxes; });
+  }
+  return g;
+}
+
+// The board's own sequence of numbers, the same on every run.
+std::uint32_t nextSeed(std::uint32_t seed) { return seed * 1664525u + 1013904223u; }
+
+// While a swap of two places gives the key away less, one of the swaps that
+// give it away least, picked by `seed` so that boards of one size still read
+// apart: a shift goes even where a card must then stand on its own number
+// (three cards on three boxes), and a mirror where as few cards stand on
+// their own numbers.
+void mendRegularOrder(std::vector<std::size_t>& order, const std::vector<std::size_t>& targetPlaces,
+                      std::uint32_t seed) {
+  for (Giveaway now = giveawayOf(order, targetPlaces);;) {
+    Giveaway best = now;
+    std::vector<std::pair<std::size_t, std::size_t>> swaps;
+    for (std::size_t i = 0; i < order.size(); ++i)
+      for (std::size_t j = i + 1; j < order.size(); ++j) {
+        if (targetPlaces[order[i]] == targetPlaces[order[j]]) continue;
+        std::swap(order[i], order[j]);
+        const Giveaway g = giveawayOf(order, targetPlaces);
+        std::swap(order[i], order[j]);
+        if (g < best) best = g, swaps.clear();
+        if (g == best && g < now) swaps.emplace_back(i, j);
+      }
+    if (swaps.empty()) return;
+    seed = nextSeed(seed);
+    const auto [i, j] = swaps[(seed >> 8) % swaps.size()];
+    std::swap(order[i], order[j]);
+    now = best;
+  }
+}
+
 // ---- the clips -----------------------------------------------------------------
 
 std::shared_ptr<stage::Symbol> makeItem(format::SymbolTable& table, const std::string& caption) {
@@ -231,7 +295,7 @@ std::vector<std::size_t> itemPlaces(const std::vector<std::size_t>& targetPlaces
   std::iota(order.begin(), order.end(), std::size_t{0});
   if (worded) return order;
   for (std::size_t k = n; k-- > 1;) {
-    seed = seed * 1664525u + 1013904223u;
+    seed = nextSeed(seed);
     std::swap(order[k], order[(seed >> 8) % (k + 1)]);
   }
   // The letter at place p is the (p+1)-th: no item on the letter of its
@@ -243,6 +307,9 @@ std::vector<std::size_t> itemPlaces(const std::vector<std::size_t>& targetPlaces
       std::swap(order[place], order[other]);
       if (clashes(place) || clashes(other)) std::swap(order[place], order[other]);
     }
+  // What that still gives away (a shift, mostly) the search mends; an order
+  // that already hides the key stands as it is.
+  mendRegularOrder(order, targetPlaces, seed);
   std::vector<std::size_t> places(n);
   for (std::size_t p = 0; p < n; ++p) places[order[p]] = p;
   return places;

@@ -55,8 +55,14 @@ std::optional<std::string> ownWord(const std::string& name);
 // The place of each item on the board (from 0, in reading order), given the
 // place of its target (from 0): items that all carry their own word in the
 // order the package gives; lettered items in an order that `seed` fixes
-// (the board's name, so that boards of one size read apart), none on the
-// letter of its target's number where another place avoids it.
+// (the board's name, so that boards of one size read apart). From three
+// cards on, the letters never follow the boxes by one shift (a -> 2, b -> 3,
+// c -> 4, d -> 1: one placed card gives the others away); then no card
+// stands on the letter of its target's number where another order avoids
+// it; then the letters do not follow the boxes backwards (a -> 4, b -> 3,
+// c -> 2, d -> 1) where another order does as well. Three cards on three
+// boxes cannot keep off both a shift and their numbers: one card stands on
+// its own number.
 std::vector<std::size_t> itemPlaces(const std::vector<std::size_t>& targetPlaces, bool worded, std::uint32_t seed);
 
 }  // namespace kit::drag

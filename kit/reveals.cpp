@@ -103,8 +103,30 @@ std::vector<std::pair<std::string, int>> ownTargets(const RevealEntry& e) {
   return out;
 }
 
+// A target the package places whose look reads its role alone, as an
+// AnswerCue's "Answer", reads by its button instead ("Answer 2"), as a
+// generated target would. The class may stand elsewhere too, so a copy of it
+// changes.
+void captionPlacedTarget(Clip& clip, const std::string& target, const std::string& caption) {
+  const std::string role = roleOf(target).word;
+  if (caption == role) return;
+  adaptPlacedChild(clip, target, [role, caption](stage::Symbol& look) {
+    bool changed = false;
+    for (auto& item : look.art)
+      if (item.shape == stage::Shape::Text && item.text == role) {
+        item.text = caption;
+        changed = true;
+      }
+    return changed;
+  });
+}
+
 void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, const std::optional<BlinkHint>& hint,
                         const Span& span) {
+  std::set<std::string> placedByPackage;
+  for (const auto& e : entries)
+    for (const auto& t : ownTargets(e))
+      if (clip.symbol().placement(t.first)) placedByPackage.insert(t.first);
   const auto hintName = hint ? ownHint(*hint) : std::nullopt;
   const Rows rows{static_cast<int>(entries.size()), hintName ? kHintRow : 0};
   if (hintName)
@@ -127,14 +149,19 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
         },
         row.x, row.y, span.from, span.to);
     // A target that already stands (placed by the package, or by an earlier
-    // row) keeps no slot free here, and its caption.
+    // row) keeps no slot free here, and its caption, but for the role alone
+    // on a target the package placed.
     std::vector<std::pair<std::string, int>> targets;
-    std::vector<std::string> names;
-    for (const auto& t : ownTargets(e))
+    std::vector<std::string> names, placed;
+    for (const auto& t : ownTargets(e)) {
+      if (placedByPackage.count(t.first)) placed.push_back(t.first);
       if (!clip.symbol().placement(t.first)) {
         targets.push_back(t);
         names.push_back(t.first);
       }
+    }
+    for (const auto& target : placed)
+      captionPlacedTarget(clip, target, revealedCaption(target, placed, number, showing));
     for (std::size_t k = 0; k < targets.size(); ++k)
       ensureTarget(clip, targets[k].first, revealedCaption(targets[k].first, names, number, showing),
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),

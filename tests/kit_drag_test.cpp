@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ostream>
 #include <set>
 
 #include "kit/drag_looks.h"
@@ -786,9 +788,56 @@ TEST(DragBoards, AButtonThatPlaysOnPastTheSetupFrameLeavesTheBoardAsItIs) {
   EXPECT_EQ(run.clip(child("ans_1")).frame(), 7);
 }
 
+// How plainly the boxes of the cards, by the cards' letters (from 0), give
+// the key away, worst first: the letters follow the boxes by one shift
+// round the boxes; the cards on their own box's number; the letters follow
+// the boxes backwards round them.
+struct Giveaway {
+  bool shift = false;
+  std::size_t ownNumbers = 0;
+  bool mirror = false;
+  auto operator<=>(const Giveaway&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Giveaway& g) {
+  return out << (g.shift ? "a shift, " : "") << g.ownNumbers << " on their own number" << (g.mirror ? ", a mirror" : "");
+}
+
+Giveaway giveawayOf(const std::vector<std::size_t>& boxAt) {
+  const std::size_t n = boxAt.size(), boxes = *std::max_element(boxAt.begin(), boxAt.end()) + 1;
+  Giveaway g;
+  for (std::size_t p = 0; p < n; ++p) g.ownNumbers += boxAt[p] == p;
+  if (n < 3) return g;
+  for (std::size_t s = 0; s < boxes; ++s) {
+    bool shift = true, mirror = true;
+    for (std::size_t p = 0; p < n; ++p) {
+      shift = shift && boxAt[p] == (p + s) % boxes;
+      mirror = mirror && (boxAt[p] + p) % boxes == s;
+    }
+    g.shift = g.shift || shift;
+    g.mirror = g.mirror || mirror;
+  }
+  return g;
+}
+
+// The least giveaway of any order of these boxes, tried one by one.
+Giveaway leastGiveaway(std::vector<std::size_t> boxes) {
+  std::sort(boxes.begin(), boxes.end());
+  Giveaway least = giveawayOf(boxes);
+  while (std::next_permutation(boxes.begin(), boxes.end())) least = std::min(least, giveawayOf(boxes));
+  return least;
+}
+
+// The boxes by the letters of the cards that itemPlaces gives.
+std::vector<std::size_t> boxesByLetter(const std::vector<std::size_t>& targets, const std::vector<std::size_t>& places) {
+  std::vector<std::size_t> boxAt(targets.size());
+  for (std::size_t k = 0; k < targets.size(); ++k) boxAt[places[k]] = targets[k];
+  return boxAt;
+}
+
 // Items read a letter by their place, targets their number in their own
-// order; no item stands on the letter of its target's number, and the
-// board's letters are not its targets' order.
+// order, and the letters give the key away as little as any order of the
+// board's targets: no shift, no item on the letter of its target's number
+// (but one of three on three targets), no mirror.
 TEST(DragBoards, ItemsReadLettersByTheirPlaceAndTargetsNumbersInTheirOwnOrder) {
   struct Case {
     const char* kit;
@@ -826,18 +875,16 @@ TEST(DragBoards, ItemsReadLettersByTheirPlaceAndTargetsNumbersInTheirOwnOrder) {
     std::vector<std::pair<std::pair<double, double>, std::string>> items;
     for (const auto& [item, _] : c.drops) items.push_back({{bounds(run, item).y, bounds(run, item).x}, item});
     std::sort(items.begin(), items.end());
-    bool inTargetsOrder = true;
+    std::vector<std::size_t> boxAt;
     for (std::size_t k = 0; k < items.size(); ++k) {
       const std::string& item = items[k].second;
       EXPECT_EQ(captionOf(run, item), std::string(1, static_cast<char>('a' + k))) << item;
       const std::string target = std::find_if(c.drops.begin(), c.drops.end(), [&](const auto& d) {
                                    return d.first == item;
                                  })->second;
-      const std::string number = captionOf(run, target);
-      EXPECT_NE(number, std::to_string(k + 1)) << item << " stands on the letter of its target";
-      inTargetsOrder = inTargetsOrder && number == std::to_string(k + 1);
+      boxAt.push_back(std::stoul(captionOf(run, target)) - 1);
     }
-    EXPECT_FALSE(inTargetsOrder);
+    EXPECT_EQ(giveawayOf(boxAt), leastGiveaway(boxAt));
   }
 }
 
@@ -874,32 +921,87 @@ TEST(DragBoards, TargetCaptionsAreSetAsTheNarrationLine) {
 }
 
 // The order of lettered items: a permutation, the same for the same seed,
-// with no item on the place of its target where another place avoids it.
-TEST(DragBoards, LetteredItemsTakePlacesAwayFromTheirTargetsNumbers) {
+// and as hidden as any order of the board's boxes: from three cards never a
+// shift of the letters onto the boxes (a -> 2, b -> 3, c -> 4, d -> 1), not
+// even to keep a card off its own number; then as few cards on their own
+// number as any order allows; then no mirror (a -> 4, b -> 3, c -> 2,
+// d -> 1) where as few allow one.
+TEST(DragBoards, LetteredItemsFollowNoRuleOfTheirTargetsNumbers) {
   for (std::size_t n = 2; n <= 12; ++n) {
     std::vector<std::size_t> inOrder(n);
     std::iota(inOrder.begin(), inOrder.end(), std::size_t{0});
-    const std::vector<std::size_t> twoBins = [&] {
+    const auto boxes = [&](auto boxOf) {
       std::vector<std::size_t> v(n);
-      for (std::size_t k = 0; k < n; ++k) v[k] = k % 2;
+      for (std::size_t k = 0; k < n; ++k) v[k] = boxOf(k);
       return v;
-    }();
-    for (const auto& targets : {inOrder, twoBins}) {
-      for (const std::uint32_t seed : {1u, 2u, 77u}) {
-        SCOPED_TRACE(testing::Message() << n << " items, seed " << seed);
+    };
+    const std::pair<const char*, std::vector<std::size_t>> boards[] = {
+        {"a box each", inOrder},
+        {"a box each, backwards", boxes([&](std::size_t k) { return n - 1 - k; })},
+        {"two bins", boxes([](std::size_t k) { return k % 2; })},
+        {"three bins", boxes([](std::size_t k) { return k % 3; })},
+        {"half in one box", boxes([&](std::size_t k) { return k < n / 2 ? 0 : 1 + k % 3; })},
+        {"one box", std::vector<std::size_t>(n, 0)},
+    };
+    for (const auto& [what, targets] : boards) {
+      // Past eight boxes of one card each, trying every order takes long, and
+      // one of them gives nothing away.
+      const bool tryAll = n <= 8 || std::set<std::size_t>(targets.begin(), targets.end()).size() < n;
+      const Giveaway least = tryAll ? leastGiveaway(targets) : Giveaway{};
+      for (std::uint32_t seed = 0; seed < 150; ++seed) {
+        SCOPED_TRACE(testing::Message() << n << " items, " << what << ", seed " << seed);
         const auto places = kit::drag::itemPlaces(targets, false, seed);
-        EXPECT_EQ(places, kit::drag::itemPlaces(targets, false, seed));
+        ASSERT_EQ(places, kit::drag::itemPlaces(targets, false, seed));
         std::vector<std::size_t> sorted = places;
         std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(sorted, inOrder);
-        for (std::size_t k = 0; k < n; ++k) EXPECT_NE(places[k], targets[k]) << "item " << k;
+        ASSERT_EQ(sorted, inOrder);
+        ASSERT_EQ(giveawayOf(boxesByLetter(targets, places)), least);
       }
     }
     EXPECT_EQ(kit::drag::itemPlaces(inOrder, true, 1), inOrder) << "worded items keep their order";
   }
-  // One target for all: the first place cannot be kept from it, the others are.
-  const auto places = kit::drag::itemPlaces({0, 0, 0}, false, 5);
-  EXPECT_EQ(std::set<std::size_t>(places.begin(), places.end()), (std::set<std::size_t>{0, 1, 2}));
+  // The rules' order where they cannot all hold.
+  EXPECT_EQ(leastGiveaway({0, 1, 2}), (Giveaway{false, 1, true})) << "three cards on three boxes";
+  EXPECT_EQ(leastGiveaway({0, 1}), (Giveaway{false, 0, false})) << "two cards read b, a";
+  EXPECT_EQ(leastGiveaway({0, 1, 2, 3}), Giveaway{});
+}
+
+// The first text a child of a class draws, or "".
+std::string captionIn(const stage::Symbol& holder, const std::string& child) {
+  const auto* placed = holder.placement(child);
+  if (!placed) return {};
+  const auto& art = placed->symbol->art;
+  const auto text = std::find_if(art.begin(), art.end(), [](const auto& i) { return i.shape == stage::Shape::Text; });
+  return text == art.end() ? std::string() : text->text;
+}
+
+// Every lettered board the course ships is as hidden as any order of its
+// boxes: no shift, and past three cards on three boxes no card on its own
+// number and no mirror. Among them the four cards of u_19_less_7_8_se_g
+// slide 1 and of u_23_less_1_se_a_b slide 4.
+TEST(DragBoards, NoShippedBoardsLettersFollowARule) {
+  std::set<std::string> seen;
+  for (const auto& package : shippedPackages()) {
+    for (const auto& [name, board] : package->symbols) {
+      std::vector<std::size_t> boxAt(board->board.drops.size());
+      std::size_t lettered = 0;
+      for (const auto& [item, target] : board->board.drops) {
+        const std::string letter = captionIn(*board, item), number = captionIn(*board, target);
+        if (letter.size() != 1 || !std::islower(static_cast<unsigned char>(letter[0])) || number.empty() ||
+            !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); }))
+          continue;
+        boxAt.at(static_cast<std::size_t>(letter[0] - 'a')) = std::stoul(number) - 1;
+        ++lettered;
+      }
+      if (lettered < 3 || lettered < boxAt.size()) continue;
+      SCOPED_TRACE(package->name + " " + name);
+      seen.insert(package->name + " " + name);
+      EXPECT_EQ(giveawayOf(boxAt), leastGiveaway(boxAt));
+      EXPECT_FALSE(giveawayOf(boxAt).shift);
+    }
+  }
+  EXPECT_TRUE(seen.count("u_19_less_7_8_se_g step_1_22")) << "slide 1's board";
+  EXPECT_TRUE(seen.count("u_23_less_1_se_a_b drag_47")) << "slide 4's board";
 }
 
 }  // namespace

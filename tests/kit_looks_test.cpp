@@ -3,6 +3,9 @@
 // that keep within the stage and do not cover one another.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "art/looks.h"
 #include "kit_support.h"
 #include "stage/instance.h"
@@ -112,6 +115,64 @@ TEST(KitLooks, ButtonsAreLabelledByTheirRoleAndTargetsByTheirButton) {
     for (const auto& [path, label] : labels)
       EXPECT_TRUE(kit_support::reads(k.clip(path), label)) << path << " in " << block;
   }
+}
+
+// Answers the package places, AnswerCues with the generated look, read by
+// their button on a board of several ("Answer 2" under "Show 2", whatever
+// the names' numbers), and alone under a lone button. The class itself is
+// left as it is, for its other places, and the copies still speak.
+TEST(KitLooks, PlacedAnswersOfABoardOfSeveralButtonsReadByTheirButton) {
+  auto k = run(R"(package: k
+main: main
+symbols:
+  main:
+    children: [{name: c, symbol: C}, {name: lone, symbol: Lone, y: 300}, {name: loose, symbol: Cue, y: 500}]
+  C:
+    kit: {kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, {btn: b2, to: [ans_3, bl_1]},
+          {btn: b3, to: ans_2}]}
+    children: [{name: ans_1, symbol: Cue, y: 150}, {name: ans_2, symbol: Cue, x: 230, y: 150},
+               {name: ans_3, symbol: Cue, x: 460, y: 150}]
+  Lone:
+    kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}
+    children: [{name: ans_1, symbol: Cue, y: 50}]
+  Cue:
+    kit: {kind: AnswerCue, variant: end-cue, cue: 15, sound: snd/a.mp3}
+)");
+  const std::pair<const char*, const char*> captions[] = {
+      {"k.c.ans_1", "Answer 1"}, {"k.c.ans_3", "Answer 2"}, {"k.c.bl_1", "Word 2"}, {"k.c.ans_2", "Answer 3"},
+      {"k.lone.ans_1", "Answer"}, {"k.loose", "Answer"}};
+  for (const auto& [path, caption] : captions) {
+    EXPECT_TRUE(kit_support::reads(k.clip(path), caption)) << path;
+    if (std::string(caption) != "Answer") {
+      EXPECT_FALSE(kit_support::reads(k.clip(path), "Answer")) << path;
+    }
+  }
+  EXPECT_EQ(kit_support::soundsOf(k("click k.c.b2\ntick 14")), (kit_support::Lines{"sound snd/a.mp3 ch1"}));
+  EXPECT_EQ(k.clip("k.c.ans_3").frame(), 15);
+}
+
+// On no shipped board of several buttons do two answers read alike; the
+// boards of slides 2 and 3 of u_3_less_3_4_se_d_e, three buttons over three
+// answers each, read them by their buttons.
+TEST(KitLooks, NoTwoAnswersOfAShippedBoardReadAlike) {
+  std::map<std::string, std::map<std::string, std::string>> boards;  // board -> caption -> the child reading it
+  for (const auto& package : kit_support::shippedPackages())
+    for (const auto& [name, board] : package->symbols) {
+      if (board->board.clicks.size() < 2) continue;
+      auto& readBy = boards[package->name + " " + name];
+      for (const auto& child : board->children)
+        for (const auto& item : child.symbol->art)
+          if (item.shape == stage::Shape::Text && item.text.rfind("Answer", 0) == 0) {
+            const auto [at, first] = readBy.emplace(item.text, child.name);
+            EXPECT_TRUE(first || at->second == child.name)
+                << package->name << " " << name << ": " << child.name << " and " << at->second << " read \""
+                << item.text << "\"";
+          }
+    }
+  const std::map<std::string, std::string> byButton = {
+      {"Answer 1", "ans_1"}, {"Answer 2", "ans_2"}, {"Answer 3", "ans_3"}};
+  EXPECT_EQ(boards["u_3_less_3_4_se_d_e movi_2copy_90"], byButton) << "slide 2";
+  EXPECT_EQ(boards["u_3_less_3_4_se_d_e movi_2copy3_49"], byButton) << "slide 3";
 }
 
 TEST(KitLooks, AHotspotAtRestIsFilledAsTheButtonsBesideIt) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,22 @@ inline std::string kitClip(const std::string& block) { return package("    kit: 
 
 inline testing_harness::Fixture run(const std::string& yaml) {
   return testing_harness::Fixture(yaml, packages::registry());
+}
+
+// Every package the course ships, as the build puts it in the application
+// folder, in the order of their files' names.
+inline std::vector<std::shared_ptr<const stage::Package>> shippedPackages() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORVESSA_APP_FOLDER) / "Content"))
+    if (entry.path().extension() == packages::kExtension) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::shared_ptr<const stage::Package>> out;
+  for (const auto& file : files) {
+    auto read = packages::readFile(file);
+    EXPECT_TRUE(read.package) << read.error;
+    if (read.package) out.push_back(read.package);
+  }
+  return out;
 }
 
 // The interaction kit's builders alone, for packages that use no other kind.
