@@ -120,9 +120,9 @@ class Builder {
         place(tabName(tab),
               [&] {
                 const auto caption = look::tabCaption(deck_.tabs.labels.at(tab), deck_.package);
-                return look::tab(c_.table, caption, tabLookShift(tab));
+                return look::tab(c_.table, caption, contains(deck_.tabs.wired, tab), tabLookShift(tab));
               },
-              {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
+              {tabColumn(tab), kLoweredY}, standsShown(deck_, tab));
     if (v_.startButton)
       place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());
     for (const auto& control : kControls)

@@ -81,6 +81,12 @@ void placeTabLabels(Deck& deck, const format::Node& where) {
   }
 }
 
+bool standsShown(const Deck& deck, int tab) {
+  const auto has = [tab](const std::vector<int>& tabs) { return std::find(tabs.begin(), tabs.end(), tab) != tabs.end(); };
+  if (has(deck.tabs.hidden)) return false;
+  return has(deck.tabs.wired) || has(drivenTabs(deck)) || has(deck.tabs.frameOneHides);
+}
+
 std::vector<int> drivenTabs(const Deck& deck) {
   std::set<int> out;
   for (const auto& slide : deck.slides)

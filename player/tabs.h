@@ -48,6 +48,12 @@ std::vector<int> namedTabs(const Deck& deck);
 // The tabs whose shownness entry frames set.
 std::vector<int> drivenTabs(const Deck& deck);
 
+// Whether a tab stands shown until a script sets its shownness. A tab that
+// is never wired and that no script shows or hides (NumberTabs' unwired
+// button_2, an idle tab) stays off the stage, for it does nothing; so does
+// a tab the deck places hidden.
+bool standsShown(const Deck& deck, int tab);
+
 stage::Action tabStep(const TabStep& step);
 stage::Script wiringStep(const Tabs& tabs);
 std::string tabHandler(int tab);  // "button_3_click"

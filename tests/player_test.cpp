@@ -8,6 +8,7 @@
 #include "packages/packages.h"
 #include "player/look.h"
 #include "player/panels.h"
+#include "player/tabs.h"
 #include "player/templates.h"
 #include "stage/instance.h"
 #include "tools/reach.h"
@@ -447,13 +448,46 @@ std::string eightSlides(const std::string& tabs, const std::string& first = "") 
   return deck;
 }
 
+// Whether a tab has a look of its own for the pointer over it or pressing it.
+bool hasPointerLooks(const stage::Symbol& tab) {
+  return std::any_of(tab.art.begin(), tab.art.end(), [](const auto& i) { return i.look != stage::ButtonLook::Always; });
+}
+
+// NumberTabs' button_2, never wired and never shown or hidden by a script,
+// stays off the stage; the wired tab's click lowers it all the same.
 TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
   Fixture run(package("u_0_less_1_se_a", eightSlides("{wired: [1]}")), packages::registry());
   run("click u_0_less_1_se_a.start\ntick");
+  EXPECT_FALSE(run.clip("u_0_less_1_se_a.button_2").visible());
   EXPECT_EQ(run("click u_0_less_1_se_a.button_2"), Lines{});
   run("click u_0_less_1_se_a.button_1");
   EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").y(), 4.2);
   EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").x(), 395.2);
+  EXPECT_FALSE(run.clip("u_0_less_1_se_a.button_2").visible()) << "lowering moves a tab and shows none";
+}
+
+// A tab that does nothing does not look like one that works: it draws faded,
+// with one look for every state. Where entry frames show it, it keeps its
+// place and shownness; where no script shows or hides it, it stays off the
+// stage; the deck's hidden tabs stay hidden whether wired or not.
+TEST(DeckTabs, ATabThatNoClickAnswersDrawsFadedAndOneThatNothingShowsStaysOffTheStage) {
+  Fixture run(package("u_0_less_1_2_se_a_b",
+                      eightSlides("{wired: [1, 3, 5], idle: [2], hidden: [5]}", "tabs: \"+1 +3 +4\"")),
+              packages::registry());
+  const std::string root = "u_0_less_1_2_se_a_b.button_";
+  run("click u_0_less_1_2_se_a_b.start\ntick");
+  struct Case {
+    int tab;
+    bool answers, shown;
+  };
+  const Case cases[] = {{1, true, true}, {2, false, false}, {3, true, true}, {4, false, true}, {5, true, false}};
+  for (const auto& c : cases) {
+    const auto& tab = run.clip(root + std::to_string(c.tab));
+    EXPECT_EQ(hasPointerLooks(tab.symbol()), c.answers) << c.tab;
+    EXPECT_EQ(tab.visible(), c.shown) << c.tab;
+    EXPECT_EQ(tab.x(), player::tabColumn(c.tab)) << c.tab;
+  }
+  EXPECT_EQ(captionOf(run.clip(root + "4").symbol()), "More b") << "a faded tab still names its part";
 }
 
 // Where two tabs of one column show at once, the pointer finds the one that

@@ -102,7 +102,7 @@ TEST(Unit20Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
       {"u_20_less_1_2_se_a", {{2, 1, "additional", 5, {1}, false}, {1, 5, "number", 1, {2}}}},
       {"u_20_less_3_4_se_a", {{2, 1, "additional", 3, {1}}, {1, 3, "number", 1, {2}}}},
       {"u_20_less_3_4_se_b", {{2, 1, "additional", 5, {1}}, {1, 5, "number", 1, {2}}}},
-      {"u_20_less_5_6_se_c", {{1, 1, "number", 1, {2}}}, {{2, 2}}},
+      {"u_20_less_5_6_se_c", {{1, 1, "number", 1, {2}}}, {{2, kOffStage}}},
       {"u_20_less_5_6_se_d_e",
        {{1, 1, "activity", 1, {3, 4}}, {4, 5, "additional_1", 6, {1, 3}}, {3, 6, "activity_1", 5, {1, 4}}}},
       {"u_20_less_7_8_se_f", {{2, 1, "additional", 7, {1}}, {1, 7, "number", 1, {2}}}},
