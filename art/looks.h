@@ -33,6 +33,8 @@ inline constexpr std::uint32_t kWrong = 0xe74c3c;
 inline constexpr std::uint32_t kCard = 0xffffff;
 inline constexpr std::uint32_t kLine = 0x9aa5b8;
 inline constexpr std::uint32_t kWhite = 0xffffff;
+inline constexpr std::uint32_t kInactive = 0xe6e9ef;     // a control that does nothing
+inline constexpr std::uint32_t kInactiveInk = 0x9aa3b2;  // its caption
 }  // namespace colour
 
 stage::ArtItem box(stage::Rect at, std::uint32_t fill, double radius = 0);

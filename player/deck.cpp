@@ -291,7 +291,6 @@ class DeckReader {
     if (auto labels = node.get("labels")) {
       for (const auto& [label, slide] : labels->entries()) tabs.labelSlides[label] = slideOf(slide);
     }
-    placeTabLabels(deck_, node);
     std::set<int> placed;
     for (const int tab : namedTabs(deck_)) placed.insert(tab);
     if (auto idle = node.get("idle"))

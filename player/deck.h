@@ -50,6 +50,8 @@ struct Slide {
   std::vector<int> soundStops;      // offsets; 0 is the entry frame's last statement
   std::vector<Narration> narrations;
   bool hidesStart = false;
+
+  stage::SlideFrames frames() const { return {entry, end, !narrations.empty()}; }
 };
 
 struct Tabs {
@@ -79,7 +81,8 @@ struct Deck {
   int lastFrame() const { return slides.back().end; }
 };
 
-// Reads and checks a `deck` block; throws format::Error.
+// Reads and checks a `deck` block; throws format::Error. The labels that
+// `tabs.labels` leaves to the rule are placed by placeTabLabels (tabs.h).
 Deck readDeck(const format::Node& block, const std::string& package, const format::SymbolTable& table);
 
 }  // namespace player

@@ -100,12 +100,20 @@ std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table) {
   return symbol;
 }
 
-std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& caption, double shift) {
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& caption, bool active,
+                                   double shift) {
   auto symbol = table.declare(table.fresh("deck_tab"));
   symbol->kind = stage::SymbolKind::Button;
   // The tabs stand 72 units apart. At this size "Section a" to "Section l"
   // fit on one line; a wider caption is set smaller or broken.
-  symbol->art = art::buttonLooks({shift, 0, 70, 26}, caption, colour::kAccent, 12);
+  const stage::Rect box{shift, 0, 70, 26};
+  constexpr double kCaptionSize = 12;
+  if (active) {
+    symbol->art = art::buttonLooks(box, caption, colour::kAccent, kCaptionSize);
+  } else {
+    symbol->art = {art::box(box, colour::kInactive, box.h / 4),
+                   art::text(box, caption, kCaptionSize, colour::kInactiveInk, true)};
+  }
   return symbol;
 }
 

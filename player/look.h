@@ -29,8 +29,11 @@ enum class Sign { Previous, Next, Replay };
 std::shared_ptr<stage::Symbol> control(format::SymbolTable& table, Sign sign, const std::string& overLabel,
                                        const std::string& outLabel);
 std::shared_ptr<stage::Symbol> startButton(format::SymbolTable& table);
-// A tab showing `caption`, its look `shift` units right of the tab's own place.
-std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& caption, double shift = 0);
+// A tab showing `caption`, its look `shift` units right of the tab's own
+// place. A tab that is not `active` (no click of it does anything) draws
+// faded, with no over or pressed look of its own.
+std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string& caption, bool active,
+                                   double shift = 0);
 // What a tab that leads to `label` reads in `package`: the part of the
 // section it opens, by the section's letter ("Section g", "More g" for the
 // additional part), where the label is one of a pair's and the package has

@@ -79,7 +79,7 @@ class Builder {
     for (const auto& slide : deck_.slides) scriptSlide(slide);
     symbol_.frameCount = std::max(symbol_.frameCount, deck_.lastFrame());
     symbol_.wraps = false;
-    for (const auto& slide : deck_.slides) symbol_.slides.push_back({slide.entry, slide.end, !slide.narrations.empty()});
+    for (const auto& slide : deck_.slides) symbol_.slides.push_back(slide.frames());
     if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_, lastContentSlide(symbol_)));
     symbol_.outOfReach = deck_.outOfReach;
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
@@ -119,10 +119,10 @@ class Builder {
       for (const int tab : tabsBottomToTop())
         place(tabName(tab),
               [&] {
-                const auto caption = look::tabCaption(deck_.tabs.labels.at(tab), deck_.package);
-                return look::tab(c_.table, caption, tabLookShift(tab));
+                const auto caption = look::tabCaption(captionLabel(deck_, tab), deck_.package);
+                return look::tab(c_.table, caption, contains(deck_.tabs.wired, tab), tabLookShift(tab));
               },
-              {tabColumn(tab), kLoweredY}, !contains(deck_.tabs.hidden, tab));
+              {tabColumn(tab), kLoweredY}, standsShown(deck_, tab));
     if (v_.startButton)
       place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());
     for (const auto& control : kControls)

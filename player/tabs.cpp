@@ -1,9 +1,11 @@
 #include "player/tabs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 
+#include "player/slide_content.h"
 #include "stage/actions.h"
 
 namespace player {
@@ -61,24 +63,89 @@ std::vector<int> partOf(const Deck& deck, const LabelRole& role) {
   return part;
 }
 
+// The slides that carry content, by the one rule of slide_content.h: the
+// deck's narrations, its clips and the class's own children over slides.
+std::set<int> contentSlides(const Deck& deck, const std::vector<stage::Placement>& ownChildren) {
+  stage::Symbol probe;
+  probe.children = ownChildren;
+  probe.children.insert(probe.children.end(), deck.clips.begin(), deck.clips.end());
+  std::set<int> out;
+  for (const auto& slide : deck.slides)
+    if (carriesContent(probe, slide.frames())) out.insert(slide.number);
+  return out;
+}
+
+// Slides joined by next form a run; a slide that hides next ends its run.
+std::vector<int> runs(const Deck& deck) {
+  std::vector<int> out;
+  int run = 0;
+  for (const auto& slide : deck.slides) {
+    out.push_back(run);
+    if (!slide.next) ++run;
+  }
+  return out;
+}
+
+// The slide the rule gives a label of `role`: the part's first slide with
+// content; for an additional label, the part's first slide with content in
+// a later run, which next from there never reaches, else that first one. A
+// part without content keeps its first slide; a part that no slide shows
+// stands on slide 1.
+int ruleSlide(const Deck& deck, const std::set<int>& content, const LabelRole& role) {
+  const auto part = partOf(deck, role);
+  if (part.empty()) return 1;
+  std::vector<int> filled;
+  std::copy_if(part.begin(), part.end(), std::back_inserter(filled), [&](int k) { return content.count(k) > 0; });
+  if (filled.empty()) return part.front();
+  if (role.additional) {
+    const auto run = runs(deck);
+    const auto runOf = [&](int k) { return run[static_cast<std::size_t>(k - 1)]; };
+    const auto later =
+        std::find_if(filled.begin(), filled.end(), [&](int k) { return runOf(k) != runOf(filled.front()); });
+    if (later != filled.end()) return *later;
+  }
+  return filled.front();
+}
+
 }  // namespace
 
-void placeTabLabels(Deck& deck, const format::Node& where) {
+void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where) {
+  const auto content = contentSlides(deck, ownChildren);
   for (const int tab : deck.tabs.wired) {
     const std::string& label = deck.tabs.labels.at(tab);
     if (deck.tabs.labelSlides.count(label)) continue;
     const auto role = labelRole(label);
     if (!role) where.fail("tab label \"" + label + "\" needs its slide under tabs.labels");
-    const auto part = partOf(deck, *role);
-    int slide = part.empty() ? 1 : part.front();
-    if (role->additional) {
-      const auto later = std::find_if(part.begin(), part.end(), [&](int k) {
-        return k > part.front() && !deck.slide(k - 1).next;
-      });
-      if (later != part.end()) slide = *later;
-    }
-    deck.tabs.labelSlides[label] = slide;
+    deck.tabs.labelSlides[label] = ruleSlide(deck, content, *role);
   }
+}
+
+// The pair whose tabs a slide shows, its own pair first; none for a slide
+// that shows no pair's tab.
+std::optional<int> pairShownOn(const Slide& slide, int own) {
+  if (showsTab(slide, 2 * own + 1) || showsTab(slide, 2 * own + 2)) return own;
+  for (int pair = 0; 2 * pair < kMaxTab; ++pair)
+    if (showsTab(slide, 2 * pair + 1) || showsTab(slide, 2 * pair + 2)) return pair;
+  return std::nullopt;
+}
+
+std::string captionLabel(const Deck& deck, int tab) {
+  const std::string& label = deck.tabs.labels.at(tab);
+  const auto role = labelRole(label);
+  const auto at = deck.tabs.labelSlides.find(label);
+  if (!role || at == deck.tabs.labelSlides.end() || deck.tabs.variant == TabVariant::NumberTabs) return label;
+  const auto pair = pairShownOn(deck.slide(at->second), role->pair);
+  if (!pair || *pair == role->pair) return label;
+  const std::string activity = variantLabel(TabVariant::ActivityTabs, 2 * *pair + 1);
+  const auto own = deck.tabs.labelSlides.find(activity);
+  const bool opensItsStart = own != deck.tabs.labelSlides.end() && own->second == at->second;
+  return opensItsStart ? activity : variantLabel(TabVariant::ActivityTabs, 2 * *pair + 2);
+}
+
+bool standsShown(const Deck& deck, int tab) {
+  const auto has = [tab](const std::vector<int>& tabs) { return std::find(tabs.begin(), tabs.end(), tab) != tabs.end(); };
+  if (has(deck.tabs.hidden)) return false;
+  return has(deck.tabs.wired) || has(drivenTabs(deck)) || has(deck.tabs.frameOneHides);
 }
 
 std::vector<int> drivenTabs(const Deck& deck) {

@@ -37,16 +37,31 @@ std::optional<LabelRole> labelRole(const std::string& label);
 
 // Where each label that a wired tab leads to stands, by the rule below,
 // unless the deck placed it. A label's part is the deck (NumberTabs) or the
-// slides that show a tab of its pair (ActivityTabs); "number" and the
-// activity labels stand on the part's first slide, the additional labels on
-// the part's first later slide that next does not reach, else on its first.
-// Throws format::Error at `where` for a label that the rule cannot place.
-void placeTabLabels(Deck& deck, const format::Node& where);
+// slides that show a tab of its pair (ActivityTabs). "number" and the
+// activity labels stand on the part's first slide with content; the
+// additional labels on the part's first slide with content in a later run
+// (one that next from there does not reach), else on its first. Content is
+// told as the slides' own rule tells it (slide_content.h), from the deck
+// and the class's own children. Throws format::Error at `where` for a label
+// that the rule cannot place.
+void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where);
 
 // The tabs that statements name, in button order.
 std::vector<int> namedTabs(const Deck& deck);
 // The tabs whose shownness entry frames set.
 std::vector<int> drivenTabs(const Deck& deck);
+
+// The label whose part a tab's caption names: its own; where the deck
+// stands it on a slide that shows another pair's tabs and not its own, the
+// label of that pair that the tab opens as: the activity label where that
+// one stands on the same slide, else the additional one (more of that
+// section).
+std::string captionLabel(const Deck& deck, int tab);
+// Whether a tab stands shown until a script sets its shownness. A tab that
+// is never wired and that no script shows or hides (NumberTabs' unwired
+// button_2, an idle tab) stays off the stage, for it does nothing; so does
+// a tab the deck places hidden.
+bool standsShown(const Deck& deck, int tab);
 
 stage::Action tabStep(const TabStep& step);
 stage::Script wiringStep(const Tabs& tabs);

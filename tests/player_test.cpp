@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "harness.h"
 #include "packages/packages.h"
 #include "player/look.h"
 #include "player/panels.h"
+#include "player/tabs.h"
 #include "player/templates.h"
 #include "stage/instance.h"
 #include "tools/reach.h"
@@ -447,13 +449,111 @@ std::string eightSlides(const std::string& tabs, const std::string& first = "") 
   return deck;
 }
 
+// Whether a tab has a look of its own for the pointer over it or pressing it.
+bool hasPointerLooks(const stage::Symbol& tab) {
+  return std::any_of(tab.art.begin(), tab.art.end(), [](const auto& i) { return i.look != stage::ButtonLook::Always; });
+}
+
+// NumberTabs' button_2, never wired and never shown or hidden by a script,
+// stays off the stage; the wired tab's click lowers it all the same.
 TEST(DeckTabs, AnUnwiredTabDoesNothingWhileTheWiredOneLowersIt) {
   Fixture run(package("u_0_less_1_se_a", eightSlides("{wired: [1]}")), packages::registry());
   run("click u_0_less_1_se_a.start\ntick");
+  EXPECT_FALSE(run.clip("u_0_less_1_se_a.button_2").visible());
   EXPECT_EQ(run("click u_0_less_1_se_a.button_2"), Lines{});
   run("click u_0_less_1_se_a.button_1");
   EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").y(), 4.2);
   EXPECT_EQ(run.clip("u_0_less_1_se_a.button_2").x(), 395.2);
+  EXPECT_FALSE(run.clip("u_0_less_1_se_a.button_2").visible()) << "lowering moves a tab and shows none";
+}
+
+// A tab that does nothing does not look like one that works: it draws faded,
+// with one look for every state. Where entry frames show it, it keeps its
+// place and shownness; where no script shows or hides it, it stays off the
+// stage; the deck's hidden tabs stay hidden whether wired or not.
+TEST(DeckTabs, ATabThatNoClickAnswersDrawsFadedAndOneThatNothingShowsStaysOffTheStage) {
+  Fixture run(package("u_0_less_1_2_se_a_b",
+                      eightSlides("{wired: [1, 3, 5], idle: [2], hidden: [5]}", "tabs: \"+1 +3 +4\"")),
+              packages::registry());
+  const std::string root = "u_0_less_1_2_se_a_b.button_";
+  run("click u_0_less_1_2_se_a_b.start\ntick");
+  struct Case {
+    int tab;
+    bool answers, shown;
+  };
+  const Case cases[] = {{1, true, true}, {2, false, false}, {3, true, true}, {4, false, true}, {5, true, false}};
+  for (const auto& c : cases) {
+    const auto& tab = run.clip(root + std::to_string(c.tab));
+    EXPECT_EQ(hasPointerLooks(tab.symbol()), c.answers) << c.tab;
+    EXPECT_EQ(tab.visible(), c.shown) << c.tab;
+    EXPECT_EQ(tab.x(), player::tabColumn(c.tab)) << c.tab;
+  }
+  EXPECT_EQ(captionOf(run.clip(root + "4").symbol()), "More b") << "a faded tab still names its part";
+}
+
+// "number" and the activity labels stand on the first slide of their part
+// that carries content; the additional labels on the first such slide of a
+// later run, which next from there does not reach, else on the first. A
+// part without content keeps its first slide.
+TEST(DeckTabs, TheRuleStandsEachLabelOnASlideWithContent) {
+  struct Row {
+    const char* rpn;
+    const char* tabs;
+    bool says;
+  };
+  struct Case {
+    const char* what;
+    const char* package;
+    const char* tabs;
+    std::vector<Row> rows;  // slides 1 to 6
+    std::map<std::string, int> slides;
+  };
+  const char* const a = "+1 -3 -4";
+  const char* const b = "-1 +3 +4";
+  const Case cases[] = {
+      {"slide 1 silent, a later run with content", "u_0_less_1_se_a", "{wired: [1, 2]}",
+       {{"--+", "", false}, {"-+-", "", true}, {"--+", "", false}, {"-++", "", false}, {"-+-", "", true}, {"-+-", "", false}},
+       {{"number", 2}, {"additional", 5}}},
+      {"the later runs silent", "u_0_less_1_se_a", "{wired: [1, 2]}",
+       {{"--+", "", true}, {"-++", "", false}, {"-+-", "", true}, {"--+", "", false}, {"-++", "", false}, {"-+-", "", false}},
+       {{"number", 1}, {"additional", 1}}},
+      {"a part's first slide silent", "u_0_less_1_2_se_a_b", "{wired: [1, 3, 4]}",
+       {{"--+", a, true}, {"-+-", b, false}, {"--+", b, true}, {"-+-", b, false}, {"--+", b, false}, {"-+-", b, true}},
+       {{"activity", 1}, {"activity_1", 3}, {"additional_1", 6}}},
+      {"a part without content", "u_0_less_1_2_se_a_b", "{wired: [1, 3]}",
+       {{"--+", a, true}, {"-+-", "", false}, {"--+", b, false}, {"-+-", "", false}, {"--+", "", false}, {"-+-", "", false}},
+       {{"activity", 1}, {"activity_1", 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string deck = "entries: [8, 16, 25, 33, 42, 51]\nlast_stop: 58\nreplay: s1\ntabs: " + std::string(c.tabs) +
+                       "\nslides:\n";
+    for (const auto& row : c.rows)
+      deck += "  - {rpn: \"" + std::string(row.rpn) + "\", tabs: \"" + row.tabs + "\"" +
+              (row.says ? ", say: {at: 1, role: \"says\"}" : "") + "}\n";
+    Fixture run(package(c.package, deck), packages::registry());
+    const auto& main = *run.clip(c.package).package()->main;
+    for (const auto& [label, slide] : c.slides)
+      EXPECT_EQ(main.frameOfLabel(label), main.slides[static_cast<std::size_t>(slide - 1)].entry) << label;
+  }
+}
+
+// A label that the deck stands on a slide of another section reads that
+// section: as its activity tab where it opens the same slide, else as more.
+TEST(DeckTabs, ATabWhoseLabelStandsInAnotherSectionReadsThatSection) {
+  const std::string shows = "  - {rpn: \"-+-\", tabs: \"-1 +3 +4\"}\n";
+  const auto captions = [&](const std::string& labels) {
+    Fixture run(package("u_0_less_1_2_se_a_b", "entries: [8, 16, 25]\nlast_stop: 30\nreplay: s1\ntabs: {wired: [1, 3, 4], "
+                                               "labels: {" + labels + "}}\nslides:\n  - {rpn: \"--+\", tabs: \"+1 -3 -4\"}\n" +
+                                               shows + shows),
+                packages::registry());
+    std::string out;
+    for (int tab : {1, 3, 4}) out += (out.empty() ? "" : ", ") + captionOf(run.clip("u_0_less_1_2_se_a_b.button_" + std::to_string(tab)).symbol());
+    return out;
+  };
+  EXPECT_EQ(captions("activity: 1"), "Section a, Section b, More b");
+  EXPECT_EQ(captions("activity: 3"), "More b, Section b, More b");
+  EXPECT_EQ(captions("activity: 2, activity_1: 2"), "Section b, Section b, More b");
 }
 
 // Where two tabs of one column show at once, the pointer finds the one that
@@ -742,8 +842,9 @@ std::shared_ptr<const stage::Package> shipped(const std::string& name) {
 }
 
 // Decks of both variants, with two and three letters, with tabs that lead
-// to another pair's label, one requested with a blank, and tails; the
-// counter stops where the checker's reach walk finds the last content.
+// to another pair's label or whose label stands on another section's slides
+// (they read the part they open), one requested with a blank, and tails;
+// the counter stops where the checker's reach walk finds the last content.
 TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
   struct Case {
     const char* request;
@@ -753,7 +854,9 @@ TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
   const Case cases[] = {
       {"u_10_less_3_5_se_a", 5, {{1, "Section a"}, {2, "More a"}}},
       {"u_1_less_6_7_se_h_i", 4, {{1, "Section h"}, {2, "More h"}, {3, "Section i"}, {4, "More i"}}},
-      {"u_6_less_1_se_a_b_c", 7, {{2, "More a"}, {3, "Section b"}, {4, "More c"}, {5, "Section c"}, {6, "Section c"}}},
+      {"u_6_less_1_se_a_b_c", 7, {{2, "More a"}, {3, "Section b"}, {4, "More b"}, {5, "Section c"}, {6, "Section c"}}},
+      {"u_4_less_3_4_se_c_d", 8, {{1, "More d"}, {3, "Section d"}, {4, "More d"}}},
+      {"u_15_less_2_se_b_c_d", 8, {{2, "More b"}, {3, "Section d"}, {5, "Section d"}}},
       {"u_24_less_1_se_a_b_c", 6, {{1, "Section a"}, {3, "Section b"}, {4, "More a"}, {5, "Section c"}}},
       {"u_3_less_5_6_se_ h_i", 10, {{1, "Section h"}, {3, "Section i"}}},
       {"u_12_less_7_8_se_f_g", 15, {{3, "Section g"}, {5, "activity 2"}}},

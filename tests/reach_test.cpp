@@ -1,5 +1,6 @@
 // The reach walk on a small deck whose tab label and clips decide what is
-// reached, and what it tells the author. Every shipped deck is walked by
+// reached, which tabs open a slide without content, and what it tells the
+// author. Every shipped deck is walked by
 // the package check (check_test.cpp).
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ struct Case {
   std::vector<int> reached;
   std::vector<int> unreached;
   std::vector<int> namedButReached;
+  std::vector<std::string> blankTabs = {};
 };
 
 TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
@@ -52,6 +54,10 @@ TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
       {"the run named out of reach", "{wired: [1]}", "      out_of_reach: [4, 5]\n", "", kSpoken, {1, 2, 3}, {}, {}},
       {"a reached slide named", "{wired: [1]}", "      out_of_reach: [2, 4, 5]\n", "", kSpoken, {1, 2, 3}, {}, {2}},
       {"a jump clip on slide 2", "{wired: [1]}", "", jumpOnSlide2.c_str(), {1, 2, 4, 5}, {1, 2, 3, 4, 5, 6}, {}, {}},
+      {"the label on the slide without content", "{wired: [1], labels: {number: 6}}", "", "", kSpoken,
+       {1, 2, 3, 4, 5, 6}, {}, {}, {"button_1"}},
+      {"an unwired tab's label there", "{wired: [1], labels: {number: 4, additional: 6}}", "", "", kSpoken,
+       {1, 2, 3, 4, 5, 6}, {}, {}},
   };
   const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_app";
   fs::create_directories(app / "Content");
@@ -64,7 +70,8 @@ TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
     EXPECT_EQ(result.reached, c.reached);
     EXPECT_EQ(result.unreached, c.unreached);
     EXPECT_EQ(result.namedButReached, c.namedButReached);
-    EXPECT_EQ(result.problems.empty(), c.unreached.empty() && c.namedButReached.empty());
+    EXPECT_EQ(result.blankTabs, c.blankTabs);
+    EXPECT_EQ(result.problems.empty(), c.unreached.empty() && c.namedButReached.empty() && c.blankTabs.empty());
   }
 }
 
@@ -72,14 +79,17 @@ TEST(Reach, TheProblemsNameTheFileAndTheKeysThatDecide) {
   const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_messages_app";
   fs::create_directories(app / "Content");
   std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1]}", "      out_of_reach: [2]\n", "");
-  const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_r");
-  EXPECT_EQ(result.problems,
+  EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
             (std::vector<std::string>{
                 "Content/u_0_less_1_se_r.yaml: slides 4 and 5 carry content that no click from the start screen "
                 "reaches: place a tab label on them (tabs.labels of the deck), or, where no control of the deck can "
                 "lead there, name them in out_of_reach",
                 "Content/u_0_less_1_se_r.yaml: slide 2 is named in out_of_reach, yet a click from the start screen "
                 "reaches it: take it out of out_of_reach"}));
+  std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1], labels: {number: 6}}", "", "");
+  EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
+            (std::vector<std::string>{"Content/u_0_less_1_se_r.yaml: button_1 (\"Section r\") opens slide 6, which carries no "
+                                      "content: place its label on a slide of its part that does (tabs.labels of the deck)"}));
 }
 
 TEST(Reach, APackageWithoutSlidesIsNoDeckAndAMissingOneIsAProblem) {

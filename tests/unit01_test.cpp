@@ -416,8 +416,8 @@ TEST_F(LessonsFourFiveE, TheListeningButtonReadsOverTheNarration) {
   EXPECT_EQ(audible(), Lines{reading});
   click("listen.button_1");  // from the beginning again
   EXPECT_EQ(audible(), Lines{reading});
-  // The tail is silent: "additional" leads there by a jump.
-  click("button_2");
+  // The tail is silent: a jump there lets the reading play on.
+  jump("s5");
   EXPECT_EQ(slide(), 5);
   run("tick 9");
   EXPECT_EQ(audible(), Lines{reading});
@@ -547,10 +547,11 @@ TEST_F(LessonsSixSevenG, ReplayLandsOnTheSilentSlideAndNextSpeaksAfresh) {
 
 TEST_F(LessonsSixSevenG, BothTabsStandRaisedAfterAdditionalAndPreviousToSlideOne) {
   click("start");
+  run("click @.nxt_btn\nclick @.nxt_btn");
   click("button_2");
-  EXPECT_EQ(slide(), 4);  // the tail's first run, reached only by the tab
+  EXPECT_EQ(slide(), 1);  // the tail carries nothing: "additional" opens the section
   EXPECT_EQ(tabs({1, 2}), "1@4.2 2@8");
-  run("click @.pre_btn\nclick @.pre_btn\nclick @.pre_btn");
+  run("click @.nxt_btn\nclick @.pre_btn");
   EXPECT_EQ(slide(), 1);
   EXPECT_EQ(tabs({1, 2}), "1@8 2@8");
   // The last run: 7 and 8, from which previous leads back into slide 6.

@@ -643,13 +643,11 @@ class SectionG : public Section {
   static std::string answer(const char* quiz) { return "u_2_less_5_6_se_g " + std::string(quiz) + " answer"; }
 };
 
-TEST_F(SectionG, SlideThreeLetsTheNarrationPlayOnAndLeadsIntoTheSecondRun) {
+TEST_F(SectionG, SlideThreeLetsTheNarrationPlayOnAndLeadsIntoTheSecondRunWhichAdditionalOpens) {
   (*this)("click @.start\ntick 8\nclick @.nxt_btn\ntick 2");
   EXPECT_EQ(controls(), "-+-") << "slide 2 ends the first run";
   ASSERT_TRUE(hears("u_2_less_5_6_se_g s2"));
-  const Lines third = (*this)("click @.button_2\ntick 9");
-  EXPECT_TRUE(inOrderExactly(third, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 3",
-                              move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}));
+  const Lines third = jump("s3", 9);
   EXPECT_EQ(count(third, "sound"), 0u) << "slide 3 neither stops sounds nor speaks";
   EXPECT_TRUE(hears("u_2_less_5_6_se_g s2"));
   EXPECT_EQ(controls(), "--+");
@@ -658,6 +656,10 @@ TEST_F(SectionG, SlideThreeLetsTheNarrationPlayOnAndLeadsIntoTheSecondRun) {
                                "field " + path("") + " amyExternalSound_3 <sound snd/u_2_less_5_6_se_g s4.mp3>"}));
   EXPECT_EQ(audible(), (Lines{"snd/u_2_less_5_6_se_g s4.mp3 ch3"}));
   EXPECT_EQ(controls(), "--+") << "slide 4 begins the second run";
+  const Lines additional = (*this)("click @.button_2");
+  EXPECT_TRUE(inOrderExactly(additional, {"goto-play " + path("") + " \"additional\"", "field " + path("") + " slide_jamping 4",
+                                   move("button_2", "395.2", "8"), move("button_1", "323.45", "4.2")}))
+      << "slide 3 carries nothing: \"additional\" opens slide 4";
   const Lines number = (*this)("click @.button_1");
   EXPECT_TRUE(inOrderExactly(number, {"goto-play " + path("") + " \"number\"", "field " + path("") + " slide_jamping 1",
                                move("button_1", "323.45", "8"), move("button_2", "395.2", "4.2")}));

@@ -299,14 +299,16 @@ TEST(Unit10SectionsDE, EachEntryShowsItsTabsAndButtonThreeLeavesButtonOneLowered
   EXPECT_EQ(s.tabY(1), 8);
 }
 
-TEST(Unit10SectionsDE, TheTailRunIsOpenedByItsTabAndPreviousStepsBackToSlideThree) {
+TEST(Unit10SectionsDE, TheTabOpensTheRunOfSlideNinesQuestionAndPreviousStepsBackToSlideThree) {
   Section s("u_10_less_6_7_se_d_e");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
-  s.probe();
   const Lines tab = s("click @.button_4\ntick");
   EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional_1\"", moved(s, 4, kRaised), moved(s, 1, kLowered),
                             moved(s, 3, kLowered)}));
-  EXPECT_EQ(s.slide(), 12);
+  EXPECT_EQ(s.slide(), 10) << "the run after slide 9, which hides next";
+  s.probe();
+  s.jump("s12");
+  s("tick");
   EXPECT_TRUE(s.hears(kProbe)) << "slide 12 stops every sound only five frames after its entry";
   s("tick 12\nclick @.nxt_btn\ntick 3");
   s.probe();
@@ -340,12 +342,12 @@ TEST(Unit10SectionsFG, TheSecondTabStaysRaisedThroughTheDrillAndSlideSixRaisesTh
   const Lines third = s("click @.button_3\ntick");
   EXPECT_TRUE(inOrder(third, {"goto-play " + s.rootName() + " \"activity_1\"", moved(s, 3, kRaised), moved(s, 1, kLowered),
                               moved(s, 4, kLowered), moved(s, 2, kLowered)}));
-  EXPECT_EQ(s.slide(), 10);
+  EXPECT_EQ(s.slide(), 6) << "section g's first slide";
+  s("click @.button_4\ntick");
+  EXPECT_EQ(s.slide(), 10) << "the board, which only its tab reaches";
   s("click @.pre_btn\ntick");
   EXPECT_EQ(s.slide(), 9);
   EXPECT_EQ(s.rpn(), "---") << "slide 9 is left by a tab";
-  s("click @.button_4\ntick");
-  EXPECT_EQ(s.slide(), 14);
 }
 
 TEST(Unit10SectionsFG, EveryItemSpeaksOnEachClickAndOnlyItsOwnNestTakesIt) {
@@ -437,7 +439,7 @@ TEST(Unit10SectionsIJ, ButtonOneShowsLoweredAfterTheOtherTabsAndSlideEightIsLeft
   const Lines tab = s("click @.button_4\ntick");
   EXPECT_TRUE(inOrder(tab, {"goto-play " + s.rootName() + " \"additional_1\"", moved(s, 4, kRaised), moved(s, 1, kLowered),
                             moved(s, 3, kLowered)}));
-  EXPECT_EQ(s.slide(), 12);
+  EXPECT_EQ(s.slide(), 9) << "the question on the fort, after slide 8, which hides next";
   int steps = 0;
   while (s.slide() != 8 && s.clip("pre_btn").visible() && steps++ < 10) s("click @.pre_btn\ntick");
   EXPECT_EQ(s.slide(), 8);
@@ -511,8 +513,8 @@ TEST(Unit10LessonsThreeToFiveA, NextAndPreviousFollowTheNumbersAndLeadToTheSlide
   }
   s.jump("s2");
   expectTabClick(s, s("click @.button_2\ntick"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
-  EXPECT_EQ(s.root().frame(), 28) << "\"additional\" opens slide 3, which next and previous do not reach";
-  EXPECT_EQ(s.slide(), 5);
+  EXPECT_EQ(s.root().frame(), 38) << "\"additional\" opens slide 4, the first with content that next does not reach";
+  EXPECT_EQ(s.slide(), 6);
 }
 
 // Each board: item_a stays where it hits hit_1 and can be dragged on, the

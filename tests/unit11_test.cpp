@@ -115,11 +115,11 @@ TEST(Unit11SectionA, TheSpokenRunEndsOnThreeAndTheTailRunsFiveToEighteen) {
 TEST(Unit11SectionA, SlideOneRaisesButtonOneAndLeavesButtonTwoRaisedToo) {
   Section s("u_11_less_1_se_a");
   s("click @.start\ntick 3");
+  s("click @.nxt_btn\ntick 3");
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)}, false);
-  EXPECT_EQ(s.slide(), 4) << "\"additional\" opens the run that slide 3 does not reach";
+  EXPECT_EQ(s.slide(), 1) << "the tail carries nothing: \"additional\" opens the section";
   EXPECT_FALSE(s.shows("start")) << "no slide shows the start button";
-  s.jump("s1");
-  s("tick 3");
+  s("click @.nxt_btn\ntick 3\nclick @.pre_btn\ntick 3");
   EXPECT_EQ(s.slide(), 1);
   EXPECT_EQ(s.tabY(1), 8);
   EXPECT_EQ(s.tabY(2), 8);

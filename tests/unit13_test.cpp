@@ -153,16 +153,21 @@ TEST(Unit13Cues, EachCueSpeaksOnceAtItsCueFrameEachTimeItsSlideShowsIt) {
 
 // ---- u_13_less_1_se_a -------------------------------------------------------------
 
-TEST(Unit13LessonOne, OnlyNumberOpensTheSecondRunAndButtonTwoDoesNothing) {
+TEST(Unit13LessonOne, NumberOpensTheInstructionAndTheStoryAgainAndButtonTwoStaysOffTheStage) {
   Section s("u_13_less_1_se_a");
   s("click @.start\ntick 3");
-  EXPECT_EQ(s("click @.button_2"), Lines{}) << "button_2 has no listener";
+  EXPECT_FALSE(s.wired("button_2"));
+  EXPECT_FALSE(s.shows("button_2")) << "it does nothing, and no code shows it";
   for (int k = 2; k <= 4; ++k) s("click @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 4);
   EXPECT_FALSE(s.clip("nxt_btn").visible()) << "the first run ends on slide 4";
   tabs::expectTabClick(s, s("click @.button_1\ntick"), "number", {moved(s, 1, kRaised), moved(s, 2, kLowered)});
-  EXPECT_EQ(s.slide(), 5);
+  EXPECT_EQ(s.slide(), 1) << "slides 5 and 6 carry nothing";
   EXPECT_EQ(s.clip("button_2").x(), 395.2);
+  EXPECT_FALSE(s.shows("button_2")) << "lowered, not shown";
+  s("tick 12\nclick @.nxt_btn\ntick 3");
+  EXPECT_EQ(s.slide(), 2) << "the story";
+  s.jump("s5");
   s("tick 12\nclick @.nxt_btn\ntick 3");
   EXPECT_EQ(s.slide(), 6);
 }

@@ -263,7 +263,7 @@ TEST(Unit17SectionsDE, EachSectionShowsOnlyItsOwnPairAndSlideEightRaisesButtonOn
 
 // ---- u_17_less_3_4_se_f_g -------------------------------------------------------
 
-TEST(Unit17SectionsFG, AdditionalOpensTheRunFromSlide12AndActivity1OpensSlide29) {
+TEST(Unit17SectionsFG, AdditionalOpensTheRunFromSlide12AndActivity1OpensSlide28) {
   Section s("u_17_less_3_4_se_f_g");
   s("click @.start\ntick 3");
   for (int k = 2; k <= 11; ++k) s("click @.nxt_btn\ntick 2");
@@ -276,9 +276,11 @@ TEST(Unit17SectionsFG, AdditionalOpensTheRunFromSlide12AndActivity1OpensSlide29)
   EXPECT_EQ(units::shownTabs(s, {1, 2, 3, 4}), "3 4");
   EXPECT_EQ(s.tabY(3), 8);
   EXPECT_FALSE(s.wired("button_4"));
+  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {1, 2, 4}));
+  EXPECT_EQ(s.slide(), 28) << "the writing task; slide 29 carries nothing";
   s.probe();
-  units::tabs::expectTabClick(s, s("click @.button_3\ntick 2"), "activity_1", placements(s, 3, {1, 2, 4}), false);
-  EXPECT_EQ(s.slide(), 29);
+  s.jump("s29");
+  s("tick 2");
   EXPECT_TRUE(s.hears(kProbe)) << "slide 29 stops no sound";
   s("click @.pre_btn\ntick 2");
   EXPECT_EQ(s.slide(), 28);
@@ -507,17 +509,19 @@ TEST(Unit17SectionJ, TheLastQuestionPlaysOnOverSlideEightAndButtonTwoDoesNothing
 
 // ---- u_17_less_7_8_se_k ---------------------------------------------------------
 
-TEST(Unit17SectionK, AdditionalOpensSlideNineteenWhosePreviousSpeaksSlideEighteenAgain) {
+TEST(Unit17SectionK, PreviousOnSlideNineteenSpeaksSlideEighteenAgainAndBothTabsOpenTheSection) {
   const std::string deck = "u_17_less_7_8_se_k";
   Section s(deck);
   s.startAt(18, 2);
   EXPECT_FALSE(s.clip("nxt_btn").visible());
-  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1}));
-  EXPECT_EQ(s.slide(), 19);
+  s.jump("s19");
+  s("tick 2");
   EXPECT_EQ(s.rpn(), "-+-") << "no click leads past slide 19";
   s("click @.pre_btn\ntick 2");
   EXPECT_EQ(s.slide(), 18);
   EXPECT_TRUE(s.hearsOnly(units::narration(deck, 18)));
+  units::tabs::expectTabClick(s, s("click @.button_2\ntick 2"), "additional", placements(s, 2, {1}));
+  EXPECT_EQ(s.slide(), 1) << "slide 19, the one slide that next does not reach, carries nothing";
   units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
   EXPECT_EQ(s.slide(), 1);
 }

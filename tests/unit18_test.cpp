@@ -509,19 +509,17 @@ TEST(Unit18SectionsFG, TheResetBringsBackEveryPlacedItemAtItsFirstPlace) {
 
 // ---- u_18_less_7_8_se_h -----------------------------------------------------------
 
-TEST(Unit18SectionH, TheTabOpensSlideSixFromWhichPreviousWalksBackToSlideOne) {
+TEST(Unit18SectionH, TheTabOpensSlideTwoFromWhichPreviousLeadsBackToSlideOne) {
   const std::string deck = "u_18_less_7_8_se_h";
   Section s(deck);
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");
   EXPECT_FALSE(s.wired("button_2"));
   units::tabs::expectTabClick(s, s("click @.button_1\ntick 2"), "number", placements(s, 1, {2}));
-  EXPECT_EQ(s.slide(), 6);
-  for (int k = 5; k >= 1; --k) {
-    const Lines back = s("click @.pre_btn\ntick 2");
-    EXPECT_EQ(s.slide(), k);
-    EXPECT_FALSE(has(back, "listen " + s.path("button_1"))) << "the tab is wired once";
-  }
+  EXPECT_EQ(s.slide(), 2) << "the slide of the reveal, the first with content after slide 1";
+  const Lines back = s("click @.pre_btn\ntick 2");
+  EXPECT_EQ(s.slide(), 1);
+  EXPECT_FALSE(has(back, "listen " + s.path("button_1"))) << "the tab is wired once";
   EXPECT_TRUE(s.hearsOnly(units::narration(deck, 1)));
   EXPECT_EQ(s.tabY(1), 8);
 }

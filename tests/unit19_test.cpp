@@ -90,9 +90,9 @@ TEST(Unit19Sections, SevenHaveTheirSlotsAndTheEighthOpensWithoutOne) {
 TEST(Unit19Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
   const std::vector<DeckTabs> decks = {
       {"u_19_less_1_2_se_a", {{2, 1, "additional", 4, {1}}, {1, 4, "number", 1, {2}}}},
-      {"u_19_less_3_4_se_a", {{1, 1, "number", 1, {2}}}, {{2, 1}}},
-      {"u_19_less_3_4_se_b", {{1, 1, "number", 1, {2}}}, {{2, 1}}},
-      {"u_19_less_3_4_se_c", {{1, 1, "number", 1, {2}}}, {{2, 1}}},
+      {"u_19_less_3_4_se_a", {{1, 1, "number", 1, {2}}}, {{2, kOffStage}}},
+      {"u_19_less_3_4_se_b", {{1, 1, "number", 1, {2}}}, {{2, kOffStage}}},
+      {"u_19_less_3_4_se_c", {{1, 1, "number", 1, {2}}}, {{2, kOffStage}}},
       {"u_19_less_5_6_se_d", {{2, 1, "additional", 2, {1}}, {1, 2, "number", 1, {2}}}},
       {"u_19_less_5_6_se_e_f", {{1, 1, "activity", 1, {2, 3, 4}}, {3, 3, "activity_1", 3, {1, 2, 4}}}, {{2, 1}, {4, 3}}},
       {"u_19_less_7_8_se_g", {{2, 1, "additional", 2, {1}}, {1, 2, "number", 1, {2}}}},

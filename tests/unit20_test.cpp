@@ -99,13 +99,13 @@ TEST(Unit20Sections, EveryPackageHasItsSlotAndOneOnlyInTheRootPackage) {
 // tab that is not wired never answers.
 TEST(Unit20Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
   const std::vector<DeckTabs> decks = {
-      {"u_20_less_1_2_se_a", {{2, 1, "additional", 5, {1}, false}, {1, 5, "number", 1, {2}}}},
+      {"u_20_less_1_2_se_a", {{2, 1, "additional", 1, {1}}, {1, 5, "number", 1, {2}}}},
       {"u_20_less_3_4_se_a", {{2, 1, "additional", 3, {1}}, {1, 3, "number", 1, {2}}}},
       {"u_20_less_3_4_se_b", {{2, 1, "additional", 5, {1}}, {1, 5, "number", 1, {2}}}},
-      {"u_20_less_5_6_se_c", {{1, 1, "number", 1, {2}}}, {{2, 2}}},
+      {"u_20_less_5_6_se_c", {{1, 1, "number", 1, {2}}}, {{2, kOffStage}}},
       {"u_20_less_5_6_se_d_e",
        {{1, 1, "activity", 1, {3, 4}}, {4, 5, "additional_1", 6, {1, 3}}, {3, 6, "activity_1", 5, {1, 4}}}},
-      {"u_20_less_7_8_se_f", {{2, 1, "additional", 7, {1}}, {1, 7, "number", 1, {2}}}},
+      {"u_20_less_7_8_se_f", {{2, 1, "additional", 1, {1}}, {1, 7, "number", 1, {2}}}},
       {"u_20_less_7_8_se_g_h",
        {{1, 1, "activity", 1, {3, 4}}, {4, 4, "additional_1", 5, {1, 3}}, {3, 5, "activity_1", 4, {1, 4}}}},
   };
@@ -309,7 +309,7 @@ TEST(Unit20SectionF, ThePopupCardsMoveTheirBoxAndTheirCloseStopsEverySound) {
 // to slide 1, through the slides that hide next.
 TEST(Unit20SectionF, PreviousWalksBackFromTheLastRunToTheFirst) {
   Section s("u_20_less_7_8_se_f");
-  s("click @.start\ntick 3\nclick @.button_2\ntick 3");
+  s.startAt(7);
   ASSERT_EQ(s.slide(), 7);
   s("click @.nxt_btn\ntick 3");
   EXPECT_EQ(s.slide(), 8);

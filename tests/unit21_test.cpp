@@ -80,7 +80,7 @@ TEST(Unit21Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
       {"u_21_less_1_2_se_a", {{2, 1, "additional", 6, {1}}, {1, 6, "number", 1, {2}}}},
       {"u_21_less_3_4_se_a", {{2, 1, "additional", 4, {1}, false}, {1, 4, "number", 1, {2}}}},
       {"u_21_less_5_se_b", {{2, 1, "additional", 6, {1}}, {1, 6, "number", 1, {2}}}},
-      {"u_21_less_6_7_se_c", {{1, 1, "number", 1, {2}, false}}, {{2, 1}}},
+      {"u_21_less_6_7_se_c", {{1, 1, "number", 1, {2}, false}}, {{2, kOffStage}}},
       {"u_21_less_6_7_se_d_e",
        {{2, 1, "additional", 2, {1, 3, 4}}, {1, 2, "activity", 1, {2, 3, 4}}, {3, 7, "activity_1", 7, {1, 2, 4}}},
        {{5, 7}, {4, 14}}},

@@ -164,10 +164,10 @@ TEST(Unit23Tabs, EachTabRaisesItselfAndThenLowersTheOtherTwoInTurn) {
       {kAB, {4, 3, "additional_1", 5, {1, 3}}},
       {kDE, {1, 1, "activity", 1, {3, 4}}},
       {kDE, {3, 7, "activity_1", 7, {1, 4}}},
-      {kDE, {4, 10, "additional_1", 10, {1, 3}, false}},
+      {kDE, {4, 10, "additional_1", 7, {1, 3}}},
       {kFG, {1, 1, "activity", 1, {3, 4}}},
       {kFG, {3, 2, "activity_1", 2, {1, 4}}},
-      {kFG, {4, 10, "additional_1", 10, {1, 3}, false}},
+      {kFG, {4, 10, "additional_1", 2, {1, 3}}},
   };
   for (const auto& [deck, c] : cases) {
     SCOPED_TRACE(deck);

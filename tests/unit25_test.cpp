@@ -251,9 +251,9 @@ TEST(Unit25SectionC, ReplayOnSlideTwoLeadsBackToTheInstruction) {
 // tab's list names, stays where it stood.
 TEST(Unit25SectionsDE, EachTabRaisesItselfLowersItsListAndLeavesTheRest) {
   const TabCase cases[] = {
-      {1, 1, "activity", 1, {3, 4}},
+      {1, 1, "activity", 2, {3, 4}},
       {3, 6, "activity_1", 6, {1, 4}},
-      {4, 10, "additional", 1, {1, 3}},
+      {4, 10, "additional", 2, {1, 3}},
   };
   for (const TabCase& c : cases) {
     Section s("u_25_less_7_9_se_d_e");

@@ -407,23 +407,36 @@ inline void expectTabCase(Section& s, const TabCase& c) {
   EXPECT_EQ(s.slide(), c.opens);
 }
 
-// A tab that is not wired, and a slide that shows it.
+// Whether a clip has a look for the pointer over it or pressing it.
+inline bool hasPointerLooks(const stage::Instance& clip) {
+  const auto& art = clip.symbol().art;
+  return std::any_of(art.begin(), art.end(), [](const stage::ArtItem& item) { return item.look != stage::ButtonLook::Always; });
+}
+
+// A tab that is not wired, and a slide that shows it, or kOffStage where no
+// script shows it.
+inline constexpr int kOffStage = 0;
 struct Idle {
   int tab;
   int slide;
 };
 
 // From the start screen: no tab answers before slide 1's entry frame has
-// run; then each case in order, and each tab that is not wired does nothing
-// where it shows.
+// run; then each case in order. A tab that is not wired does nothing: where
+// a slide shows it, it draws faded, with no over or pressed look; where no
+// script shows it, it stays off the stage.
 inline void expectTabs(Section& s, const std::vector<TabCase>& cases, const std::vector<Idle>& idle = {}) {
   const auto button = [](int tab) { return "button_" + std::to_string(tab); };
   for (const auto& c : cases) EXPECT_EQ(s("click @." + button(c.tab)), Lines{}) << "before slide 1";
   s("click @.start");
-  for (const auto& c : cases) expectTabCase(s, c);
+  for (const auto& c : cases) {
+    expectTabCase(s, c);
+    EXPECT_TRUE(hasPointerLooks(s.clip(button(c.tab)))) << button(c.tab);
+  }
   for (const auto& [tab, slide] : idle) {
-    s.jump("s" + std::to_string(slide));
-    EXPECT_TRUE(s.clip(button(tab)).visible()) << button(tab) << " on slide " << slide;
+    s.jump("s" + std::to_string(slide == kOffStage ? 1 : slide));
+    EXPECT_EQ(s.clip(button(tab)).visible(), slide != kOffStage) << button(tab) << " on slide " << slide;
+    EXPECT_FALSE(hasPointerLooks(s.clip(button(tab)))) << button(tab);
     EXPECT_FALSE(s.wired(button(tab)));
     EXPECT_EQ(s("click @." + button(tab)), Lines{}) << button(tab);
   }

@@ -10,6 +10,7 @@
 #include "packages/packages.h"
 #include "player/section_player.h"
 #include "player/slide_content.h"
+#include "player/tabs.h"
 #include "stage/stage.h"
 #include "tools/board_play.h"
 #include "tools/headless.h"
@@ -40,6 +41,28 @@ std::vector<int> contentSlides(const stage::Symbol& deck) {
   for (std::size_t i = 0; i < deck.slides.size(); ++i)
     if (player::carriesContent(deck, deck.slides[i])) out.push_back(static_cast<int>(i) + 1);
   return out;
+}
+
+// Whether `clip` is one of the deck's tabs: a button_k of its main timeline.
+bool isTab(const stage::Instance& clip, const stage::Instance& deck) {
+  if (clip.holder() != &deck) return false;
+  for (int k = 1; k <= player::kMaxTab; ++k)
+    if (clip.name() == player::tabName(k)) return true;
+  return false;
+}
+
+// A tab's click as the walk met it: what the tab reads and the slide, by
+// position from 1, that its jump opened.
+struct TabOpening {
+  std::string caption;
+  int slide = 0;
+};
+
+// What a clip reads: the first text its look shows.
+std::string captionOf(const stage::Instance& clip) {
+  for (const auto& item : clip.symbol().art)
+    if (item.shape == stage::Shape::Text && clip.shows(item)) return item.text;
+  return {};
 }
 
 class Walker {
@@ -85,6 +108,7 @@ class Walker {
   }
 
   const std::set<int>& reached() const { return reached_; }
+  const std::map<std::string, TabOpening>& tabsOpened() const { return tabsOpened_; }
   std::vector<std::string> layout() const {
     std::vector<std::string> out;
     for (const auto& [fault, line] : layout_) out.push_back(line);
@@ -109,7 +133,11 @@ class Walker {
     for (const auto& step : path) {
       stage::Instance* clip = run->session.stage().find(step);
       if (!clip) return nullptr;
+      const auto* top = run->session.stage().top();
+      const bool tab = top && isTab(*clip, *top);
+      const std::string name = clip->name(), caption = tab ? captionOf(*clip) : "";
       run->session.click(*clip);
+      if (tab) noteTab(*run, name, caption);
       note(*run);
       settle(*run);
     }
@@ -127,6 +155,13 @@ class Walker {
   void note(Run& run) {
     if (const auto* top = run.session.stage().top())
       if (const int k = slideAt(deck_, top->frame())) reached_.insert(k);
+  }
+
+  // The slide a tab's click opened: where the deck stands once the jump,
+  // with the entry frame's script, is done.
+  void noteTab(Run& run, const std::string& tab, const std::string& caption) {
+    if (const auto* top = run.session.stage().top())
+      if (const int k = slideAt(deck_, top->frame())) tabsOpened_.try_emplace(tab, TabOpening{caption, k});
   }
 
   // The layout faults of a state, by the slide they stand on and, where a
@@ -207,6 +242,7 @@ class Walker {
   std::shared_ptr<const stage::Package> package_;
   const stage::Symbol& deck_;
   std::set<int> reached_;
+  std::map<std::string, TabOpening> tabsOpened_;  // by the tab's name: the first slide its click opened
   std::map<std::string, std::string> layout_;  // a fault with its slide -> the line told
   std::set<std::string> played_;
   int states_ = 0;
@@ -238,6 +274,11 @@ std::string namedProblem(const std::vector<int>& slides) {
          them + ": take " + them + " out of out_of_reach";
 }
 
+std::string blankTabProblem(const std::string& tab, const TabOpening& opening) {
+  return tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) +
+         ", which carries no content: place its label on a slide of its part that does (tabs.labels of the deck)";
+}
+
 }  // namespace
 
 ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
@@ -261,6 +302,11 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
 
   if (!result.unreached.empty()) result.problems.push_back(file + ": " + unreachedProblem(result.unreached));
   if (!result.namedButReached.empty()) result.problems.push_back(file + ": " + namedProblem(result.namedButReached));
+  for (const auto& [tab, opening] : walker.tabsOpened())
+    if (!player::carriesContent(deck, deck.slides[static_cast<std::size_t>(opening.slide - 1)])) {
+      result.blankTabs.push_back(tab);
+      result.problems.push_back(file + ": " + blankTabProblem(tab, opening));
+    }
   for (const auto& fault : walker.layout()) result.problems.push_back(file + ": " + fault);
   if (result.cut)
     result.problems.push_back(file + ": the reach walk stopped after " + std::to_string(result.states) +
