@@ -107,6 +107,15 @@ int ruleSlide(const Deck& deck, const std::set<int>& content, const LabelRole& r
   return filled.front();
 }
 
+// The pair whose tabs a slide shows, its own pair first; none for a slide
+// that shows no pair's tab.
+std::optional<int> pairShownOn(const Slide& slide, int own) {
+  if (showsTab(slide, 2 * own + 1) || showsTab(slide, 2 * own + 2)) return own;
+  for (int pair = 0; 2 * pair < kMaxTab; ++pair)
+    if (showsTab(slide, 2 * pair + 1) || showsTab(slide, 2 * pair + 2)) return pair;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where) {
@@ -118,15 +127,6 @@ void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren
     if (!role) where.fail("tab label \"" + label + "\" needs its slide under tabs.labels");
     deck.tabs.labelSlides[label] = ruleSlide(deck, content, *role);
   }
-}
-
-// The pair whose tabs a slide shows, its own pair first; none for a slide
-// that shows no pair's tab.
-std::optional<int> pairShownOn(const Slide& slide, int own) {
-  if (showsTab(slide, 2 * own + 1) || showsTab(slide, 2 * own + 2)) return own;
-  for (int pair = 0; 2 * pair < kMaxTab; ++pair)
-    if (showsTab(slide, 2 * pair + 1) || showsTab(slide, 2 * pair + 2)) return pair;
-  return std::nullopt;
 }
 
 std::string captionLabel(const Deck& deck, int tab) {
