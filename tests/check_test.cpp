@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "shipped.h"
 #include "tools/package_check.h"
 
 namespace {
@@ -20,21 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-std::vector<fs::path> shippedPackages() {
-  std::vector<fs::path> out;
-  for (const auto& entry : fs::directory_iterator(fs::path(ORVESSA_APP_FOLDER) / "Content"))
-    if (entry.path().extension() == ".yaml") out.push_back(entry.path());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 class ShippedPackage : public testing::TestWithParam<fs::path> {};
 
 TEST_P(ShippedPackage, ReadsAndWalksClean) {
   EXPECT_EQ(headless::checkPackage({GetParam(), ORVESSA_APP_FOLDER}, true).problems, Lines{});
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ShippedPackage, testing::ValuesIn(shippedPackages()), [](const auto& p) {
+INSTANTIATE_TEST_SUITE_P(All, ShippedPackage, testing::ValuesIn(shipped::packageFiles()), [](const auto& p) {
   std::string name = p.param.stem().string();
   std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
   return name;

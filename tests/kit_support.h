@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "shipped.h"
 #include "kit/builders.h"
 #include "packages/packages.h"
 #include "stage/instance.h"
@@ -37,12 +37,8 @@ inline testing_harness::Fixture run(const std::string& yaml) {
 // Every package the course ships, as the build puts it in the application
 // folder, in the order of their files' names.
 inline std::vector<std::shared_ptr<const stage::Package>> shippedPackages() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORVESSA_APP_FOLDER) / "Content"))
-    if (entry.path().extension() == packages::kExtension) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
   std::vector<std::shared_ptr<const stage::Package>> out;
-  for (const auto& file : files) {
+  for (const auto& file : shipped::packageFiles()) {
     auto read = packages::readFile(file);
     EXPECT_TRUE(read.package) << read.error;
     if (read.package) out.push_back(read.package);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shipped.h"
 #include "stage/instance.h"
 #include "tools/headless.h"
 
@@ -25,9 +26,7 @@ constexpr int kMaxSteps = 60;
 
 std::vector<std::string> shippedPackages() {
   std::vector<std::string> out;
-  for (const auto& entry : fs::directory_iterator(fs::path(ORVESSA_APP_FOLDER) / "Content"))
-    if (entry.path().extension() == ".yaml") out.push_back(entry.path().stem().string());
-  std::sort(out.begin(), out.end());
+  for (const auto& file : shipped::packageFiles()) out.push_back(file.stem().string());
   return out;
 }
 
