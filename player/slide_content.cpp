@@ -12,6 +12,13 @@ bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide) 
          });
 }
 
+std::vector<int> contentSlides(const stage::Symbol& deck) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < deck.slides.size(); ++i)
+    if (carriesContent(deck, deck.slides[i])) out.push_back(static_cast<int>(i) + 1);
+  return out;
+}
+
 int lastContentSlide(const stage::Symbol& deck) {
   for (auto k = static_cast<int>(deck.slides.size()); k > 0; --k)
     if (carriesContent(deck, deck.slides[static_cast<std::size_t>(k - 1)])) return k;

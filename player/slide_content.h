@@ -4,12 +4,16 @@
 // of the deck's own, or when a clip stands on some of its frames that is not
 // one of the deck's parts (tabs, controls, start, panels), which stand from
 // frame 1 on.
+#include <vector>
+
 #include "stage/symbol.h"
 
 namespace player {
 
 bool isSlideContent(const stage::Placement& placement);
 bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide);
+// The slides, by position from 1, that carry content, in order.
+std::vector<int> contentSlides(const stage::Symbol& deck);
 // The last slide, by position from 1, that carries content; 0 for none.
 int lastContentSlide(const stage::Symbol& deck);
 

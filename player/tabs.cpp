@@ -65,14 +65,13 @@ std::vector<int> partOf(const Deck& deck, const LabelRole& role) {
 
 // The slides that carry content, by the one rule of slide_content.h: the
 // deck's narrations, its clips and the class's own children over slides.
-std::set<int> contentSlides(const Deck& deck, const std::vector<stage::Placement>& ownChildren) {
+std::set<int> slidesWithContent(const Deck& deck, const std::vector<stage::Placement>& ownChildren) {
   stage::Symbol probe;
   probe.children = ownChildren;
   probe.children.insert(probe.children.end(), deck.clips.begin(), deck.clips.end());
-  std::set<int> out;
-  for (const auto& slide : deck.slides)
-    if (carriesContent(probe, slide.frames())) out.insert(slide.number);
-  return out;
+  for (const auto& slide : deck.slides) probe.slides.push_back(slide.frames());
+  const auto content = contentSlides(probe);
+  return {content.begin(), content.end()};
 }
 
 // Slides joined by next form a run; a slide that hides next ends its run.
@@ -119,7 +118,7 @@ std::optional<int> pairShownOn(const Slide& slide, int own) {
 }  // namespace
 
 void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where) {
-  const auto content = contentSlides(deck, ownChildren);
+  const auto content = slidesWithContent(deck, ownChildren);
   for (const int tab : deck.tabs.wired) {
     const std::string& label = deck.tabs.labels.at(tab);
     if (deck.tabs.labelSlides.count(label)) continue;

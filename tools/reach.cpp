@@ -36,13 +36,6 @@ int slideAt(const stage::Symbol& deck, int frame) {
   return 0;
 }
 
-std::vector<int> contentSlides(const stage::Symbol& deck) {
-  std::vector<int> out;
-  for (std::size_t i = 0; i < deck.slides.size(); ++i)
-    if (player::carriesContent(deck, deck.slides[i])) out.push_back(static_cast<int>(i) + 1);
-  return out;
-}
-
 // Whether `clip` is one of the deck's tabs: a button_k of its main timeline.
 bool isTab(const stage::Instance& clip, const stage::Instance& deck) {
   if (clip.holder() != &deck) return false;
@@ -291,7 +284,7 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
   Walker walker(course, package);
   walker.walk();
   result.reached.assign(walker.reached().begin(), walker.reached().end());
-  result.content = contentSlides(deck);
+  result.content = player::contentSlides(deck);
   result.states = walker.states();
   result.cut = walker.cut();
   const auto& named = deck.outOfReach;
@@ -303,7 +296,7 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
   if (!result.unreached.empty()) result.problems.push_back(file + ": " + unreachedProblem(result.unreached));
   if (!result.namedButReached.empty()) result.problems.push_back(file + ": " + namedProblem(result.namedButReached));
   for (const auto& [tab, opening] : walker.tabsOpened())
-    if (!player::carriesContent(deck, deck.slides[static_cast<std::size_t>(opening.slide - 1)])) {
+    if (!std::binary_search(result.content.begin(), result.content.end(), opening.slide)) {
       result.blankTabs.push_back(tab);
       result.problems.push_back(file + ": " + blankTabProblem(tab, opening));
     }
