@@ -442,7 +442,11 @@ void Stage::refreshHover() {
   hovered_ = target;
   if (old && old->attached_) {
     setLook(old.get(), ButtonLook::Up);
-    dispatch(*old, Event::Out);
+    // A clip that lost the pointer by hiding still hears it leave, so that
+    // its hover run ends and it shows again at rest; a press on it is
+    // forgotten with it.
+    if (!effectivelyVisible(*old) && pressed_.lock() == old) pressed_.reset();
+    deliver(*old, Event::Out);
   }
   if (target && target->attached_) {
     setLook(target.get(), pressed_.lock() == target ? ButtonLook::Down : ButtonLook::Over);

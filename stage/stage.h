@@ -21,6 +21,10 @@
 //   clips' frame-1 scripts (children before their holder, bottom to top),
 //   and then the holder's own frame script.
 // - Operations on an instance that has been dropped do nothing.
+// - The pointer is over the topmost clip that takes pointer events under
+//   it, read again after every pointer event and every tick. The clip it
+//   leaves hears out, also when it left because the clip hid (a pressed
+//   clip that hid forgets the press); the clip it comes to hears over.
 // - A package is not loaded inside a clip of a package of the same name: it
 //   would load itself again without end.
 #include <cstdint>

@@ -275,6 +275,63 @@ TEST(Pointer, PressAndReleaseOnDifferentClipsIsNoClick) {
   EXPECT_EQ(run("move 110 110\ndown\nmove 500 500\nup"), Lines{});
 }
 
+// A control that lights up by its own hover run (an arrow: over and out
+// send it to its frames) beside a button that the stage draws lit.
+const char* kHover = R"(
+package: demo
+main: main
+symbols:
+  main:
+    scripts:
+      1: [stop, {listen: over, handler: lit, on: arrow}, {listen: out, handler: unlit, on: arrow},
+          {listen: press, handler: hide_all, on: btn}]
+    handlers:
+      lit: [{goto_and_stop: 2, on: arrow}]
+      unlit: [{goto_and_stop: 1, on: arrow}]
+      hide_all: [{hide: btn}]
+    children:
+      - {name: arrow, symbol: Arrow}
+      - {name: btn, symbol: Btn, x: 100}
+  Arrow:
+    frames: 2
+    hand_cursor: true
+    scripts: {1: [stop]}
+    art: [{rect: [0, 0, 10, 10]}]
+  Btn:
+    kind: button
+    art: [{rect: [0, 0, 10, 10]}]
+)";
+
+// A control that hides forgets the pointer: it hears out, drops its over
+// and pressed looks, and shown again shows the look the pointer's place
+// gives it.
+TEST(Pointer, AControlThatHidesForgetsThePointer) {
+  Fixture run(kHover);
+  auto& stage = run.stage();
+  auto& arrow = run.clip("demo.arrow");
+  run("move 5 5");
+  EXPECT_EQ(arrow.frame(), 2);
+  stage.setVisible(arrow, false);
+  EXPECT_EQ(run("tick 1"), (Lines{"1 out demo.arrow demo:unlit", "1 goto-stop demo.arrow 1", "1 enter demo.arrow 1",
+                                  "1 stop demo.arrow"}));
+  run("move 500 500");
+  stage.setVisible(arrow, true);
+  run("tick 1");
+  EXPECT_EQ(arrow.frame(), 1);
+
+  auto& btn = run.clip("demo.btn");
+  run("move 105 5\ndown");  // its press hides it
+  run("tick 1\nmove 500 500\nup");
+  stage.setVisible(btn, true);
+  EXPECT_EQ(btn.look(), stage::ButtonLook::Up);
+
+  run("move 105 5\ndown\ntick 1");
+  stage.setVisible(btn, true);  // shown again under the still pointer
+  run("tick 1");
+  EXPECT_EQ(btn.look(), stage::ButtonLook::Over);
+  EXPECT_EQ(run("up"), Lines{});  // the press it forgot is no click
+}
+
 // A board: the item is dragged over a target; overlap is a hit.
 const char* kDrag = R"(
 package: demo
