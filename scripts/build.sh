@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds one build directory:
-#   scripts/build.sh DIR [cmake options...] [--target NAME]
+#   scripts/build.sh DIR [cmake options...] [--target NAME]...
 set -euo pipefail
 dir=$1
 shift
 options=()
-target=()
+targets=()
 while (($#)); do
   if [ "$1" = "--target" ]; then
-    target=(--target "$2")
+    targets+=("$2")
     shift 2
   else
     options+=("$1")
@@ -16,4 +16,4 @@ while (($#)); do
   fi
 done
 cmake -S "$(dirname "$0")/.." -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)" "${target[@]}"
+cmake --build "$dir" -j"$(nproc)" ${targets[@]+--target "${targets[@]}"}
