@@ -100,12 +100,12 @@ Items face(stage::Rect at, bool happy) {
   left.box = {at.x + at.w * 0.28, at.y + at.h * 0.3, ew, ew};
   stage::ArtItem right = left;
   right.box.x = at.x + at.w * 0.6;
-  stage::ArtItem mouth = box({at.x + at.w * 0.3, at.y + at.h * (happy ? 0.62 : 0.7), at.w * 0.4, at.h * 0.08},
-                             colour::kInk, at.h * 0.04);
-  Items items{head, left, right, mouth};
-  if (happy) append(items, {box({at.x + at.w * 0.26, at.y + at.h * 0.56, at.w * 0.08, at.h * 0.1}, colour::kInk),
-                            box({at.x + at.w * 0.66, at.y + at.h * 0.56, at.w * 0.08, at.h * 0.1}, colour::kInk)});
-  return items;
+  // A bar with its corners turned up for a smile, down for a frown.
+  const double bar = at.y + at.h * (happy ? 0.62 : 0.64);
+  const double corners = happy ? bar - at.h * 0.06 : bar + at.h * 0.04;
+  const stage::ArtItem mouth = box({at.x + at.w * 0.3, bar, at.w * 0.4, at.h * 0.08}, colour::kInk, at.h * 0.04);
+  return {head, left, right, mouth, box({at.x + at.w * 0.26, corners, at.w * 0.08, at.h * 0.1}, colour::kInk),
+          box({at.x + at.w * 0.66, corners, at.w * 0.08, at.h * 0.1}, colour::kInk)};
 }
 
 Items chosen(stage::Rect at, std::uint32_t c) {

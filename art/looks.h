@@ -51,6 +51,7 @@ enum class Direction { Left, Right };
 Items arrow(stage::Rect at, Direction direction, std::uint32_t fill = colour::kControl);
 Items tick(stage::Rect at, std::uint32_t colour = colour::kRight);
 Items cross(stage::Rect at, std::uint32_t colour = colour::kWrong);
+// A smiling face for a right answer, a frowning one for a wrong one.
 Items face(stage::Rect at, bool happy);
 // A chosen radio button: a ring with a dot, marking a choice without judging it.
 Items chosen(stage::Rect at, std::uint32_t colour = colour::kInk);

@@ -14,6 +14,8 @@ namespace {
 
 using stage::Target;
 
+constexpr std::size_t kOptions = 2;
+
 struct Form {
   bool facesOwn = false;
   bool hasNext = false;
@@ -49,14 +51,14 @@ Effect optionEffect(Clip& clip, const quiz::Option& option, const Form& form) {
   Effect effect;
   if (form.facesOwn && !isRight) {
     const Move face = quiz::checkedMove(clip, option.value);
-    quiz::placeFace(clip, face, false);
+    quiz::placeFace(clip, face, false, kOptions);
     effect.moves.push_back(moveAction(face));
     return effect;
   }
   effect.moves.push_back(quiz::ownJump(clip, option.value));
   if (form.facesOwn) {
     const Move happy{Target::child("happy")};
-    quiz::placeFace(clip, happy, true);
+    quiz::placeFace(clip, happy, true, kOptions);
     effect.moves.push_back(moveAction(happy));
   }
   if (isRight && !form.hasNext && form.sound.form == SoundForm::Click) effect.clickSound = form.sound.path;
@@ -135,7 +137,7 @@ void buildBranchQuiz(Clip& clip) {
   block.allowOnly({"kind", "variant", "options", "right", "armed", "rests", "next", "sound", "faces",
                    "words"});
   Form form = readForm(block);
-  const auto options = quiz::readOptions(block, 2, 2);
+  const auto options = quiz::readOptions(block, kOptions, kOptions);
   if (block.has("right") || form.facesOwn || (!form.hasNext && form.sound.form != SoundForm::None))
     form.right = quiz::readRight(block, options);
   std::vector<ArmedListener> listeners;
@@ -149,6 +151,7 @@ void buildBranchQuiz(Clip& clip) {
                              : form.right == button ? "happy"
                                                     : readMove(options[k].value).target.text();
     clip.symbol().board.options.push_back({button, {mark}});
+    if (form.facesOwn) quiz::noteVerdict(clip.symbol().board, mark);
   }
   if (!form.facesOwn) placeSegmentMarks(clip, options, form);
   armOptions(clip, listeners);

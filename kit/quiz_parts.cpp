@@ -61,12 +61,23 @@ constexpr stage::Rect kMarkLook{0, 0, 36, 36};
 constexpr stage::Rect kFaceLook{0, 0, 64, 64};
 constexpr std::size_t kMostOptions = 4;
 
+// A verdict that several options share keeps this far under the last
+// option, so that it reads as beside none of them.
+constexpr double kVerdictGap = 24;
+constexpr double kFacesApart = 16;
 constexpr stage::Rect kSharedCaption{kMarkLook.w + 8, 0, 140, kMarkLook.h};
+constexpr stage::Rect kFaceCaption{kFaceLook.w + 8, 0, 100, kFaceLook.h};
 
 double rowY(std::size_t k) { return kTop + static_cast<double>(k) * kStep; }
 double markX() { return kLeft + kOptionLook.w + 12; }
 double markY(std::size_t k) { return rowY(k) + (kOptionLook.h - kMarkLook.h) / 2; }
+double verdictY(std::size_t count) { return rowY(count - 1) + kOptionLook.h + kVerdictGap; }
 }  // namespace
+
+void noteVerdict(stage::BoardMoves& board, const std::string& mark) {
+  if (std::find(board.verdicts.begin(), board.verdicts.end(), mark) == board.verdicts.end())
+    board.verdicts.push_back(mark);
+}
 
 void placeOption(Clip& clip, const std::string& button, std::size_t k) {
   std::string label(1, static_cast<char>('a' + k));
@@ -89,17 +100,20 @@ void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, b
   if (shared) {  // only wrong options share a mark
     art::Items look = mark;
     look.push_back(art::text(kSharedCaption, "Not this one", 16, art::colour::kWrong, true, false));
-    ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, look); }, kLeft, rowY(count));
+    ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, look); }, kLeft, verdictY(count));
     return;
   }
   ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, mark); }, markX(), markY(k));
 }
 
-void placeFace(Clip& clip, const Move& move, bool happy) {
+void placeFace(Clip& clip, const Move& move, bool happy, std::size_t count) {
   const auto name = childOf(move.target);
   if (!name) return;
-  const double x = kLeft + kOptionLook.w + 70 + (happy ? 0 : kFaceLook.w + 16);
-  ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, art::face(kFaceLook, happy)); }, x, kTop);
+  art::Items look = art::face(kFaceLook, happy);
+  look.push_back(art::text(kFaceCaption, happy ? "Right!" : "Try again", 18,
+                           happy ? art::colour::kRight : art::colour::kWrong, true, false));
+  const double x = kLeft + (happy ? 0 : kFaceCaption.x + kFaceCaption.w + kFacesApart);
+  ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, look); }, x, verdictY(count));
 }
 
 void keepRestUnseen(Clip& clip, const Move& move) {

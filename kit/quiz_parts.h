@@ -43,12 +43,16 @@ void placeOption(Clip& clip, const std::string& button, std::size_t k);
 // A control above the options (an intro button) or below them (a next button).
 void placeControl(Clip& clip, const std::string& button, const std::string& label, bool above, int from = 1);
 // The mark that option k of `count` starts: a tick for the right one, a cross
-// for a wrong one, beside its option. A mark that several options start
-// belongs to none of them: it stands under the options and reads "Not this
-// one".
+// for a wrong one, beside its option. A verdict that several options share
+// (a mark that several start, which reads "Not this one", and the quiz's own
+// faces) belongs to none of them: it stands under the column of options,
+// clear of the last.
 void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, bool right, bool shared);
-// The quiz's own face pair.
-void placeFace(Clip& clip, const Move& move, bool happy);
+// One of the quiz's own face pair, side by side under its `count` options,
+// saying in words what it judges.
+void placeFace(Clip& clip, const Move& move, bool happy, std::size_t count);
+// Tells checkers that the clip `mark` names is such a shared verdict.
+void noteVerdict(stage::BoardMoves& board, const std::string& mark);
 // A feedback clip of the quiz's own that the package places rests unseen as
 // well: where its class draws on its rest frame, a copy that does not stands
 // in its stead.

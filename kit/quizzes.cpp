@@ -52,9 +52,10 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     const std::string& button = options[k].button;
     const bool isRight = button == right;
     const Move& move = moves[k];
+    const bool shared = sharedBy(move) > 1;
     quiz::placeOption(clip, button, k);
-    if (faces == Faces::Own) quiz::placeFace(clip, move, isRight);
-    else quiz::placeMark(clip, move, k, options.size(), isRight, sharedBy(move) > 1);
+    if (faces == Faces::Own) quiz::placeFace(clip, move, isRight, options.size());
+    else quiz::placeMark(clip, move, k, options.size(), isRight, shared);
     quiz::keepRestUnseen(clip, move);
 
     Effect effect;
@@ -65,6 +66,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
     listeners.push_back(addEffectListener(clip.symbol(), options[k].value, button, effect));
     clip.symbol().board.clicks.push_back(button);
     clip.symbol().board.options.push_back({button, {move.target.text()}});
+    if (faces != Faces::None || shared) quiz::noteVerdict(clip.symbol().board, move.target.text());
   }
   if (isFlagForm(sound.form))
     listeners.push_back(

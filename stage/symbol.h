@@ -70,12 +70,15 @@ struct QuizOption {
 // items it takes by dragging, each with the target that takes it; the
 // buttons clicked in turn (a quiz's options, a reveal's buttons, a button
 // that plays on to the answers); the buttons that start the board again,
-// after which it stands as it was first set up; and a quiz's options.
+// after which it stands as it was first set up; a quiz's options; and its
+// verdicts that several options share (its faces, a mark that several
+// options start), named as in `QuizOption::marks`, which belong to no option.
 struct BoardMoves {
   std::vector<std::pair<std::string, std::string>> drops;
   std::vector<std::string> clicks;
   std::vector<std::string> restarts;
-  std::vector<QuizOption> options;  // a quiz's options, also among `clicks`
+  std::vector<QuizOption> options;    // a quiz's options, also among `clicks`
+  std::vector<std::string> verdicts;  // among the options' marks
   bool empty() const { return drops.empty() && clicks.empty() && restarts.empty(); }
 };
 

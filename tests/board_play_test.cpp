@@ -148,16 +148,23 @@ std::string quizDeck(const std::string& quiz, const std::string& quizChildren = 
 
 TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {
   const std::string p = "Content/u_0_less_1_se_q.yaml: slide 1: u_0_less_1_se_q.holder.";
+  const std::string strip = " the strip of u_0_less_1_se_q.holder.q.";
+  const std::string apart = ": a verdict that several options share stands apart from every option";
   const std::vector<PlayCase> cases = {
       {"marks of the generated look, one of them shared by the wrong options",
        {}, {}},
       {"a branch quiz whose segments mark the option taken", {}, {}},
-      {"a face on the holder that shows at rest beside the right option", {},
+      {"faces on the holder right above the first option, one showing at rest", {},
        {p + "happy draws at rest where nothing stands by u_0_less_1_se_q.holder.q.b1: the look beside b2 tells the "
-            "answer before a click"}},
+            "answer before a click",
+        p + "sad stands in" + strip + "b1" + apart}},
       {"an option whose mark shows nothing when started", {},
        {p + "q.b1, clicked on the quiz at rest, changes nothing on the screen but its own look: the option must "
             "answer, with a mark beside it or in the segment it leads to"}},
+      {"the quiz's own faces of the generated look, under the options", {}, {}},
+      {"faces the package places, one beside the second option", {}, {p + "q.happy stands in" + strip + "b2" + apart}},
+      {"a shared mark the package places right under the last option", {},
+       {p + "q.no stands in" + strip + "b3" + apart}},
   };
   const std::string quizzes[] = {
       "{kind: ChoiceQuiz, variant: plain, options: {b1: sad_1, b2: go_1, b3: sad_1}, right: b2, sound: snd/go.mp3}",
@@ -165,12 +172,22 @@ TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {
       "{kind: ChoiceQuiz, variant: plain, options: {b1: parent.sad, b2: parent.happy, b3: parent.sad}, right: b2, "
       "faces: parent, rests: [2, 3], sound: snd/yes.mp3}",
       "{kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: ans_2, b3: ans_3}, right: b2, sound: snd/yes.mp3}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: sad, b2: happy, b3: sad}, right: b2, faces: own, "
+      "sound: snd/yes.mp3}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: sad, b2: happy, b3: sad}, right: b2, faces: own, "
+      "sound: snd/yes.mp3}",
+      "{kind: ChoiceQuiz, variant: plain, options: {b1: no, b2: yes, b3: no}, right: b2, sound: snd/yes.mp3}",
   };
-  const std::string blank = "    children: [{name: ans_1, symbol: Blank, x: 300, y: 0}]\n";
+  // The generated options' rows: a from y 70, b from 122, c from 174 to 216.
+  const std::string children[] = {
+      "", "", "", "    children: [{name: ans_1, symbol: Blank, x: 300, y: 0}]\n", "",
+      "    children: [{name: sad, symbol: Face, x: 20, y: 300}, {name: happy, symbol: Face, x: 300, y: 122}]\n",
+      "    children: [{name: no, symbol: Face, x: 20, y: 222}]\n",
+  };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     SCOPED_TRACE(cases[k].what);
     const auto result =
-        walk_support::reachDeck("quiz_play_app", "u_0_less_1_se_q", quizDeck(quizzes[k], k == 3 ? blank : ""));
+        walk_support::reachDeck("quiz_play_app", "u_0_less_1_se_q", quizDeck(quizzes[k], children[k]));
     ASSERT_TRUE(result.deck) << testing::PrintToString(result.problems);
     walk_support::expectFaults(result.problems, cases[k].faults);
   }

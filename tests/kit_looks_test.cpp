@@ -1,8 +1,10 @@
 // The generated look of the reveal, click-and-play and sound kinds: a clip
 // whose package places no children gets labelled buttons, targets and hints
-// that keep within the stage and do not cover one another.
+// that keep within the stage and do not cover one another; and the faces
+// that judge an answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -218,6 +220,25 @@ TEST(KitLooks, RowsPastOneColumnShareTwoColumnsEvenly) {
       if (b == first + 1) {
         EXPECT_EQ(button.globalY(), top) << "the second column starts level with the first";
       }
+    }
+  }
+}
+
+// The mouth is the widest ink bar under the eyes; its corners turn up on the
+// happy face and down on the sad one, so that neither reads as neutral.
+TEST(KitLooks, TheHappyFaceSmilesAndTheSadOneFrowns) {
+  const stage::Rect at{0, 0, 64, 64};
+  for (const bool happy : {true, false}) {
+    std::vector<stage::Rect> bars;
+    for (const auto& item : art::face(at, happy))
+      if (item.shape == stage::Shape::Rect && item.fill == art::colour::kInk && item.box.y > at.h / 2)
+        bars.push_back(item.box);
+    ASSERT_EQ(bars.size(), 3u) << happy;
+    std::sort(bars.begin(), bars.end(), [](const stage::Rect& a, const stage::Rect& b) { return a.w > b.w; });
+    const double mouth = bars[0].y + bars[0].h / 2;
+    for (std::size_t k = 1; k < bars.size(); ++k) {
+      const double corner = bars[k].y + bars[k].h / 2;
+      EXPECT_EQ(corner < mouth, happy) << (happy ? "a smile's corners turn up" : "a frown's corners turn down");
     }
   }
 }

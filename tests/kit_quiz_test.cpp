@@ -1,8 +1,11 @@
 // The quizzes and the question chain, run headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/looks.h"
 #include "kit_support.h"
+#include "stage/target.h"
 
 using namespace kit_support;
 using testing_harness::Fixture;
@@ -552,19 +555,64 @@ symbols:
   EXPECT_EQ(drawnNow(run.clip("demo.q.ans_not")).front().fill, art::colour::kWrong);
 }
 
-// A mark of one option stands beside it; one that several options start
-// belongs to none of them and stands under them all.
-TEST(ChoiceQuiz, AMarkSharedByTheWrongOptionsStandsUnderThemAll) {
-  Fixture run(package(
-                  "    kit: {kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: "
-                  "sad_1}, right: button_2, hint: own, sound: snd/go.mp3}\n"),
-              kitRegistry());
-  const auto row = [&](const std::string& name) { return drawn(run.clip("demo.q." + name)); };
-  const stage::Rect go = row("go_1"), option = row("button_2"), shared = row("sad_1");
+// A mark of one option stands in its row. A verdict that several options
+// share (a shared mark, the quiz's own faces) belongs to none of them: it
+// stands under the column of options, a clear gap below the last and clear
+// of a next button, and the quiz tells checkers which clips these are.
+TEST(Quizzes, VerdictsThatSeveralOptionsShareStandUnderTheOptions) {
+  struct Case {
+    const char* kit;
+    Lines options;
+    Lines verdicts;    // as the quiz names them from itself
+    const char* next;  // the next button, or null
+  };
+  const Case cases[] = {
+      {"{kind: ChoiceQuiz, variant: plain, options: {button_1: sad_1, button_2: go_1, button_3: sad_1}, right: "
+       "button_2, hint: own, sound: snd/go.mp3}",
+       {"button_1", "button_2", "button_3"}, {"self.sad_1"}, nullptr},
+      {"{kind: ChoiceQuiz, variant: plain, options: {b1: sad_1, b2: go_1, b3: sad_1, b4: sad_1}, right: b2, "
+       "sound: snd/x.mp3}",
+       {"b1", "b2", "b3", "b4"}, {"self.sad_1"}, nullptr},
+      {"{kind: ChoiceQuiz, variant: plain, options: {b1: sad, b2: happy, b3: sad}, right: b2, faces: own, "
+       "sound: snd/x.mp3}",
+       {"b1", "b2", "b3"}, {"self.sad", "self.happy"}, nullptr},
+      {"{kind: FeedbackFaces, options: {button_2: happy, button_1: sad}, right: button_2, armed: 1}",
+       {"button_2", "button_1"}, {"self.happy", "self.sad"}, nullptr},
+      {"{kind: BranchQuiz, variant: labels, options: {b1: sad, b2: 1}, right: b2, faces: own, next: {button: nx, "
+       "armed: 1, to: 1}, sound: snd/x.mp3}",
+       {"b1", "b2"}, {"self.sad", "happy"}, "nx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kit);
+    Fixture run(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry());
+    const auto box = [&](const std::string& name) { return drawn(run.clip("demo.q." + name)); };
+    EXPECT_EQ(run.clip("demo.q").symbol().board.verdicts, c.verdicts);
+    double last = 0;
+    for (const auto& option : c.options) last = std::max(last, box(option).y + box(option).h);
+    for (const auto& verdict : c.verdicts) {
+      const stage::Rect at = drawn(*stage::Target::parse(verdict)->resolve(run.clip("demo.q")));
+      EXPECT_GE(at.y, last + 20) << verdict;
+      EXPECT_GE(at.x, box(c.options.front()).x) << verdict << " stands under the column";
+      if (c.next) {
+        EXPECT_LE(at.y + at.h, box(c.next).y) << verdict;
+      }
+    }
+  }
+  Fixture run(package(std::string("    kit: ") + cases[0].kit + "\n"), kitRegistry());
+  const stage::Rect go = drawn(run.clip("demo.q.go_1")), option = drawn(run.clip("demo.q.button_2"));
   EXPECT_TRUE(go.y < option.y + option.h && option.y < go.y + go.h) << "go_1 stands in its option's row";
-  for (const char* button : {"button_1", "button_2", "button_3"})
-    EXPECT_GE(shared.y, row(button).y + row(button).h) << button;
   EXPECT_TRUE(reads(run.clip("demo.q.sad_1"), "Not this one"));
+}
+
+// The two faces stand side by side, each saying what it judges.
+TEST(Quizzes, TheFacesStandSideBySideAndSayWhatTheyJudge) {
+  Fixture run(package("    kit: {kind: FeedbackFaces, options: {button_2: happy, button_1: sad}, right: button_2}\n"),
+              kitRegistry());
+  const stage::Instance &happy = run.clip("demo.q.happy"), &sad = run.clip("demo.q.sad");
+  EXPECT_TRUE(reads(happy, "Right!"));
+  EXPECT_TRUE(reads(sad, "Try again"));
+  EXPECT_EQ(happy.y(), sad.y());
+  EXPECT_LE(drawn(happy).x + drawn(happy).w, drawn(sad).x);
 }
 
 // The controls that play a sentence say so; the deck's own next arrow beside

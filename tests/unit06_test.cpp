@@ -234,6 +234,16 @@ TEST(Unit6SectionF, AQuestionAnswersFromItsArmingFrameWithFacesAndTheRightOption
   EXPECT_EQ(started(s("click @.one_80.btn_2")), Lines{"sound " + snd("u_6_less_4_5_se_f one_80 answer")});
 }
 
+// Wrong then right shows both faces, under the options and beside none.
+TEST(Unit6SectionF, EachQuestionsFacesStandUnderItsOptions) {
+  for (const auto& [quiz, slide, right] : {std::tuple{"one_80", 3, "btn_2"}, std::tuple{"two_85", 4, "btn_3"},
+                                          std::tuple{"three_86", 5, "btn_3"}, std::tuple{"five_88", 7, "btn_3"}}) {
+    Section s("u_6_less_4_5_se_f");
+    s.startAt(slide, 130);
+    expectVerdictsUnderTheOptions(s, quiz, "btn_1", right);
+  }
+}
+
 TEST(Unit6SectionsGH, TheTabsLeadBetweenTheRunsAndButtonFourIsDead) {
   Section s("u_6_less_6_7_se_g_h");
   s("click @.start\ntick 3\nclick @.nxt_btn\ntick");

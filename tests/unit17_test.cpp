@@ -353,6 +353,21 @@ TEST(Unit17SectionsFG, OnlyTheRightPhraseSpeaksAndEveryOptionReplaysItsMark) {
   }
 }
 
+// The shared "Not this one" stands under the three options, also where "c"
+// is the right one.
+TEST(Unit17SectionsFG, TheSharedWrongMarkStandsUnderEveryOption) {
+  const std::pair<const char*, int> quizzes[] = {
+      {"add_1_65", 3}, {"sdd_2_74", 2},          {"Symbol9copy12_84", 3},  {"den_93", 1},
+      {"dsi_102", 2},  {"Symbol11copy4_111", 2}, {"Symbol12_120", 3},      {"Symbol14copy_129", 1},
+      {"Symbol15copy2_138", 1}};
+  for (std::size_t i = 0; i < std::size(quizzes); ++i) {
+    const auto& [quiz, right] = quizzes[i];
+    Section s("u_17_less_3_4_se_f_g");
+    s.startAt(static_cast<int>(i) + 12);
+    expectVerdictsUnderTheOptions(s, quiz, right == 1 ? "button_2" : "button_1", "button_" + std::to_string(right));
+  }
+}
+
 TEST(Unit17SectionsFG, TheNextButtonOfAJudgedSentenceCutsEverySoundAndSpeaksItCorrected) {
   const std::string deck = "u_17_less_3_4_se_f_g";
   Section s(deck);

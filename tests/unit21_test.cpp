@@ -147,6 +147,22 @@ TEST(Unit21SectionA34, EachStatementQuizLeadsOnFromTheRightOptionToTheCorrection
 
 // The two-button reveals answer from their arming frame on, crosswise in
 // flase222_68, at every click, silently.
+// Wrong then right shows both faces, under the options and the next button
+// clear of them.
+TEST(Unit21SectionA34, EachStatementQuizsFacesStandUnderItsOptions) {
+  for (const auto& [quiz, slide] : {std::pair{"_1flase2_57", 4}, std::pair{"_1flase2_76", 6}}) {
+    Section s("u_21_less_3_4_se_a");
+    s.startAt(slide, 20);
+    expectVerdictsUnderTheOptions(s, quiz, "button_4", "button_5");
+    s("tick 20");
+    const stage::Rect next = s.stage().bounds(s.clip(std::string(quiz) + ".button_6"));
+    for (const char* face : {"happy", "sad"}) {
+      const stage::Rect at = s.stage().bounds(s.clip(std::string(quiz) + "." + face));
+      EXPECT_LE(at.y + at.h, next.y) << quiz << " " << face;
+    }
+  }
+}
+
 TEST(Unit21SectionA34, EachRevealStartsItsAnswerFromItsArmingFrameOn) {
   struct Case {
     const char* clip;

@@ -367,6 +367,14 @@ TEST(Unit24SectionD, TheFacesAnswerEveryClickSilently) {
   }
 }
 
+// The wrong option's sad face stands under the options, not beside the
+// right one.
+TEST(Unit24SectionD, TheFacesStandUnderTheOptions) {
+  Section s("u_24_less_2_3_se_d");
+  s.startAt(7, 20);
+  expectVerdictsUnderTheOptions(s, "Symbol4copy2_68", "button_1", "button_2");
+}
+
 TEST(Unit24SectionD, OnlyTheThirdQuizPlaysOnFromItsArmingFrame) {
   Section s("u_24_less_2_3_se_d");
   s("click @.start\ntick 3");

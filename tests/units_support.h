@@ -29,8 +29,8 @@
 //     clips that several units meet, and the course's slots of a unit;
 //   - the application folder whose sounds are audible by their exact names,
 //     and which of a slide's sounds its table compares (`Heard`);
-//   - the tab clicks (namespace `tabs`), a kit ChoiceQuiz and an answer
-//     starter;
+//   - the tab clicks (namespace `tabs`), a kit ChoiceQuiz, the verdicts a
+//     quiz's options share, and an answer starter;
 //   - the slide templates' entry frames (`kA16`, `kB19` ...) and the
 //     re-spaced decks that several units share (`kBr6At19` ...);
 //   - the slide tables: `Deck` rows are checked by the entry frame and one
@@ -66,6 +66,7 @@
 
 #include "shell/catalogue.h"
 #include "stage/instance.h"
+#include "stage/target.h"
 #include "tools/headless.h"
 #include "tools/walk.h"
 
@@ -475,6 +476,29 @@ inline void expectChoiceQuiz(Section& s, const std::string& quiz, int options, i
   s("click @." + quiz + ".btn_" + std::to_string(right) + "\ntick");
   EXPECT_EQ(s.copies(answer), 2u) << "a second copy over the first";
   EXPECT_EQ(s.clip(mark(right)).frame(), 3) << "the mark starts again from frame 2";
+}
+
+// A quiz's verdicts that several options share (its faces, a shared mark),
+// once the pupil has clicked a wrong option and then the right one: each
+// holds its last frame and stands under the column of options, at least 20
+// units below the last, where it belongs to none of them.
+inline void expectVerdictsUnderTheOptions(Section& s, const std::string& quiz, const std::string& wrong,
+                                          const std::string& right) {
+  SCOPED_TRACE(quiz);
+  const stage::BoardMoves board = s.clip(quiz).symbol().board;
+  ASSERT_FALSE(board.verdicts.empty());
+  double last = 0;
+  for (const auto& option : board.options) {
+    const stage::Rect row = s.stage().bounds(s.clip(quiz + "." + option.button));
+    last = std::max(last, row.y + row.h);
+  }
+  s("click @." + quiz + "." + wrong + "\ntick 10\nclick @." + quiz + "." + right + "\ntick 10");
+  for (const auto& verdict : board.verdicts) {
+    const stage::Instance* clip = stage::Target::parse(verdict)->resolve(s.clip(quiz));
+    ASSERT_NE(clip, nullptr) << verdict;
+    EXPECT_EQ(clip->frame(), clip->symbol().frameCount) << verdict << " holds its last frame";
+    EXPECT_GE(s.stage().bounds(*clip).y, last + 20) << verdict;
+  }
 }
 
 // An answer starter on its slide: the answer clip rests on frame 1 until a

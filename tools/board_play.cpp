@@ -27,6 +27,9 @@ constexpr int kRunTicks = 16;
 constexpr double kPlaceStep = 4;
 // Differences told in one line; the rest are counted.
 constexpr std::size_t kToldDifferences = 4;
+// The gap right above a quiz's first option and right under its last that
+// counts as theirs: a verdict there reads as beside that option.
+constexpr double kStripMargin = 12;
 
 // The texts a clip and its shown children show now.
 void collectTexts(const Instance& clip, const Instance* leaveOut, std::multiset<std::string>& out) {
@@ -69,6 +72,46 @@ bool shown(const Instance* clip) {
   for (const Instance* at = clip; at; at = at->holder())
     if (!at->visible()) return false;
   return clip != nullptr;
+}
+
+// Where a clip and its shown children draw now, on the stage.
+stage::Rect drawnBox(const Instance& clip) {
+  stage::Rect out;
+  if (!clip.visible()) return out;
+  const double x = clip.globalX(), y = clip.globalY();
+  for (const auto& item : clip.symbol().art)
+    if (clip.shows(item)) out = out.united({item.box.x + x, item.box.y + y, item.box.w, item.box.h});
+  for (const auto& child : clip.children()) out = out.united(drawnBox(*child));
+  return out;
+}
+
+// An option's strip: the band of its row across the stage, with the margin
+// above the first option and under the last.
+struct Strip {
+  std::string option;  // its path
+  double top, bottom;
+};
+
+// The strips of the options that stand shown, from the top down.
+std::vector<Strip> stripsOf(const stage::Stage& stage, const std::string& board,
+                            const std::vector<stage::QuizOption>& options) {
+  std::vector<Strip> out;
+  for (const auto& option : options)
+    if (const Instance* clip = stage.find(board + "." + option.button); shown(clip)) {
+      const stage::Rect row = stage.bounds(*clip);
+      if (!row.empty()) out.push_back({clip->path(), row.y, row.y + row.h});
+    }
+  if (out.empty()) return out;
+  std::sort(out.begin(), out.end(), [](const Strip& a, const Strip& b) { return a.top < b.top; });
+  out.front().top -= kStripMargin;
+  std::max_element(out.begin(), out.end(), [](const Strip& a, const Strip& b) { return a.bottom < b.bottom; })
+      ->bottom += kStripMargin;
+  return out;
+}
+
+// Shares a unit or more of height with the strip; less is an edge that touches.
+bool standsIn(const stage::Rect& box, const Strip& strip) {
+  return !box.empty() && std::min(box.y + box.h, strip.bottom) - std::max(box.y, strip.top) >= 1;
 }
 
 // Until the board holds (or its runs have had time to end).
@@ -206,11 +249,31 @@ class Player {
       if (!shown(clip) || clip->listeners(stage::Event::Click).empty() || !stage.top()) continue;
       const auto keep = clip->shared_from_this();
       const auto was = pictureOf(*stage.top(), clip);
+      const auto strips = stripsOf(stage, play_.board, moves.options);
       session->click(*clip);
       headless::settle(stage, play_.board, tick);
       if (stage.top() && pictureOf(*stage.top(), clip) == was)
         note(clip->path() + ", clicked on the quiz at rest, changes nothing on the screen but its own look: "
              "the option must answer, with a mark beside it or in the segment it leads to");
+      checkVerdicts(stage, moves.verdicts, strips);
+    }
+  }
+
+  // A verdict that several options share stands in no option's strip: beside
+  // one option, or right above the first or under the last, it reads as that
+  // option's.
+  void checkVerdicts(stage::Stage& stage, const std::vector<std::string>& verdicts, const std::vector<Strip>& strips) {
+    Instance* board = stage.find(play_.board);
+    if (!board) return;
+    for (const auto& verdict : verdicts) {
+      const auto target = stage::Target::parse(verdict);
+      const Instance* clip = target ? target->resolve(*board) : nullptr;
+      if (!shown(clip)) continue;
+      const stage::Rect box = drawnBox(*clip);
+      const auto in = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return standsIn(box, s); });
+      if (in != strips.end())
+        note(clip->path() + " stands in the strip of " + in->option +
+             ": a verdict that several options share stands apart from every option");
     }
   }
   void ticks(int n) {
