@@ -11,9 +11,10 @@ namespace kit {
 
 // A card with a caption: white with a line, or filled when `open`.
 art::Items card(stage::Rect at, const std::string& caption, bool open);
-// The caption of the index-th (from 0) of a clip's `count` buttons that do
-// the same: "Show 2". A clip's only such button reads the word alone, since
-// a slide may hold several one-button clips, each of which would be "1".
+// The caption of the index-th (from 0) of `count` buttons that do the same:
+// "Show 2". A clip's only such button reads the word alone: the clip does
+// not know its slide, whose deck numbers alike boards by their place
+// (player/alike_boards.h).
 std::string numberedCaption(const std::string& word, int index, int count);
 // The caption of a target that the index-th of a clip's `count` showing
 // buttons reveals: the role of its name with that button's number, so that

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "player/alike_boards.h"
 #include "player/look.h"
 #include "player/panels.h"
 #include "player/slide_content.h"
@@ -82,6 +83,7 @@ class Builder {
     for (const auto& slide : deck_.slides) symbol_.slides.push_back(slide.frames());
     if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_, lastContentSlide(symbol_)));
     symbol_.outOfReach = deck_.outOfReach;
+    numberAlikeBoards(c_.table, symbol_);
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
     if (v_.startButton && !symbol_.frameOfLabel("s1"))

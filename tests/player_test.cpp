@@ -728,6 +728,58 @@ TEST(DeckCounter, CountsByPlaceUpToTheLastSlideThatCarriesContent) {
   }
 }
 
+// The caption that the class at `path` (child names from `holder`) reads
+// first, or "" where it reads none.
+std::string captionAt(const stage::Symbol& holder, const std::string& path) {
+  const stage::Symbol* at = &holder;
+  std::istringstream names(path);
+  for (std::string name; std::getline(names, name, '.');) {
+    const auto* placed = at->placement(name);
+    if (!placed) return "no " + name;
+    at = placed->symbol.get();
+  }
+  for (const auto& item : at->art)
+    if (item.shape == stage::Shape::Text) return item.text;
+  return "";
+}
+
+// Slide 1 holds three one-button reveals, listed out of reading order and
+// two of them of one class; slide 2 a lone one beside a board of two
+// buttons. Alike boards read by their place, rows from the top (`second`
+// stands a little higher than `first`, in its row) and each left to right;
+// a lone board reads the word alone, and a board of several keeps its own
+// numbers.
+TEST(DeckBoards, AlikeBoardsOfASlideReadByTheirPlace) {
+  const std::string deck = R"(template: B2
+replay: s1
+tabs: {wired: [1]}
+clips:
+  - {name: third, symbol: Reveal, slide: 1, x: 40, y: 250}
+  - {name: second, symbol: Another, slide: 1, x: 400, y: 54}
+  - {name: first, symbol: Reveal, slide: 1, x: 40, y: 60}
+  - {name: lone, symbol: Another, slide: 2, x: 40, y: 60}
+  - {name: pair, symbol: Pair, slide: 2, x: 40, y: 200}
+slides:
+  - {rpn: "--+", say: {at: 1, role: "the instruction"}}
+  - {rpn: "-+-"})";
+  const std::string classes = R"(  Reveal: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
+  Another: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
+  Pair: {kit: {kind: RevealButton, variant: silent, buttons: [{btn: b1, to: ans_1}, {btn: b2, to: ans_2}]}}
+)";
+  Fixture run(package("u_0_less_1_se_a", deck) + classes, packages::registry());
+  const stage::Symbol& main = *run.clip("u_0_less_1_se_a").package()->main;
+  const std::pair<const char*, const char*> captions[] = {
+      {"first.b", "Show 1"},  {"first.ans_1", "Answer 1"}, {"second.b", "Show 2"}, {"second.ans_1", "Answer 2"},
+      {"third.b", "Show 3"},  {"third.ans_1", "Answer 3"}, {"lone.b", "Show"},     {"lone.ans_1", "Answer"},
+      {"pair.b1", "Show 1"},  {"pair.ans_2", "Answer 2"}};
+  for (const auto& [path, caption] : captions) EXPECT_EQ(captionAt(main, path), caption) << path;
+
+  // Each place's copy still plays its own answer.
+  run("click u_0_less_1_se_a.start\ntick 12\nclick u_0_less_1_se_a.third.b\ntick 2");
+  EXPECT_GT(run.clip("u_0_less_1_se_a.third.ans_1").frame(), 1);
+  EXPECT_EQ(run.clip("u_0_less_1_se_a.first.ans_1").frame(), 1);
+}
+
 TEST(DeckPanels, FamilyFormGroupAndNumberFollowTheNameAndTheSet) {
   using kit::PanelFamily;
   using kit::PanelForm;

@@ -194,6 +194,26 @@ TEST(Unit12LessonsTwoToFourA, AnAnswerOpensOnItsSecondFrameAndEachFurtherClickCl
   EXPECT_EQ(s.tabY(1), 8) << "a clip's own button_1 is not the deck's tab";
 }
 
+// The five reveals of slide 5, three above two, read by their place: each
+// "Show k" shows "Picture k" on its card, which rests on "?".
+TEST(Unit12LessonsTwoToFourA, TheRevealsOfSlideFiveReadByTheirPlace) {
+  Section s("u_12_less_2_4_se_a");
+  s("click @.start\ntick 3");
+  s.jump("s5");
+  s("tick 3");
+  const std::pair<const char*, const char*> inReadingOrder[] = {{"ans_1_80", "button_3"},
+                                                                {"ans_2copy3_86", "button_1"},
+                                                                {"ans_3copy2_82", "button_2"},
+                                                                {"ans_8_84", "button_4"},
+                                                                {"ans_12_87", "button_5"}};
+  int k = 0;
+  for (const auto& [clip, btn] : inReadingOrder) {
+    const std::string n = " " + std::to_string(++k);
+    EXPECT_EQ(captions(s.clip(std::string(clip) + "." + btn)), Lines{"Show" + n}) << clip;
+    EXPECT_EQ(captions(s.clip(clip)), (Lines{"?", "Picture" + n})) << clip;
+  }
+}
+
 // ---- u_12_less_2_4_se_b -----------------------------------------------------------
 
 TEST(Unit12LessonsTwoToFourB, EachAnswerCutsEveryOtherSoundAndTheReplayAsksSlideTwoAgain) {

@@ -305,6 +305,31 @@ TEST(Unit20SectionF, ThePopupCardsMoveTheirBoxAndTheirCloseStopsEverySound) {
   EXPECT_TRUE(has(s("click @.job_box.card_6.jan_1"), "goto-play " + s.path(box) + " 6"));
 }
 
+// The six popup cards on the box of slide 1, three above three, read by
+// their place: "Open 2" opens "Card 2", which "Close 2" closes. So do the
+// six job cards of slide 2: "Open 2" under "Card 2" shows "Word 2".
+TEST(Unit20SectionF, TheCardsOfSlidesOneAndTwoReadByTheirPlace) {
+  Section s("u_20_less_7_8_se_f");
+  s("click @.start\ntick 3");
+  for (int k = 1; k <= 6; ++k) {
+    const std::string card = "job_box.card_" + std::to_string(k), n = " " + std::to_string(k);
+    EXPECT_EQ(captions(s.clip(card + ".jan_1")), Lines{"Open" + n});
+    EXPECT_EQ(captions(s.clip(card)), Lines{"Card" + n});
+    s("click @." + card + ".jan_1\ntick 25");
+    EXPECT_EQ(captions(s.clip(card + ".button_3")), Lines{"Close" + n});
+  }
+  s("click @.nxt_btn\ntick 3");
+  ASSERT_EQ(s.slide(), 2);
+  const char* const inReadingOrder[] = {"Symbol3copy10_140", "Symbol3copy11_135", "Symbol3copy12_130",
+                                        "Symbol3copy2_150",  "Symbol3copy3_145",  "Symbol3copy_155"};
+  int k = 0;
+  for (const std::string card : inReadingOrder) {
+    const std::string n = " " + std::to_string(++k);
+    EXPECT_EQ(captions(s.clip(card + ".button_1")), Lines{"Open" + n}) << card;
+    EXPECT_EQ(captions(s.clip(card)), (Lines{"Card" + n, "Word" + n})) << card;
+  }
+}
+
 // From slide 7 next leads to slide 8 and previous walks back slide by slide
 // to slide 1, through the slides that hide next.
 TEST(Unit20SectionF, PreviousWalksBackFromTheLastRunToTheFirst) {

@@ -109,6 +109,19 @@ TEST(Unit21SectionA, EachAnswerIsStartedByItsButtonAndSpeaksAtFrame15) {
   EXPECT_EQ(s.rpn(), "--+");
 }
 
+// The four boards of slide 6 stand one under another and read by their
+// place: "Show 2" reveals "Answer 2".
+TEST(Unit21SectionA, TheAnswerBoardsOfSlideSixReadByTheirPlace) {
+  Section s("u_21_less_1_2_se_a");
+  s("click @.start\ntick 3\nclick @.button_2\ntick 3");
+  ASSERT_EQ(s.slide(), 6);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string board = "ans_" + std::to_string(k) + ".", n = " " + std::to_string(k);
+    EXPECT_EQ(captions(s.clip(board + "btn_1")), Lines{"Show" + n});
+    EXPECT_EQ(captions(s.clip(board + "ans")), Lines{"Answer" + n});
+  }
+}
+
 // ---- lessons 3 and 4 --------------------------------------------------------------
 
 // A statement quiz: the wrong option plays sad and leaves the quiz armed;

@@ -461,6 +461,15 @@ inline void expectTabs(const std::filesystem::path& folder, const DeckTabs& deck
 
 // ---- kit clips ------------------------------------------------------------------
 
+// The captions a clip's own look reads, on any frame, each once, in order.
+inline Lines captions(const stage::Instance& clip) {
+  Lines out;
+  for (const auto& item : clip.symbol().art)
+    if (item.shape == stage::Shape::Text && std::find(out.begin(), out.end(), item.text) == out.end())
+      out.push_back(item.text);
+  return out;
+}
+
 // A ChoiceQuiz of options `btn_1`.. on a slide: each option starts its own
 // mark (`ans_1`..) from frame 2 and stops nothing; the right one alone
 // speaks its answer, a second copy over the first when clicked again.
