@@ -149,7 +149,7 @@ std::string quizDeck(const std::string& quiz, const std::string& quizChildren = 
 TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {
   const std::string p = "Content/u_0_less_1_se_q.yaml: slide 1: u_0_less_1_se_q.holder.";
   const std::string strip = " the strip of u_0_less_1_se_q.holder.q.";
-  const std::string apart = ": a verdict that several options share stands apart from every option";
+  const std::string apart = ": a verdict that several options share must stand apart from every option";
   const std::vector<PlayCase> cases = {
       {"marks of the generated look, one of them shared by the wrong options",
        {}, {}},

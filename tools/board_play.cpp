@@ -273,7 +273,7 @@ class Player {
       const auto in = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return standsIn(box, s); });
       if (in != strips.end())
         note(clip->path() + " stands in the strip of " + in->option +
-             ": a verdict that several options share stands apart from every option");
+             ": a verdict that several options share must stand apart from every option");
     }
   }
   void ticks(int n) {
