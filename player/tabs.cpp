@@ -143,8 +143,8 @@ std::string captionLabel(const Deck& deck, int tab) {
 
 bool standsShown(const Deck& deck, int tab) {
   const auto has = [tab](const std::vector<int>& tabs) { return std::find(tabs.begin(), tabs.end(), tab) != tabs.end(); };
-  if (has(deck.tabs.hidden)) return false;
-  return has(deck.tabs.wired) || has(drivenTabs(deck)) || has(deck.tabs.frameOneHides);
+  if (has(deck.tabs.hidden) || has(deck.tabs.frameOneHides)) return false;
+  return has(deck.tabs.wired) || has(drivenTabs(deck));
 }
 
 std::vector<int> drivenTabs(const Deck& deck) {

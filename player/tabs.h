@@ -60,7 +60,8 @@ std::string captionLabel(const Deck& deck, int tab);
 // Whether a tab stands shown until a script sets its shownness. A tab that
 // is never wired and that no script shows or hides (NumberTabs' unwired
 // button_2, an idle tab) stays off the stage, for it does nothing; so does
-// a tab the deck places hidden.
+// a tab the deck places hidden, and one that frame 1 hides: it stands as
+// frame 1 leaves it.
 bool standsShown(const Deck& deck, int tab);
 
 stage::Action tabStep(const TabStep& step);
