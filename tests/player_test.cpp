@@ -357,7 +357,7 @@ TEST_F(TabDeck, EachTabReadsThePartItOpensByItsSectionLetter) {
 }
 
 // Where the package has no letter for the label's pair, or the label is none
-// of a pair's, the tab reads the label as words.
+// of a pair's, the tab reads nothing: no tab reads a label's name.
 TEST(DeckTabs, ACaptionFollowsTheLabelAndThePackagesLetters) {
   struct Case {
     const char* label;
@@ -372,11 +372,11 @@ TEST(DeckTabs, ACaptionFollowsTheLabelAndThePackagesLetters) {
       {"activity_2", "u_24_less_1_se_a_b_c", "Section c"},
       {"additional_2", "u_24_less_1_se_a_b_c", "More c"},
       {"activity_1", "u_3_less_5_6_se_ h_i", "Section i"},
-      {"activity_2", "u_12_less_7_8_se_f_g", "activity 2"},
-      {"additional_1", "u_1_less_1_se_a", "additional 1"},
-      {"a_leads_label", "u_1_less_6_7_se_h_i", "a leads label"},
-      {"number", "vocabulary", "number"},
-      {"additional", "u_x_less_1_se_a", "additional"},
+      {"activity_2", "u_12_less_7_8_se_f_g", ""},
+      {"additional_1", "u_1_less_1_se_a", ""},
+      {"a_leads_label", "u_1_less_6_7_se_h_i", ""},
+      {"number", "vocabulary", ""},
+      {"additional", "u_x_less_1_se_a", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(player::look::tabCaption(c.label, c.package), c.caption) << c.label << " in " << c.package;
 }
@@ -576,6 +576,11 @@ TEST(DeckTabs, TheRuleStandsEachLabelOnASlideWithContent) {
       {"a part without content", "u_0_less_1_2_se_a_b", "{wired: [1, 3]}",
        {{"--+", a, true}, {"-+-", "", false}, {"--+", b, false}, {"-+-", "", false}, {"--+", "", false}, {"-+-", "", false}},
        {{"activity", 1}, {"activity_1", 3}}},
+      // Slide 2 shows section a's activity tab beside section b's
+      // additional one: it belongs to section a.
+      {"a slide of one section beside the other's tab", "u_0_less_1_2_se_a_b", "{wired: [1, 3, 4]}",
+       {{"--+", a, true}, {"-+-", "+1 -3 +4", true}, {"--+", b, true}, {"-++", b, false}, {"-+-", b, true}, {"-+-", b, false}},
+       {{"activity", 1}, {"activity_1", 3}, {"additional_1", 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -591,8 +596,9 @@ TEST(DeckTabs, TheRuleStandsEachLabelOnASlideWithContent) {
   }
 }
 
-// A label that the deck stands on a slide of another section reads that
-// section: as its activity tab where it opens the same slide, else as more.
+// A label that the deck stands on a slide of another section, and a label
+// of the deck's own, read the section of the slide they open: as its
+// activity tab where that one opens the same slide, else as more.
 TEST(DeckTabs, ATabWhoseLabelStandsInAnotherSectionReadsThatSection) {
   const std::string shows = "  - {rpn: \"-+-\", tabs: \"-1 +3 +4\"}\n";
   const auto captions = [&](const std::string& tabs) {
@@ -606,6 +612,8 @@ TEST(DeckTabs, ATabWhoseLabelStandsInAnotherSectionReadsThatSection) {
   EXPECT_EQ(captions("labels: {activity: 1}"), "Section a, Section b, More b");
   EXPECT_EQ(captions("labels: {activity: 3}"), "More b, Section b, More b");
   EXPECT_EQ(captions("labels: {activity: 2, activity_1: 2}"), "Section b, Section b, More b");
+  EXPECT_EQ(captions("leads: {4: ex}, labels: {ex: 1}"), "Section a, Section b, Section a");
+  EXPECT_EQ(captions("leads: {4: ex}, labels: {ex: 3}"), "Section a, Section b, More b");
 }
 
 // Where two tabs of one column show at once, the pointer finds the one that
@@ -911,7 +919,8 @@ TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
       {"u_15_less_2_se_b_c_d", 8, {{2, "More b"}, {3, "Section d"}, {5, "Section d"}}},
       {"u_24_less_1_se_a_b_c", 6, {{1, "Section a"}, {3, "Section b"}, {4, "More a"}, {5, "Section c"}}},
       {"u_3_less_5_6_se_ h_i", 10, {{1, "Section h"}, {3, "Section i"}}},
-      {"u_12_less_7_8_se_f_g", 15, {{3, "Section g"}, {5, "activity 2"}}},
+      {"u_12_less_7_8_se_f_g", 15, {{3, "Section g"}, {5, ""}}},
+      {"u_20_less_7_8_se_g_h", 11, {{1, "Section g"}, {3, "Section h"}, {4, "More h"}}},
   };
   for (const auto& c : cases) {
     const auto package = shipped(c.request);
