@@ -938,6 +938,19 @@ TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
   }
 }
 
+// A deck of two sections that shows its third pair's activity tab leaves it
+// without a caption: the package has no section for it.
+TEST(ShippedDecks, TheFadedThirdPairTabOfTwoSectionsCarriesNoCaption) {
+  for (const char* request : {"u_12_less_7_8_se_f_g", "u_12_less_7_8_se_h_i", "u_13_less_2_3_se_d_e", "u_13_less_4_5_se_f_g",
+                              "u_13_less_6_7_se_k_l", "u_14_less_5_6_se_g_h", "u_21_less_6_7_se_d_e"}) {
+    const auto package = shipped(request);
+    if (!package) continue;
+    const auto* placed = package->main->placement("button_5");
+    ASSERT_TRUE(placed) << request;
+    EXPECT_EQ(captionOf(*placed->symbol), "") << request;
+  }
+}
+
 // The glossary keeps its own tab and counts no slides.
 TEST(ShippedDecks, TheGlossaryKeepsItsTab) {
   const auto package = shipped("vocabulary");
