@@ -62,13 +62,16 @@ std::shared_ptr<stage::Symbol> makeBlankTab(format::SymbolTable& table) {
   return symbol;
 }
 
+// As a section's tabs, from slide 1's entry frame on, which wires them: the
+// start screen shows none.
 void placeTabs(format::BuildContext& context, const std::string& tabText) {
   kit::Clip clip{context, context.block};
   auto& table = context.table;
   const auto tab = [&] { return kit::makeButton(table, tabText, {0, 0, 68, 34}); };
   const auto blank = [&] { return makeBlankTab(table); };
-  kit::ensureChild(clip, player::tabName(1), tab, player::tabColumn(1), player::kLoweredY);
-  kit::ensureChild(clip, player::tabName(2), blank, player::tabColumn(2), player::kLoweredY);
+  const int from = kEntryFrames.front();
+  kit::ensureChild(clip, player::tabName(1), tab, player::tabColumn(1), player::kLoweredY, from);
+  kit::ensureChild(clip, player::tabName(2), blank, player::tabColumn(2), player::kLoweredY, from);
 }
 
 art::Items deckArt() {

@@ -120,11 +120,8 @@ std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string
 std::string tabCaption(const std::string& label, const std::string& package) {
   const auto role = labelRole(label);
   const auto letters = sectionLetters(package);
-  if (role && static_cast<std::size_t>(role->pair) < letters.size())
-    return (role->additional ? "More " : "Section ") + letters[static_cast<std::size_t>(role->pair)];
-  std::string words = label;
-  std::replace(words.begin(), words.end(), '_', ' ');
-  return words;
+  if (!role || static_cast<std::size_t>(role->pair) >= letters.size()) return "";
+  return (role->additional ? "More " : "Section ") + letters[static_cast<std::size_t>(role->pair)];
 }
 
 std::string caption(const std::string& package) {

@@ -37,8 +37,8 @@ std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string
 // What a tab that leads to `label` reads in `package`: the part of the
 // section it opens, by the section's letter ("Section g", "More g" for the
 // additional part), where the label is one of a pair's and the package has
-// a letter for that pair; else the label as words, its underscores read as
-// blanks ("additional 1").
+// a letter for that pair; else nothing, for the package has no such
+// section.
 std::string tabCaption(const std::string& label, const std::string& package);
 
 // "Unit 1 - Lessons 6-7 - Sections h, i" from "u_1_less_6_7_se_h_i"; any

@@ -94,15 +94,13 @@ class Builder {
   bool has(const ControlSpec& control) const { return !control.isReplay() || v_.replay; }
   bool hovers(const ControlSpec& control) const { return !control.isReplay() || v_.replayHover; }
 
-  // From frame 1 to `to`. The package's own placement of a name stands; the
-  // deck places the rest.
-  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at,
-             bool visible = true, int to = INT_MAX) {
-    if (symbol_.placement(name)) return;
+  // Over frames `from` to `to`.
+  void add(const std::string& name, std::shared_ptr<stage::Symbol> symbol, look::Spot at, bool visible, int from,
+           int to) {
     stage::Placement p;
     p.name = name;
-    p.symbol = make();
-    p.from = 1;
+    p.symbol = std::move(symbol);
+    p.from = from;
     p.to = to;
     p.x = at.x;
     p.y = at.y;
@@ -110,21 +108,22 @@ class Builder {
     symbol_.children.push_back(std::move(p));
   }
 
+  // From frame 1 to `to`. The package's own placement of a name stands; the
+  // deck places the rest.
+  void place(const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make, look::Spot at,
+             bool visible = true, int to = INT_MAX) {
+    if (!symbol_.placement(name)) add(name, make(), at, visible, 1, to);
+  }
+
   // Bottom to top: slide clips, panels, tabs, the start button, the controls.
   // Everything the code names stands on every frame, so that the handlers
   // added once stay with their instances; the start button on the start
-  // screen only (startLifetime).
+  // screen only (startLifetime), the tabs from slide 1 on (placeTab).
   void placeInstances() {
     symbol_.children.insert(symbol_.children.end(), deck_.clips.begin(), deck_.clips.end());
     placePanels(c_, deck_.panels);
     if (v_.tabs)
-      for (const int tab : tabsBottomToTop())
-        place(tabName(tab),
-              [&] {
-                const auto caption = look::tabCaption(captionLabel(deck_, tab), deck_.package);
-                return look::tab(c_.table, caption, contains(deck_.tabs.wired, tab), tabLookShift(tab));
-              },
-              {tabColumn(tab), kLoweredY}, standsShown(deck_, tab));
+      for (const int tab : tabsBottomToTop()) placeTab(tab);
     if (v_.startButton)
       place("start", [&] { return look::startButton(c_.table); }, look::kStart, true, startLifetime());
     for (const auto& control : kControls)
@@ -140,6 +139,24 @@ class Builder {
   // "start" stands on a later frame, a jump there runs no frame 1: only the
   // button wired on frame 1 and kept over every frame answers on the return.
   int startLifetime() const { return deck_.startFrame == 1 ? deck_.startScreenEnd : INT_MAX; }
+
+  // The tabs answer nothing before the wiring step, so they stand from slide
+  // 1's entry frame on: a return to the start screen takes them off, and
+  // slide 1 places them afresh for its wiring step to wire. A tab that frame
+  // 1 hides stands on the start screen as well, as frame 1 leaves it, in a
+  // faded copy that no pointer lights up; its slides' copy starts as the
+  // start screen left it.
+  void placeTab(int tab) {
+    const std::string name = tabName(tab);
+    if (symbol_.placement(name)) return;
+    const auto caption = look::tabCaption(captionLabel(deck_, tab), deck_.package);
+    const look::Spot at{tabColumn(tab), kLoweredY};
+    const bool shown = standsShown(deck_, tab);
+    if (contains(deck_.tabs.frameOneHides, tab))
+      add(name, look::tab(c_.table, caption, false, tabLookShift(tab)), at, shown, 1, deck_.startScreenEnd);
+    add(name, look::tab(c_.table, caption, contains(deck_.tabs.wired, tab), tabLookShift(tab)), at, shown,
+        deck_.slides.front().entry, INT_MAX);
+  }
 
   static bool contains(const std::vector<int>& tabs, int tab) {
     return std::find(tabs.begin(), tabs.end(), tab) != tabs.end();

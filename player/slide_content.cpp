@@ -1,10 +1,13 @@
 #include "player/slide_content.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace player {
 
-bool isSlideContent(const stage::Placement& placement) { return placement.from > 1; }
+// Content stands within the slides' frames, every part to the timeline's end
+// or from its frame 1.
+bool isSlideContent(const stage::Placement& placement) { return placement.from > 1 && placement.to < INT_MAX; }
 
 bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide) {
   return slide.narrated || std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {

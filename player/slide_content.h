@@ -2,8 +2,8 @@
 // What a slide of a deck carries for the pupil. One rule for the deck's look
 // and for the checkers: a slide carries content when it speaks a narration
 // of the deck's own, or when a clip stands on some of its frames that is not
-// one of the deck's parts (tabs, controls, start, panels), which stand from
-// frame 1 on.
+// one of the deck's parts (controls, start, panels, which stand from frame 1
+// on; the tabs, from slide 1 to the timeline's end).
 #include <vector>
 
 #include "stage/symbol.h"

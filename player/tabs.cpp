@@ -53,13 +53,18 @@ bool showsTab(const Slide& slide, int tab) {
   return false;
 }
 
+// The first pair, in button order, whose tab of this kind (1 activity, 2
+// additional) the slide shows.
+std::optional<int> pairShowing(const Slide& slide, int kind) {
+  for (int pair = 0; 2 * pair < kMaxTab; ++pair)
+    if (showsTab(slide, 2 * pair + kind)) return pair;
+  return std::nullopt;
+}
+
 std::vector<int> partOf(const Deck& deck, const LabelRole& role) {
   std::vector<int> part;
-  for (const auto& slide : deck.slides) {
-    const bool in = deck.tabs.variant == TabVariant::NumberTabs || showsTab(slide, 2 * role.pair + 1) ||
-                    showsTab(slide, 2 * role.pair + 2);
-    if (in) part.push_back(slide.number);
-  }
+  for (const auto& slide : deck.slides)
+    if (deck.tabs.variant == TabVariant::NumberTabs || sectionOf(deck, slide) == role.pair) part.push_back(slide.number);
   return part;
 }
 
@@ -106,16 +111,13 @@ int ruleSlide(const Deck& deck, const std::set<int>& content, const LabelRole& r
   return filled.front();
 }
 
-// The pair whose tabs a slide shows, its own pair first; none for a slide
-// that shows no pair's tab.
-std::optional<int> pairShownOn(const Slide& slide, int own) {
-  if (showsTab(slide, 2 * own + 1) || showsTab(slide, 2 * own + 2)) return own;
-  for (int pair = 0; 2 * pair < kMaxTab; ++pair)
-    if (showsTab(slide, 2 * pair + 1) || showsTab(slide, 2 * pair + 2)) return pair;
-  return std::nullopt;
-}
-
 }  // namespace
+
+std::optional<int> sectionOf(const Deck& deck, const Slide& slide) {
+  if (deck.tabs.variant == TabVariant::NumberTabs) return 0;
+  if (const auto pair = pairShowing(slide, 1)) return pair;
+  return pairShowing(slide, 2);
+}
 
 void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where) {
   const auto content = slidesWithContent(deck, ownChildren);
@@ -132,19 +134,19 @@ std::string captionLabel(const Deck& deck, int tab) {
   const std::string& label = deck.tabs.labels.at(tab);
   const auto role = labelRole(label);
   const auto at = deck.tabs.labelSlides.find(label);
-  if (!role || at == deck.tabs.labelSlides.end() || deck.tabs.variant == TabVariant::NumberTabs) return label;
-  const auto pair = pairShownOn(deck.slide(at->second), role->pair);
-  if (!pair || *pair == role->pair) return label;
-  const std::string activity = variantLabel(TabVariant::ActivityTabs, 2 * *pair + 1);
+  if (at == deck.tabs.labelSlides.end()) return label;
+  const auto section = sectionOf(deck, deck.slide(at->second));
+  if (!section || (role && role->pair == *section)) return label;
+  const std::string activity = variantLabel(deck.tabs.variant, 2 * *section + 1);
   const auto own = deck.tabs.labelSlides.find(activity);
   const bool opensItsStart = own != deck.tabs.labelSlides.end() && own->second == at->second;
-  return opensItsStart ? activity : variantLabel(TabVariant::ActivityTabs, 2 * *pair + 2);
+  return opensItsStart ? activity : variantLabel(deck.tabs.variant, 2 * *section + 2);
 }
 
 bool standsShown(const Deck& deck, int tab) {
   const auto has = [tab](const std::vector<int>& tabs) { return std::find(tabs.begin(), tabs.end(), tab) != tabs.end(); };
-  if (has(deck.tabs.hidden)) return false;
-  return has(deck.tabs.wired) || has(drivenTabs(deck)) || has(deck.tabs.frameOneHides);
+  if (has(deck.tabs.hidden) || has(deck.tabs.frameOneHides)) return false;
+  return has(deck.tabs.wired) || has(drivenTabs(deck));
 }
 
 std::vector<int> drivenTabs(const Deck& deck) {

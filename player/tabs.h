@@ -35,9 +35,15 @@ struct LabelRole {
 };
 std::optional<LabelRole> labelRole(const std::string& label);
 
+// The section a slide belongs to, by its pair of tabs (0 for the first): in
+// NumberTabs decks the deck's one; in ActivityTabs decks the pair whose
+// activity tab its tab step shows (the first, where it shows two), else the
+// pair whose additional tab it shows; none for a slide that shows no tab.
+std::optional<int> sectionOf(const Deck& deck, const Slide& slide);
+
 // Where each label that a wired tab leads to stands, by the rule below,
-// unless the deck placed it. A label's part is the deck (NumberTabs) or the
-// slides that show a tab of its pair (ActivityTabs). "number" and the
+// unless the deck placed it. A label's part is the slides of its pair's
+// section (the whole deck in NumberTabs decks). "number" and the
 // activity labels stand on the part's first slide with content; the
 // additional labels on the part's first slide with content in a later run
 // (one that next from there does not reach), else on its first. Content is
@@ -51,16 +57,17 @@ std::vector<int> namedTabs(const Deck& deck);
 // The tabs whose shownness entry frames set.
 std::vector<int> drivenTabs(const Deck& deck);
 
-// The label whose part a tab's caption names: its own; where the deck
-// stands it on a slide that shows another pair's tabs and not its own, the
-// label of that pair that the tab opens as: the activity label where that
-// one stands on the same slide, else the additional one (more of that
-// section).
+// The label whose part a tab's caption names: its own, where it stands on a
+// slide of its own section or of none; where the deck stands it on a slide
+// of another section, or it is a label of the deck's own, the label of that
+// section that the tab opens as: the activity label where that one stands
+// on the same slide, else the additional one (more of that section).
 std::string captionLabel(const Deck& deck, int tab);
 // Whether a tab stands shown until a script sets its shownness. A tab that
 // is never wired and that no script shows or hides (NumberTabs' unwired
 // button_2, an idle tab) stays off the stage, for it does nothing; so does
-// a tab the deck places hidden.
+// a tab the deck places hidden, and one that frame 1 hides: it stands as
+// frame 1 leaves it.
 bool standsShown(const Deck& deck, int tab);
 
 stage::Action tabStep(const TabStep& step);

@@ -418,15 +418,13 @@ TEST_F(Glossary, OnTheStartScreenOnlyStartCanBeUsed) {
   EXPECT_FALSE(clip("pre_btn").visible());
   EXPECT_FALSE(clip("reloadBtn").visible());
   EXPECT_TRUE(present("mm_6"));
-  const double x = clip("button_1").x(), y = clip("button_1").y();
-  // The tab has no listener before slide 1 wires it.
-  EXPECT_TRUE(run("click vocabulary.button_1\ntick 3\n").empty());
-  EXPECT_EQ(clip("").frame(), 1);
-  EXPECT_EQ(clip("button_1").x(), x);
-  EXPECT_EQ(clip("button_1").y(), y);
+  // The tabs stand from slide 1 on, which wires them.
+  EXPECT_FALSE(present("button_1"));
+  EXPECT_FALSE(present("button_2"));
   run("click vocabulary.start\n");
   EXPECT_EQ(slideNumber(), 1);
   EXPECT_TRUE(present("movi_1_20"));
+  EXPECT_FALSE(clip("button_1").listeners(stage::Event::Click).empty());
 }
 
 TEST_F(Glossary, SlideSevenEndsTheRunThatNextAndPreviousWalk) {

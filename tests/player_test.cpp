@@ -344,15 +344,20 @@ std::string captionOf(const stage::Symbol& tab) {
   return text == tab.art.end() ? "" : text->text;
 }
 
+// What a deck's tab reads, wherever the deck stands.
+std::string captionOfTab(const stage::Instance& deck, int tab) {
+  return captionOf(*deck.symbol().placement("button_" + std::to_string(tab))->symbol);
+}
+
 // A tab names the part its label opens by the section's letter: the first
 // pair's labels read for the first letter, the second pair's for the second.
 TEST_F(TabDeck, EachTabReadsThePartItOpensByItsSectionLetter) {
   const std::pair<int, const char*> tabs[] = {{1, "Section h"}, {2, "More h"}, {3, "Section i"}, {4, "More i"}};
-  for (const auto& [tab, caption] : tabs) EXPECT_EQ(captionOf(clip("button_" + std::to_string(tab)).symbol()), caption) << tab;
+  for (const auto& [tab, caption] : tabs) EXPECT_EQ(captionOfTab(clip(), tab), caption) << tab;
 }
 
 // Where the package has no letter for the label's pair, or the label is none
-// of a pair's, the tab reads the label as words.
+// of a pair's, the tab reads nothing: no tab reads a label's name.
 TEST(DeckTabs, ACaptionFollowsTheLabelAndThePackagesLetters) {
   struct Case {
     const char* label;
@@ -367,11 +372,11 @@ TEST(DeckTabs, ACaptionFollowsTheLabelAndThePackagesLetters) {
       {"activity_2", "u_24_less_1_se_a_b_c", "Section c"},
       {"additional_2", "u_24_less_1_se_a_b_c", "More c"},
       {"activity_1", "u_3_less_5_6_se_ h_i", "Section i"},
-      {"activity_2", "u_12_less_7_8_se_f_g", "activity 2"},
-      {"additional_1", "u_1_less_1_se_a", "additional 1"},
-      {"a_leads_label", "u_1_less_6_7_se_h_i", "a leads label"},
-      {"number", "vocabulary", "number"},
-      {"additional", "u_x_less_1_se_a", "additional"},
+      {"activity_2", "u_12_less_7_8_se_f_g", ""},
+      {"additional_1", "u_1_less_1_se_a", ""},
+      {"a_leads_label", "u_1_less_6_7_se_h_i", ""},
+      {"number", "vocabulary", ""},
+      {"additional", "u_x_less_1_se_a", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(player::look::tabCaption(c.label, c.package), c.caption) << c.label << " in " << c.package;
 }
@@ -491,6 +496,54 @@ TEST(DeckTabs, ATabThatNoClickAnswersDrawsFadedAndOneThatNothingShowsStaysOffThe
   EXPECT_EQ(captionOf(run.clip(root + "4").symbol()), "More b") << "a faded tab still names its part";
 }
 
+// The tabs stand from slide 1 on, which wires them: the start screen shows
+// none, also when reached again, and slide 1 places them afresh and wires
+// them, on its entry frame or the frame after it, whether or not the return
+// ran frame 1. The tab that frame 1 hides stands there alone, hidden and
+// faded, and stays hidden on slide 1.
+TEST(DeckTabs, TabsWaitForStartAndStandAfreshAfterAReturn) {
+  struct Case {
+    const char* start;  // the frame of "start"
+    const char* wiring;
+    const char* back;  // the control on slide 1 that leads to "start"
+  };
+  const Case cases[] = {{"1", "8", "pre_btn"}, {"1", "9", "reloadBtn"}, {"3", "8", "pre_btn"}, {"3", "9", "reloadBtn"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("start on ") + c.start + ", wired on " + c.wiring);
+    const std::string deck = std::string("start_label: ") + c.start +
+                             "\ntabs: {wired: [1, 3, 4], frame1_hides: [4], labels: {activity_1: 2}, wiring: " + c.wiring +
+                             R"(}
+entries: [8, 16, 25]
+last_stop: 30
+replay: start
+hide_start: []
+slides:
+  - {rpn: "+++", tabs: "+1 +3 -4", say: {at: 1, role: "section a"}}
+  - {rpn: "-+-", tabs: "-1 +3 +4", say: {at: 1, role: "section b"}}
+  - {rpn: "-+-", tabs: "-1 +3 +4"})";
+    Fixture run(package("u_0_less_1_2_se_a_b", deck), packages::registry());
+    const std::string root = "u_0_less_1_2_se_a_b.";
+    const auto expectStartScreen = [&](const char* when) {
+      SCOPED_TRACE(when);
+      for (const char* tab : {"button_1", "button_2", "button_3"}) EXPECT_FALSE(run.stage().find(root + tab)) << tab;
+      const auto& hidden = run.clip(root + "button_4");
+      EXPECT_FALSE(hidden.visible());
+      EXPECT_FALSE(hasPointerLooks(hidden.symbol()));
+    };
+    run("tick");
+    expectStartScreen("opened");
+    run("click " + root + "start\ntick 3");
+    EXPECT_FALSE(run.clip(root + "button_4").visible()) << "as frame 1 left it";
+    EXPECT_TRUE(hasPointerLooks(run.clip(root + "button_4").symbol()));
+    run("click " + root + c.back + "\ntick 10");
+    expectStartScreen("reached again");
+    run("click " + root + "start\ntick 3");
+    EXPECT_EQ(run.clip(root + "button_3").listeners(stage::Event::Click).size(), 1u);
+    run("click " + root + "button_3");
+    EXPECT_EQ(run.clip("u_0_less_1_2_se_a_b").number("slide_jamping"), 2) << "activity_1 opens slide 2";
+  }
+}
+
 // "number" and the activity labels stand on the first slide of their part
 // that carries content; the additional labels on the first such slide of a
 // later run, which next from there does not reach, else on the first. A
@@ -523,6 +576,11 @@ TEST(DeckTabs, TheRuleStandsEachLabelOnASlideWithContent) {
       {"a part without content", "u_0_less_1_2_se_a_b", "{wired: [1, 3]}",
        {{"--+", a, true}, {"-+-", "", false}, {"--+", b, false}, {"-+-", "", false}, {"--+", "", false}, {"-+-", "", false}},
        {{"activity", 1}, {"activity_1", 3}}},
+      // Slide 2 shows section a's activity tab beside section b's
+      // additional one: it belongs to section a.
+      {"a slide of one section beside the other's tab", "u_0_less_1_2_se_a_b", "{wired: [1, 3, 4]}",
+       {{"--+", a, true}, {"-+-", "+1 -3 +4", true}, {"--+", b, true}, {"-++", b, false}, {"-+-", b, true}, {"-+-", b, false}},
+       {{"activity", 1}, {"activity_1", 3}, {"additional_1", 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -538,22 +596,24 @@ TEST(DeckTabs, TheRuleStandsEachLabelOnASlideWithContent) {
   }
 }
 
-// A label that the deck stands on a slide of another section reads that
-// section: as its activity tab where it opens the same slide, else as more.
+// A label that the deck stands on a slide of another section, and a label
+// of the deck's own, read the section of the slide they open: as its
+// activity tab where that one opens the same slide, else as more.
 TEST(DeckTabs, ATabWhoseLabelStandsInAnotherSectionReadsThatSection) {
   const std::string shows = "  - {rpn: \"-+-\", tabs: \"-1 +3 +4\"}\n";
-  const auto captions = [&](const std::string& labels) {
-    Fixture run(package("u_0_less_1_2_se_a_b", "entries: [8, 16, 25]\nlast_stop: 30\nreplay: s1\ntabs: {wired: [1, 3, 4], "
-                                               "labels: {" + labels + "}}\nslides:\n  - {rpn: \"--+\", tabs: \"+1 -3 -4\"}\n" +
-                                               shows + shows),
+  const auto captions = [&](const std::string& tabs) {
+    Fixture run(package("u_0_less_1_2_se_a_b", "entries: [8, 16, 25]\nlast_stop: 30\nreplay: s1\ntabs: {wired: [1, 3, 4], " +
+                                                   tabs + "}\nslides:\n  - {rpn: \"--+\", tabs: \"+1 -3 -4\"}\n" + shows + shows),
                 packages::registry());
     std::string out;
-    for (int tab : {1, 3, 4}) out += (out.empty() ? "" : ", ") + captionOf(run.clip("u_0_less_1_2_se_a_b.button_" + std::to_string(tab)).symbol());
+    for (int tab : {1, 3, 4}) out += (out.empty() ? "" : ", ") + captionOfTab(run.clip("u_0_less_1_2_se_a_b"), tab);
     return out;
   };
-  EXPECT_EQ(captions("activity: 1"), "Section a, Section b, More b");
-  EXPECT_EQ(captions("activity: 3"), "More b, Section b, More b");
-  EXPECT_EQ(captions("activity: 2, activity_1: 2"), "Section b, Section b, More b");
+  EXPECT_EQ(captions("labels: {activity: 1}"), "Section a, Section b, More b");
+  EXPECT_EQ(captions("labels: {activity: 3}"), "More b, Section b, More b");
+  EXPECT_EQ(captions("labels: {activity: 2, activity_1: 2}"), "Section b, Section b, More b");
+  EXPECT_EQ(captions("leads: {4: ex}, labels: {ex: 1}"), "Section a, Section b, Section a");
+  EXPECT_EQ(captions("leads: {4: ex}, labels: {ex: 3}"), "Section a, Section b, More b");
 }
 
 // Where two tabs of one column show at once, the pointer finds the one that
@@ -591,7 +651,7 @@ TEST(DeckTabs, ATabThatLeadsElsewhereReadsWhereItLeads) {
                                                          "labels: {additional_2: 2, activity_2: 3}}",
                                                          "tabs: \"+1 +4 +6\"")),
               packages::registry());
-  const auto caption = [&](int tab) { return captionOf(run.clip("u_0_less_1_se_a_b_c.button_" + std::to_string(tab)).symbol()); };
+  const auto caption = [&](int tab) { return captionOfTab(run.clip("u_0_less_1_se_a_b_c"), tab); };
   EXPECT_EQ(caption(1), "Section a");
   EXPECT_EQ(caption(4), "More c");
   EXPECT_EQ(caption(6), "Section c");
@@ -616,13 +676,13 @@ slides:
     Lines out;
     for (const auto& l : run("click " + root + "." + control)) {
       const std::string body = l.substr(l.find(' ') + 1);
-      if (body.find(root + ".button_") != std::string::npos && body.rfind("listen", 0) != 0) out.push_back(body);
+      const bool statement = body.rfind("listen", 0) != 0 && body.rfind("new", 0) != 0;
+      if (body.find(root + ".button_") != std::string::npos && statement) out.push_back(body);
       if (body.rfind("field " + root + " slide_jamping", 0) == 0) out.push_back("slide");
     }
     return out;
   };
   const std::string tab = root + ".button_";
-  EXPECT_FALSE(run.clip(tab + "2").visible());
   EXPECT_EQ(steps("start"), (Lines{"move " + tab + "1 323.45 8", "slide", "show " + tab + "1", "hide " + tab + "3",
                                    "hide " + tab + "4"}));
   EXPECT_EQ(steps("nxt_btn"), (Lines{"slide", "show " + tab + "1", "show " + tab + "3"}));
@@ -911,7 +971,8 @@ TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
       {"u_15_less_2_se_b_c_d", 8, {{2, "More b"}, {3, "Section d"}, {5, "Section d"}}},
       {"u_24_less_1_se_a_b_c", 6, {{1, "Section a"}, {3, "Section b"}, {4, "More a"}, {5, "Section c"}}},
       {"u_3_less_5_6_se_ h_i", 10, {{1, "Section h"}, {3, "Section i"}}},
-      {"u_12_less_7_8_se_f_g", 15, {{3, "Section g"}, {5, "activity 2"}}},
+      {"u_12_less_7_8_se_f_g", 15, {{3, "Section g"}, {5, ""}}},
+      {"u_20_less_7_8_se_g_h", 11, {{1, "Section g"}, {3, "Section h"}, {4, "More h"}}},
   };
   for (const auto& c : cases) {
     const auto package = shipped(c.request);
@@ -926,6 +987,19 @@ TEST(ShippedDecks, TabsReadTheirPartsAndCountersStopAtTheLastContent) {
     const auto reach = headless::reachPackage(ORVESSA_APP_FOLDER, std::string("Content/") + c.request);
     ASSERT_FALSE(reach.content.empty()) << c.request;
     EXPECT_EQ(reach.content.back(), c.counted) << c.request;
+  }
+}
+
+// A deck of two sections that shows its third pair's activity tab leaves it
+// without a caption: the package has no section for it.
+TEST(ShippedDecks, TheFadedThirdPairTabOfTwoSectionsCarriesNoCaption) {
+  for (const char* request : {"u_12_less_7_8_se_f_g", "u_12_less_7_8_se_h_i", "u_13_less_2_3_se_d_e", "u_13_less_4_5_se_f_g",
+                              "u_13_less_6_7_se_k_l", "u_14_less_5_6_se_g_h", "u_21_less_6_7_se_d_e"}) {
+    const auto package = shipped(request);
+    if (!package) continue;
+    const auto* placed = package->main->placement("button_5");
+    ASSERT_TRUE(placed) << request;
+    EXPECT_EQ(captionOf(*placed->symbol), "") << request;
   }
 }
 

@@ -1,6 +1,6 @@
 // The reach walk on a small deck whose tab label and clips decide what is
-// reached, which tabs open a slide without content, and what it tells the
-// author. Every shipped deck is walked by
+// reached, which tabs open a slide without content or of another section
+// than they name, and what it tells the author. Every shipped deck is walked by
 // the package check (check_test.cpp).
 #include <gtest/gtest.h>
 
@@ -90,6 +90,39 @@ TEST(Reach, TheProblemsNameTheFileAndTheKeysThatDecide) {
   EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
             (std::vector<std::string>{"Content/u_0_less_1_se_r.yaml: button_1 (\"Section r\") opens slide 6, which carries no "
                                       "content: place its label on a slide of its part that does (tabs.labels of the deck)"}));
+}
+
+// Two sections, r and s. Slide 1 shows both activity tabs and belongs to r;
+// slide 2's tab step is the case's: without one it keeps slide 1's tabs and
+// stands in section r, though "activity_1" there reads "Section s".
+std::string twoSections(const std::string& slideTwoTabs) {
+  return "package: u_0_less_1_se_r_s\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
+         "      replay: s1\n      panels: []\n      tabs: {wired: [1, 3], labels: {activity_1: 2}}\n      slides:\n"
+         "        - {rpn: \"--+\", tabs: \"+1 +3\", say: {at: 1, role: \"section r\"}}\n"
+         "        - {rpn: \"-+-\", tabs: \"" + slideTwoTabs + "\", say: {at: 1, role: \"section s\"}}\n";
+}
+
+TEST(Reach, ReportsATabThatOpensASlideOfAnotherSectionThanItsCaptionNames) {
+  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_sections_app";
+  fs::create_directories(app / "Content");
+  struct SectionCase {
+    const char* slideTwoTabs;
+    std::vector<std::string> otherSectionTabs;
+    std::vector<std::string> problems;
+  };
+  const SectionCase cases[] = {
+      {"-1 +3", {}, {}},
+      {"", {"button_3"},
+       {"Content/u_0_less_1_se_r_s.yaml: button_3 (\"Section s\") opens slide 2, a slide of section r: place its label "
+        "on a slide of section s (tabs.labels of the deck)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slideTwoTabs);
+    std::ofstream(app / "Content" / "u_0_less_1_se_r_s.yaml") << twoSections(c.slideTwoTabs);
+    const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_r_s");
+    EXPECT_EQ(result.otherSectionTabs, c.otherSectionTabs);
+    EXPECT_EQ(result.problems, c.problems);
+  }
 }
 
 TEST(Reach, APackageWithoutSlidesIsNoDeckAndAMissingOneIsAProblem) {

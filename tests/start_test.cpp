@@ -1,6 +1,8 @@
 // The start button of every shipped deck: after Start no slide that next or
 // the shown tabs reach shows it, and the start screen reached again shows one
-// that answers the pointer and leads to slide 1. One pass per deck.
+// that answers the pointer and leads to slide 1. The start screen shows no
+// tab, neither at first nor reached again, and slide 1 reached from it
+// again has its tabs wired as the first time. One pass per deck.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +67,15 @@ class ShippedStart : public testing::TestWithParam<std::string> {
       if (frame >= slides[i].entry && frame <= slides[i].end) return "slide " + std::to_string(i + 1);
     return "frame " + std::to_string(frame);
   }
+  // The tabs that stand shown, and those that take a click.
+  std::set<std::string> tabs(bool clickable) {
+    std::set<std::string> out;
+    for (int k = 1; k <= 6; ++k) {
+      const std::string tab = "button_" + std::to_string(k);
+      if (clickable ? takesClick(tab) : shown(child(tab))) out.insert(tab);
+    }
+    return out;
+  }
   void expectNoStart() {
     EXPECT_FALSE(shown(child("start"))) << where() << " shows the start button";
     visited_.insert(deck().frame());
@@ -99,8 +110,10 @@ TEST_P(ShippedStart, NoSlideShowsItAndTheStartScreenReachedAgainLeadsToSlideOne)
   const auto slideOne = symbol.frameOfLabel("s1");
   ASSERT_TRUE(slideOne);
   ASSERT_TRUE(takesClick("start"));
+  EXPECT_EQ(tabs(false), std::set<std::string>{}) << "the start screen shows no tab";
 
   click("start");
+  const auto wiredOnSlideOne = tabs(true);
   expectNoStart();
   followNext();
   // Each wired tab, where it is shown, and next on from where it leads.
@@ -129,8 +142,11 @@ TEST_P(ShippedStart, NoSlideShowsItAndTheStartScreenReachedAgainLeadsToSlideOne)
     settle();
   }
   ASSERT_TRUE(takesClick("start")) << "the start screen reached again, at " << where();
+  EXPECT_EQ(tabs(false), std::set<std::string>{}) << "the start screen reached again shows no tab";
   pointerClick(*child("start"));
   EXPECT_EQ(deck().frame(), *slideOne) << "the start button leads to \"s1\"";
+  settle();
+  EXPECT_EQ(tabs(true), wiredOnSlideOne) << "slide 1 wires its tabs again";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedStart, testing::ValuesIn(shippedPackages()), [](const auto& p) {

@@ -158,8 +158,10 @@ TEST_F(LessonOneA, ReplayOnSlideThreePlaysSlideTwoAgainInSilence) {
 
 TEST_F(LessonOneA, SlideOneWiresItsTabsOneFrameAfterTheSlideNumber) {
   const Lines entry = click("start");
-  EXPECT_TRUE(inOrder(entry, lines({"enter @ 8", "field @ slide_jamping 1", "sound-stop-all"})));
-  EXPECT_FALSE(mentions(entry, "button_1"));
+  // Frame 8 places the tabs, which the start screen did not show, and wires none.
+  EXPECT_TRUE(inOrder(entry, lines({"new @.button_1", "enter @ 8", "field @ slide_jamping 1", "sound-stop-all"})));
+  EXPECT_FALSE(mentions(entry, "move @.button_1"));
+  EXPECT_FALSE(mentions(entry, "listen @.button_"));
   EXPECT_TRUE(clip("button_1").listeners(stage::Event::Click).empty());
   EXPECT_TRUE(click("button_2").empty());  // not wired yet: nothing happens
 

@@ -499,11 +499,13 @@ TEST(Unit3SectionsJK, SentenceClipsHideTheirHintAndSilentRevealsStartSpeakingAns
 
 TEST(Unit3SectionL, TabsWireOnSlideOneAndTheBoardSpeaksEachWordAlone) {
   Section s("u_3_less_7_8_se_l");
-  EXPECT_FALSE(has(s("click @.button_2"), " click ")) << "no tab is wired before slide 1";
+  EXPECT_FALSE(s.shows("button_2")) << "the start screen shows no tab";
   s("click @.start\ntick 3");
   s.jump("start");
   EXPECT_EQ(s.slide(), 0);
-  // Wired since, also on the start screen: button_2 leads to slide 7.
+  EXPECT_FALSE(s.shows("button_2")) << "the start screen reached again shows none either";
+  // Placed afresh and wired again by slide 1: button_2 leads to slide 7.
+  s("click @.start\ntick 3");
   expectTabClick(s, s("click @.button_2"), "additional", {moved(s, 2, kRaised), moved(s, 1, kLowered)});
   EXPECT_EQ(s.slide(), 7);
   EXPECT_EQ(s.rpn(), "---");
@@ -538,7 +540,7 @@ TEST(Unit3SectionL, TabsWireOnSlideOneAndTheBoardSpeaksEachWordAlone) {
 
 TEST(Unit3SectionsMN, SlideOneIsLeftByTheTabsAndTheEntryFramesPlaceTabs) {
   Section s("u_3_less_7_8_se_m_n");
-  EXPECT_FALSE(has(s("click @.button_1"), " click "));
+  EXPECT_FALSE(s.shows("button_1")) << "the start screen shows no tab";
   s.probe();
   s("click @.start\ntick 3");
   EXPECT_EQ(s.rpn(), "---");

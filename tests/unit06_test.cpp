@@ -313,9 +313,16 @@ TEST(Unit6SectionsGH, CardsFlipAndSpeakAgainAnswersRevealOnceAndCorrectionsSpeak
 TEST(Unit6SectionsIJ, TheTabsCrossBetweenSlidesFiveAndSixAndPagingMovesNoTab) {
   Section s("u_6_less_6_7_se_i_j");
   s("tick");
+  // The start screen shows no tab: button_4 alone stands there, for frame 1
+  // hides it, in a faded copy that no pointer lights up.
   EXPECT_FALSE(s.clip("button_4").visible()) << "frame 1 hides button_4";
+  EXPECT_FALSE(hasPointerLooks(s.clip("button_4")));
+  for (const char* tab : {"button_1", "button_2", "button_3"}) EXPECT_FALSE(s.stage().find(s.path(tab))) << tab;
+  s("click @.start\ntick 3");
+  EXPECT_FALSE(s.clip("button_4").visible()) << "hidden on slide 1 as frame 1 left it";
+  EXPECT_TRUE(hasPointerLooks(s.clip("button_4")));
   EXPECT_FALSE(s.clip("button_2").visible());
-  s("click @.start\ntick 3\nclick @.nxt_btn\ntick 3");
+  s("click @.nxt_btn\ntick 3");
   ASSERT_EQ(s.slide(), 2);
   ASSERT_TRUE(s.hears(snd("u_6_less_6_7_se_i_j s2")));
   s("click @.nxt_btn\ntick 3");

@@ -186,6 +186,14 @@ TEST(Unit8SectionsBC, EachCardAndAnswerCutsWhatSoundsAndSpeaksItsOwnSentence) {
 
 TEST(Unit8SectionsBC, TheTwoWiredTabsMoveTheirOwnListsAndTheOthersDoNothing) {
   Section s("u_8_less_3_4_se_b_c");
+  // The start screen shows no tab: the second pair, which frame 1 hides,
+  // stands there alone, faded.
+  s("tick");
+  for (const char* tab : {"button_3", "button_4"}) {
+    EXPECT_FALSE(s.clip(tab).visible()) << tab;
+    EXPECT_FALSE(hasPointerLooks(s.clip(tab))) << tab;
+  }
+  EXPECT_FALSE(s.stage().find(s.path("button_1")));
   s("click @.start\ntick 3");
   EXPECT_FALSE(s.clip("button_3").visible()) << "frame 1 and slide 1 hide the second pair";
   EXPECT_FALSE(s.shows("start"));

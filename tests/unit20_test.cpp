@@ -107,7 +107,7 @@ TEST(Unit20Sections, EachWiredTabLeadsToItsPartAndTheOthersDoNothing) {
        {{1, 1, "activity", 1, {3, 4}}, {4, 5, "additional_1", 6, {1, 3}}, {3, 6, "activity_1", 5, {1, 4}}}},
       {"u_20_less_7_8_se_f", {{2, 1, "additional", 1, {1}}, {1, 7, "number", 1, {2}}}},
       {"u_20_less_7_8_se_g_h",
-       {{1, 1, "activity", 1, {3, 4}}, {4, 4, "additional_1", 5, {1, 3}}, {3, 5, "activity_1", 4, {1, 4}}}},
+       {{1, 1, "activity", 1, {3, 4}}, {4, 4, "additional_1", 5, {1, 3}}, {3, 5, "activity_1", 5, {1, 4}}}},
   };
   for (const auto& deck : decks) expectTabs(appFolder(), deck);
 }

@@ -307,7 +307,7 @@ TEST(Unit24SectionsABC, TheTextbookCueSpeaksAtItsOwnFrameAfterTheSlidesStop) {
 
 TEST(Unit24SectionD, TheTabsAreWiredOnSlideOnesSecondFrame) {
   Section s("u_24_less_2_3_se_d");
-  EXPECT_EQ(s("click @.button_1\ntick"), Lines{}) << "no listener on the start screen";
+  EXPECT_FALSE(s.shows("button_1")) << "the start screen shows no tab";
   s("click @.start");
   EXPECT_FALSE(s.wired("button_1"));
   const Lines nine = s("tick");

@@ -120,7 +120,7 @@ TEST(Unit25Tabs, ButtonOneOpensNumberOnEverySlideOnceSlideOneHasWiredIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Section s(c.name);
-    EXPECT_EQ(s("click @.button_1\ntick"), Lines{}) << "no listener on the start screen";
+    EXPECT_FALSE(s.shows("button_1")) << "the start screen shows no tab";
     s("click @.start");
     EXPECT_EQ(s.wired("button_1"), c.wiredOnEntry);
     s("tick 3");

@@ -422,13 +422,13 @@ struct Idle {
   int slide;
 };
 
-// From the start screen: no tab answers before slide 1's entry frame has
-// run; then each case in order. A tab that is not wired does nothing: where
-// a slide shows it, it draws faded, with no over or pressed look; where no
-// script shows it, it stays off the stage.
+// From the start screen, which shows no tab: each case in order. A tab that
+// is not wired does nothing: where a slide shows it, it draws faded, with no
+// over or pressed look; where no script shows it, it stays off the stage.
 inline void expectTabs(Section& s, const std::vector<TabCase>& cases, const std::vector<Idle>& idle = {}) {
   const auto button = [](int tab) { return "button_" + std::to_string(tab); };
-  for (const auto& c : cases) EXPECT_EQ(s("click @." + button(c.tab)), Lines{}) << "before slide 1";
+  for (const auto& c : cases) EXPECT_FALSE(s.shows(button(c.tab))) << button(c.tab) << " on the start screen";
+  for (const auto& i : idle) EXPECT_FALSE(s.shows(button(i.tab))) << button(i.tab) << " on the start screen";
   s("click @.start");
   for (const auto& c : cases) {
     expectTabCase(s, c);
@@ -965,14 +965,14 @@ struct NumberTab {
   const char* n;
 };
 
-// Freshly opened, button_1 does nothing until its wiring frame has run; then
-// a click plays the deck from "number", raises it and lowers button_2, which
-// is never wired; slide 1 shows no start button; passing the wiring frame
-// again adds no second handler.
+// Freshly opened, the start screen shows no tab; button_1 does nothing until
+// its wiring frame has run; then a click plays the deck from "number", raises
+// it and lowers button_2, which is never wired; slide 1 shows no start
+// button; passing the wiring frame again adds no second handler.
 inline void expectNumberTab(const std::filesystem::path& folder, const NumberTab& t) {
   SCOPED_TRACE(t.deck);
   Section s(folder, t.deck, t.deck);
-  EXPECT_FALSE(has(s("click @.button_1\ntick"), "goto-play")) << "nothing is wired on the start screen";
+  EXPECT_FALSE(s.shows("button_1")) << "the start screen shows no tab";
   const Lines wiring = s("click @.start\ntick");
   const std::string narrationField = "field " + s.rootName() + " amyExternalSound_" + t.n + " <sound ";
   EXPECT_TRUE(inOrder(wiring, {"enter " + s.rootName() + " " + std::to_string(t.wiring),

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "packages/packages.h"
+#include "player/look.h"
 #include "player/section_player.h"
 #include "player/slide_content.h"
 #include "player/tabs.h"
@@ -44,11 +45,13 @@ bool isTab(const stage::Instance& clip, const stage::Instance& deck) {
   return false;
 }
 
-// A tab's click as the walk met it: what the tab reads and the slide, by
-// position from 1, that its jump opened.
+// A tab's click as the walk met it: what the tab reads, the slide, by
+// position from 1, that its jump opened, and the letter of that slide's
+// section ("" for none).
 struct TabOpening {
   std::string caption;
   int slide = 0;
+  std::string section;
 };
 
 // What a clip reads: the first text its look shows.
@@ -58,10 +61,34 @@ std::string captionOf(const stage::Instance& clip) {
   return {};
 }
 
+// The letter of the section whose slide the deck shows: the section whose
+// activity tab (button_1, button_3, button_5) stands shown, else the one
+// whose additional tab does, the first in button order; "" where no shown
+// tab is one of a section the package has.
+std::string sectionShown(const stage::Instance& deck, const std::vector<std::string>& letters) {
+  for (const int kind : {1, 2})
+    for (std::size_t pair = 0; 2 * pair + kind <= player::kMaxTab; ++pair) {
+      const auto tab = deck.child(player::tabName(static_cast<int>(2 * pair) + kind));
+      if (tab && tab->visible()) return pair < letters.size() ? letters[pair] : "";
+    }
+  return "";
+}
+
+// The letter of the section a tab's caption names ("Section h", "More h");
+// "" for a caption of another kind (the glossary's own).
+std::string sectionNamed(const std::string& caption) {
+  for (const std::string kind : {"Section ", "More "})
+    if (caption.rfind(kind, 0) == 0) return caption.substr(kind.size());
+  return "";
+}
+
 class Walker {
  public:
   Walker(const Course& course, std::shared_ptr<const stage::Package> package)
-      : course_(course), package_(std::move(package)), deck_(*package_->main) {}
+      : course_(course),
+        package_(std::move(package)),
+        deck_(*package_->main),
+        letters_(player::look::sectionLetters(package_->name)) {}
 
   // Breadth first over the states the clicks lead to. A state is the deck's
   // frame and slide number with the clips that can be clicked there; one is
@@ -151,10 +178,12 @@ class Walker {
   }
 
   // The slide a tab's click opened: where the deck stands once the jump,
-  // with the entry frame's script, is done.
+  // with the entry frame's script, is done, and the section whose tabs it
+  // shows there.
   void noteTab(Run& run, const std::string& tab, const std::string& caption) {
     if (const auto* top = run.session.stage().top())
-      if (const int k = slideAt(deck_, top->frame())) tabsOpened_.try_emplace(tab, TabOpening{caption, k});
+      if (const int k = slideAt(deck_, top->frame()))
+        tabsOpened_.try_emplace(tab, TabOpening{caption, k, sectionShown(*top, letters_)});
   }
 
   // The layout faults of a state, by the slide they stand on and, where a
@@ -234,6 +263,7 @@ class Walker {
   const Course& course_;
   std::shared_ptr<const stage::Package> package_;
   const stage::Symbol& deck_;
+  const std::vector<std::string> letters_;  // the package's section letters
   std::set<int> reached_;
   std::map<std::string, TabOpening> tabsOpened_;  // by the tab's name: the first slide its click opened
   std::map<std::string, std::string> layout_;  // a fault with its slide -> the line told
@@ -272,6 +302,18 @@ std::string blankTabProblem(const std::string& tab, const TabOpening& opening) {
          ", which carries no content: place its label on a slide of its part that does (tabs.labels of the deck)";
 }
 
+// A tab whose caption names one section and whose click opens a slide of another.
+bool opensAnotherSection(const TabOpening& opening) {
+  const std::string named = sectionNamed(opening.caption);
+  return !named.empty() && !opening.section.empty() && named != opening.section;
+}
+
+std::string otherSectionProblem(const std::string& tab, const TabOpening& opening) {
+  return tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) + ", a slide of section " +
+         opening.section + ": place its label on a slide of section " + sectionNamed(opening.caption) +
+         " (tabs.labels of the deck)";
+}
+
 }  // namespace
 
 ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
@@ -295,11 +337,16 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
 
   if (!result.unreached.empty()) result.problems.push_back(file + ": " + unreachedProblem(result.unreached));
   if (!result.namedButReached.empty()) result.problems.push_back(file + ": " + namedProblem(result.namedButReached));
-  for (const auto& [tab, opening] : walker.tabsOpened())
+  for (const auto& [tab, opening] : walker.tabsOpened()) {
     if (!std::binary_search(result.content.begin(), result.content.end(), opening.slide)) {
       result.blankTabs.push_back(tab);
       result.problems.push_back(file + ": " + blankTabProblem(tab, opening));
     }
+    if (opensAnotherSection(opening)) {
+      result.otherSectionTabs.push_back(tab);
+      result.problems.push_back(file + ": " + otherSectionProblem(tab, opening));
+    }
+  }
   for (const auto& fault : walker.layout()) result.problems.push_back(file + ": " + fault);
   if (result.cut)
     result.problems.push_back(file + ": the reach walk stopped after " + std::to_string(result.states) +

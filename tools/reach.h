@@ -2,8 +2,9 @@
 // The reach walk over one section deck: from its start screen, breadth first,
 // it clicks every control and every clip that takes clicks, in every state
 // the clicks lead to, and tells which slides that carry content (a narration
-// of the deck's own, or a clip placed on the slide) no click reaches, and
-// which tabs open a slide without content.
+// of the deck's own, or a clip placed on the slide) no click reaches, which
+// tabs open a slide without content, and which open a slide of another
+// section than the one their caption names.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ struct ReachResult {
   std::vector<int> unreached;         // content slides no click reaches that the package does not name
   std::vector<int> namedButReached;   // slides the package names as out of reach that a click reaches
   std::vector<std::string> blankTabs;  // tabs whose click opens a slide without content, by name
+  // Tabs whose click opens a slide of another section than their caption
+  // names, by name: a slide belongs to the section whose tabs it shows.
+  std::vector<std::string> otherSectionTabs;
   int states = 0;                     // distinct states visited
   bool cut = false;                   // the walk stopped at its bound of states
   std::vector<std::string> problems;  // one line each, empty when the deck passes
