@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "player/tabs.h"
 #include "player/templates.h"
@@ -117,11 +118,21 @@ std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string
   return symbol;
 }
 
+namespace {
+constexpr std::string_view kSectionWords[] = {"Section ", "More "};  // activity, additional
+}  // namespace
+
 std::string tabCaption(const std::string& label, const std::string& package) {
   const auto role = labelRole(label);
   const auto letters = sectionLetters(package);
   if (!role || static_cast<std::size_t>(role->pair) >= letters.size()) return "";
-  return (role->additional ? "More " : "Section ") + letters[static_cast<std::size_t>(role->pair)];
+  return std::string(kSectionWords[role->additional]) + letters[static_cast<std::size_t>(role->pair)];
+}
+
+std::string sectionOfCaption(const std::string& caption) {
+  for (const std::string_view words : kSectionWords)
+    if (caption.rfind(words, 0) == 0) return caption.substr(words.size());
+  return "";
 }
 
 std::string caption(const std::string& package) {

@@ -40,6 +40,9 @@ std::shared_ptr<stage::Symbol> tab(format::SymbolTable& table, const std::string
 // a letter for that pair; else nothing, for the package has no such
 // section.
 std::string tabCaption(const std::string& label, const std::string& package);
+// The section's letter that a tab's caption names ("h" for "Section h" and
+// "More h"); "" for a caption of another kind (the glossary's own).
+std::string sectionOfCaption(const std::string& caption);
 
 // "Unit 1 - Lessons 6-7 - Sections h, i" from "u_1_less_6_7_se_h_i"; any
 // other name stands as it is.

@@ -53,14 +53,6 @@ bool showsTab(const Slide& slide, int tab) {
   return false;
 }
 
-// The first pair, in button order, whose tab of this kind (1 activity, 2
-// additional) the slide shows.
-std::optional<int> pairShowing(const Slide& slide, int kind) {
-  for (int pair = 0; 2 * pair < kMaxTab; ++pair)
-    if (showsTab(slide, 2 * pair + kind)) return pair;
-  return std::nullopt;
-}
-
 std::vector<int> partOf(const Deck& deck, const LabelRole& role) {
   std::vector<int> part;
   for (const auto& slide : deck.slides)
@@ -113,10 +105,16 @@ int ruleSlide(const Deck& deck, const std::set<int>& content, const LabelRole& r
 
 }  // namespace
 
+std::optional<int> sectionShowing(const std::function<bool(int tab)>& shows) {
+  for (const int kind : {1, 2})  // the activity tabs first, then the additional ones
+    for (int pair = 0; 2 * pair < kMaxTab; ++pair)
+      if (shows(2 * pair + kind)) return pair;
+  return std::nullopt;
+}
+
 std::optional<int> sectionOf(const Deck& deck, const Slide& slide) {
   if (deck.tabs.variant == TabVariant::NumberTabs) return 0;
-  if (const auto pair = pairShowing(slide, 1)) return pair;
-  return pairShowing(slide, 2);
+  return sectionShowing([&](int tab) { return showsTab(slide, tab); });
 }
 
 void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where) {

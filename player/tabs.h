@@ -2,6 +2,7 @@
 // The tabs of a deck: their names, columns and heights, their labels and
 // tab lists by variant, where each tab label stands, and the statements of
 // the wiring step, the entry-frame tab step and a tab's click.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,12 @@ struct LabelRole {
 };
 std::optional<LabelRole> labelRole(const std::string& label);
 
-// The section a slide belongs to, by its pair of tabs (0 for the first): in
-// NumberTabs decks the deck's one; in ActivityTabs decks the pair whose
-// activity tab its tab step shows (the first, where it shows two), else the
-// pair whose additional tab it shows; none for a slide that shows no tab.
+// The section that the tabs shown name, by its pair (0 for the first): the
+// pair whose activity tab shows (the first in button order, where two do),
+// else the pair whose additional tab shows; none where no tab shows.
+std::optional<int> sectionShowing(const std::function<bool(int tab)>& shows);
+// The section a slide belongs to: in NumberTabs decks the deck's one; in
+// ActivityTabs decks the one that the tabs its tab step shows name.
 std::optional<int> sectionOf(const Deck& deck, const Slide& slide);
 
 // Where each label that a wired tab leads to stands, by the rule below,

@@ -61,25 +61,15 @@ std::string captionOf(const stage::Instance& clip) {
   return {};
 }
 
-// The letter of the section whose slide the deck shows: the section whose
-// activity tab (button_1, button_3, button_5) stands shown, else the one
-// whose additional tab does, the first in button order; "" where no shown
-// tab is one of a section the package has.
+// The letter of the section whose slide the deck shows, by the tabs that
+// stand shown there (player::sectionShowing); "" where none is one of a
+// section the package has.
 std::string sectionShown(const stage::Instance& deck, const std::vector<std::string>& letters) {
-  for (const int kind : {1, 2})
-    for (std::size_t pair = 0; 2 * pair + kind <= player::kMaxTab; ++pair) {
-      const auto tab = deck.child(player::tabName(static_cast<int>(2 * pair) + kind));
-      if (tab && tab->visible()) return pair < letters.size() ? letters[pair] : "";
-    }
-  return "";
-}
-
-// The letter of the section a tab's caption names ("Section h", "More h");
-// "" for a caption of another kind (the glossary's own).
-std::string sectionNamed(const std::string& caption) {
-  for (const std::string kind : {"Section ", "More "})
-    if (caption.rfind(kind, 0) == 0) return caption.substr(kind.size());
-  return "";
+  const auto pair = player::sectionShowing([&](int tab) {
+    const auto clip = deck.child(player::tabName(tab));
+    return clip && clip->visible();
+  });
+  return pair && static_cast<std::size_t>(*pair) < letters.size() ? letters[static_cast<std::size_t>(*pair)] : "";
 }
 
 class Walker {
@@ -304,13 +294,13 @@ std::string blankTabProblem(const std::string& tab, const TabOpening& opening) {
 
 // A tab whose caption names one section and whose click opens a slide of another.
 bool opensAnotherSection(const TabOpening& opening) {
-  const std::string named = sectionNamed(opening.caption);
+  const std::string named = player::look::sectionOfCaption(opening.caption);
   return !named.empty() && !opening.section.empty() && named != opening.section;
 }
 
 std::string otherSectionProblem(const std::string& tab, const TabOpening& opening) {
   return tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) + ", a slide of section " +
-         opening.section + ": place its label on a slide of section " + sectionNamed(opening.caption) +
+         opening.section + ": place its label on a slide of section " + player::look::sectionOfCaption(opening.caption) +
          " (tabs.labels of the deck)";
 }
 
