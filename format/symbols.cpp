@@ -26,6 +26,13 @@ std::string SymbolTable::fresh(const std::string& base) const {
   }
 }
 
+std::shared_ptr<stage::Symbol> SymbolTable::declareCopy(stage::Symbol symbol, const std::string& base) {
+  auto copy = declare(fresh(base));
+  symbol.name = copy->name;
+  *copy = std::move(symbol);
+  return copy;
+}
+
 std::vector<const stage::Symbol*> SymbolTable::holdersOf(const stage::Symbol& symbol) const {
   std::vector<const stage::Symbol*> out;
   for (const auto& [name, holder] : symbols_)

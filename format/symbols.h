@@ -27,6 +27,9 @@ class SymbolTable {
   bool declared(const std::string& name) const { return symbols_.count(name) != 0; }
   // A name no class has yet, made from `base`.
   std::string fresh(const std::string& base) const;
+  // `symbol` as a new class, under a fresh name made from `base`: a copy of
+  // a class changed for one of its placements.
+  std::shared_ptr<stage::Symbol> declareCopy(stage::Symbol symbol, const std::string& base);
 
   // The class that is the package's main timeline ("root" in code); null
   // until it is named, or when no class has that name.

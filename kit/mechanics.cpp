@@ -262,11 +262,7 @@ void adaptPlacedChild(Clip& clip, const std::string& name, std::function<bool(st
     for (auto& placed : holder.children) {
       if (placed.name != name) continue;
       stage::Symbol copy = *placed.symbol;
-      if (!adapt(copy)) continue;
-      auto adapted = table.declare(table.fresh(copy.name + "_" + name));
-      copy.name = adapted->name;
-      *adapted = std::move(copy);
-      placed.symbol = adapted;
+      if (adapt(copy)) placed.symbol = table.declareCopy(std::move(copy), placed.symbol->name + "_" + name);
     }
   });
 }

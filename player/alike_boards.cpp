@@ -164,10 +164,7 @@ class Numbering {
   stage::Symbol& own(stage::Placement& placed) {
     const auto symbol = table_.find(placed.symbol->name);
     if (symbol.get() == placed.symbol.get() && placements(*symbol) == 1) return *symbol;
-    auto copy = table_.declare(table_.fresh(placed.symbol->name + "_placed"));
-    const std::string name = copy->name;
-    *copy = *placed.symbol;
-    copy->name = name;
+    auto copy = table_.declareCopy(*placed.symbol, placed.symbol->name + "_placed");
     placed.symbol = copy;
     return *copy;
   }
