@@ -74,6 +74,12 @@ bool shown(const Instance* clip) {
   return clip != nullptr;
 }
 
+// The clip a quiz's mark names from the quiz ("ans_1", "parent.happy"), if it stands.
+const Instance* markOf(Instance& quiz, const std::string& mark) {
+  const auto target = stage::Target::parse(mark);
+  return target ? target->resolve(quiz) : nullptr;
+}
+
 // Where a clip and its shown children draw now, on the stage.
 stage::Rect drawnBox(const Instance& clip) {
   stage::Rect out;
@@ -211,8 +217,7 @@ class Player {
     for (const auto& option : options) {
       std::string draws;
       for (const auto& mark : option.marks) {
-        const auto target = stage::Target::parse(mark);
-        const Instance* clip = target ? target->resolve(board) : nullptr;
+        const Instance* clip = markOf(board, mark);
         if (shown(clip) && !pictureOf(*clip).empty()) draws = clip->path();
       }
       drawing.push_back(draws);
@@ -266,8 +271,7 @@ class Player {
     Instance* board = stage.find(play_.board);
     if (!board) return;
     for (const auto& verdict : verdicts) {
-      const auto target = stage::Target::parse(verdict);
-      const Instance* clip = target ? target->resolve(*board) : nullptr;
+      const Instance* clip = markOf(*board, verdict);
       if (!shown(clip)) continue;
       const stage::Rect box = drawnBox(*clip);
       const auto in = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return standsIn(box, s); });
