@@ -67,6 +67,9 @@ constexpr double kVerdictGap = 24;
 constexpr double kFacesApart = 16;
 constexpr stage::Rect kSharedCaption{kMarkLook.w + 8, 0, 140, kMarkLook.h};
 constexpr stage::Rect kFaceCaption{kFaceLook.w + 8, 0, 100, kFaceLook.h};
+// What a verdict says: the choice judged, no option pointed at.
+constexpr const char* kRightVerdict = "Right!";
+constexpr const char* kWrongVerdict = "Try again";
 
 double rowY(std::size_t k) { return kTop + static_cast<double>(k) * kStep; }
 double markX() { return kLeft + kOptionLook.w + 12; }
@@ -99,7 +102,7 @@ void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, b
   const art::Items mark = right ? art::tick(kMarkLook) : art::cross(kMarkLook);
   if (shared) {  // only wrong options share a mark
     art::Items look = mark;
-    look.push_back(art::text(kSharedCaption, "Not this one", 16, art::colour::kWrong, true, false));
+    look.push_back(art::text(kSharedCaption, kWrongVerdict, 16, art::colour::kWrong, true, false));
     ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, look); }, kLeft, verdictY(count));
     return;
   }
@@ -110,7 +113,7 @@ void placeFace(Clip& clip, const Move& move, bool happy, std::size_t count) {
   const auto name = childOf(move.target);
   if (!name) return;
   art::Items look = art::face(kFaceLook, happy);
-  look.push_back(art::text(kFaceCaption, happy ? "Right!" : "Try again", 18,
+  look.push_back(art::text(kFaceCaption, happy ? kRightVerdict : kWrongVerdict, 18,
                            happy ? art::colour::kRight : art::colour::kWrong, true, false));
   const double x = kLeft + (happy ? 0 : kFaceCaption.x + kFaceCaption.w + kFacesApart);
   ensureChild(clip, *name, [&] { return makeRunClip(clip.table(), *name, look); }, x, verdictY(count));

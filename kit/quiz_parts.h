@@ -44,9 +44,9 @@ void placeOption(Clip& clip, const std::string& button, std::size_t k);
 void placeControl(Clip& clip, const std::string& button, const std::string& label, bool above, int from = 1);
 // The mark that option k of `count` starts: a tick for the right one, a cross
 // for a wrong one, beside its option. A verdict that several options share
-// (a mark that several start, which reads "Not this one", and the quiz's own
-// faces) belongs to none of them: it stands under the column of options,
-// clear of the last.
+// (a mark that several start and the quiz's own faces) belongs to none of
+// them: it stands under the column of options, clear of the last, and its
+// words judge the choice without pointing at an option ("Try again").
 void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, bool right, bool shared);
 // One of the quiz's own face pair, side by side under its `count` options,
 // saying in words what it judges.

@@ -601,7 +601,7 @@ TEST(Quizzes, VerdictsThatSeveralOptionsShareStandUnderTheOptions) {
   Fixture run(package(std::string("    kit: ") + cases[0].kit + "\n"), kitRegistry());
   const stage::Rect go = drawn(run.clip("demo.q.go_1")), option = drawn(run.clip("demo.q.button_2"));
   EXPECT_TRUE(go.y < option.y + option.h && option.y < go.y + go.h) << "go_1 stands in its option's row";
-  EXPECT_TRUE(reads(run.clip("demo.q.sad_1"), "Not this one"));
+  EXPECT_TRUE(reads(run.clip("demo.q.sad_1"), "Try again")) << "the shared cross names no option";
 }
 
 // The two faces stand side by side, each saying what it judges.

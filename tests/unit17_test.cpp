@@ -353,7 +353,7 @@ TEST(Unit17SectionsFG, OnlyTheRightPhraseSpeaksAndEveryOptionReplaysItsMark) {
   }
 }
 
-// The shared "Not this one" stands under the three options, also where "c"
+// The shared "Try again" stands under the three options, also where "c"
 // is the right one.
 TEST(Unit17SectionsFG, TheSharedWrongMarkStandsUnderEveryOption) {
   const std::pair<const char*, int> quizzes[] = {
@@ -365,6 +365,7 @@ TEST(Unit17SectionsFG, TheSharedWrongMarkStandsUnderEveryOption) {
     Section s("u_17_less_3_4_se_f_g");
     s.startAt(static_cast<int>(i) + 12);
     expectVerdictsUnderTheOptions(s, quiz, right == 1 ? "button_2" : "button_1", "button_" + std::to_string(right));
+    EXPECT_EQ(captions(s.clip(std::string(quiz) + ".sad_1")), Lines{"Try again"}) << quiz << ": the shared cross points at no option";
   }
 }
 
