@@ -288,9 +288,7 @@ class DeckReader {
     if (auto leads = node.get("leads"))
       for (const auto& [tab, label] : leads->entries()) tabs.labels[tabNumber(label, tab)] = label.name();
     readLists(node);
-    if (auto labels = node.get("labels")) {
-      for (const auto& [label, slide] : labels->entries()) tabs.labelSlides[label] = slideOf(slide);
-    }
+    if (auto labels = node.get("labels")) readLabelSlides(*labels);
     std::set<int> placed;
     for (const int tab : namedTabs(deck_)) placed.insert(tab);
     if (auto idle = node.get("idle"))
@@ -300,6 +298,29 @@ class DeckReader {
       placed.insert(tabs.hidden.begin(), tabs.hidden.end());
     }
     tabs.placed.assign(placed.begin(), placed.end());
+  }
+
+  // `labels: {number: 1, additional: 6}`: the slide each label stands on. A
+  // key names a label that a tab of the deck leads to; any other would stand
+  // on the timeline unreached while its tab opens the rule's slide.
+  void readLabelSlides(const Node& node) {
+    Tabs& tabs = deck_.tabs;
+    std::vector<std::string> led;
+    for (const auto& [tab, label] : tabs.labels)
+      if (std::find(led.begin(), led.end(), label) == led.end()) led.push_back(label);
+    for (const auto& [label, slide] : node.entries()) {
+      if (std::find(led.begin(), led.end(), label) == led.end())
+        slide.fail("no tab of the deck leads to \"" + label + "\": its tabs lead to " + quotedList(led));
+      tabs.labelSlides[label] = slideOf(slide);
+    }
+  }
+
+  // "\"number\" and \"additional\"", "\"a\", \"b\" and \"c\"".
+  static std::string quotedList(const std::vector<std::string>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i)
+      out += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + ("\"" + words[i] + "\"");
+    return out;
   }
 
   // `shown: {1-5: [1, 2], 6-16: [3, 4]}`: the tabs each run of slides shows.

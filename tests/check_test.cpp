@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,41 @@ TEST(PackageCheck, AFaultOfTheWalkIsNamedOnceWithItsFile) {
             Lines{file.string() +
                   ": a jump sends u_0_less_1_se_w.other to \"there\", a label or frame it does not have "
                   "(at label \"start\", clicking u_0_less_1_se_w.other.go; 2 times in the walk)"});
+}
+
+// An author's mistake in a copy of a shipped package, and the one report
+// the checker must give: the line and column of the entry to change, with
+// what is wrong.
+struct Mistake {
+  const char* package;   // under units/
+  const char* was;       // a text of the file, changed once
+  const char* becomes;
+  const char* at;        // "line:column"
+  const char* says;      // a part of the report after the place
+};
+
+TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
+  const Mistake mistakes[] = {
+      {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additonal: 6}", "19:60",
+       "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" and "
+       "\"additional\""},
+  };
+  const fs::path folder = fs::path(ORVESSA_APP_FOLDER).parent_path() / "check_mistakes";
+  fs::create_directories(folder);
+  for (const auto& m : mistakes) {
+    SCOPED_TRACE(m.package);
+    std::ifstream in(fs::path(ORVESSA_UNITS) / (std::string(m.package) + ".yaml"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find(m.was);
+    ASSERT_NE(at, std::string::npos) << m.was;
+    text.replace(at, std::strlen(m.was), m.becomes);
+    const fs::path file = folder / fs::path(m.package).filename().replace_extension(".yaml");
+    std::ofstream(file) << text;
+    const auto problems = headless::checkPackage({file, ORVESSA_APP_FOLDER}, true).problems;
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind(file.string() + ":" + m.at + ": ", 0), 0u) << problems[0];
+    EXPECT_NE(problems[0].find(m.says), std::string::npos) << problems[0];
+  }
 }
 
 TEST(PackageCheck, ManyThreadsReportWhatOneDoes) {
