@@ -32,14 +32,24 @@ Node Node::parse(const std::string& text, const std::string& fileName) {
   }
 }
 
-int Node::line() const {
-  const auto mark = node_.Mark();
-  return mark.line < 0 ? 0 : mark.line + 1;
+namespace {
+stage::SourceSpot spotOf(const YAML::Mark& mark) {
+  return mark.line < 0 ? stage::SourceSpot{} : stage::SourceSpot{mark.line + 1, mark.column + 1};
+}
+}  // namespace
+
+stage::SourceSpot Node::spot() const { return spotOf(node_.Mark()); }
+
+stage::SourceSpot Node::keySpot(const std::string& key) const {
+  if (node_.IsMap())
+    for (const auto& entry : node_)
+      if (entry.first.IsScalar() && entry.first.Scalar() == key) return spotOf(entry.first.Mark());
+  return {};
 }
 
 void Node::fail(const std::string& reason) const {
-  const auto mark = node_.Mark();
-  throw Error(*file_, mark.line < 0 ? 0 : mark.line + 1, mark.column < 0 ? 0 : mark.column + 1, field_, reason);
+  const auto at = spot();
+  throw Error(*file_, at.line, at.column, field_, reason);
 }
 
 void Node::expect(bool ok, const char* what) const {

@@ -12,6 +12,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "stage/symbol.h"
+
 namespace format {
 
 // An error in a package file: "file:line:column: field: reason".
@@ -39,7 +41,9 @@ class Node {
 
   const std::string& field() const { return field_; }
   const std::string& file() const { return *file_; }
-  int line() const;
+  stage::SourceSpot spot() const;
+  // Where the key `key` of this map stands; none where it has no such key.
+  stage::SourceSpot keySpot(const std::string& key) const;
   [[noreturn]] void fail(const std::string& reason) const;
 
   bool isMap() const { return node_.IsMap(); }

@@ -49,11 +49,12 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
   package.name = nameKey.name();
   if (fileStem) checkName(nameKey, package.name, *fileStem);
   const Node mainName = root.need("main");
-  const auto classes = root.need("symbols").entries();
+  const Node symbols = root.need("symbols");
+  const auto classes = symbols.entries();
 
   SymbolTable table;
   table.setMain(mainName.name());
-  for (const auto& [name, node] : classes) table.declare(name);
+  for (const auto& [name, node] : classes) table.declare(name)->written = symbols.keySpot(name);
   for (const auto& [name, node] : classes) {
     if (!node.isMap()) node.fail("a class is a map of keys");
     readTimeline(node, *table.find(name), table);

@@ -156,6 +156,7 @@ void readTimeline(const Node& node, stage::Symbol& symbol, SymbolTable& table) {
       p.x = child.optNumber("x", 0);
       p.y = child.optNumber("y", 0);
       p.visible = child.optBoolean("visible", true);
+      p.written = child.spot();
       symbol.children.push_back(std::move(p));
     }
   }

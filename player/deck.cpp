@@ -141,6 +141,7 @@ class DeckReader {
       if (!row.isMap()) row.fail("a slide is a map such as {rpn: \"--+\", say: {at: 1, role: ...}}");
       slide.number = slide.jamping = k;
       slide.label = "s" + std::to_string(k);
+      slide.written = row.spot();
       if (auto entry = row.get("entry")) slide.entry = entry->frame();
       else if (!entries.empty()) slide.entry = entries[k - 1];
       else row.fail("slide " + std::to_string(k) + " needs its entry frame (entry, the deck's entries or a template)");
@@ -242,9 +243,7 @@ class DeckReader {
     const auto named = block_.get("out_of_reach");
     if (!named) return;
     for (const auto& item : named->list()) {
-      const int k = slideOf(item);
-      if (std::count(deck_.outOfReach.begin(), deck_.outOfReach.end(), k)) item.fail("slide " + item.text() + " is named twice");
-      deck_.outOfReach.push_back(k);
+      if (!deck_.outOfReach.emplace(slideOf(item), item.spot()).second) item.fail("slide " + item.text() + " is named twice");
     }
   }
 
@@ -268,6 +267,7 @@ class DeckReader {
     node.allowOnly(
         {"variant", "wired", "wiring", "idle", "hidden", "shown", "leads", "list", "lists", "labels", "frame1_hides"});
     Tabs& tabs = deck_.tabs;
+    tabs.written = node.spot();
     tabs.variant = variantOfPackage(deck_.package);
     if (auto variant = node.get("variant")) {
       if (variant->text() == "NumberTabs") tabs.variant = TabVariant::NumberTabs;
@@ -312,6 +312,7 @@ class DeckReader {
       if (std::find(led.begin(), led.end(), label) == led.end())
         slide.fail("no tab of the deck leads to \"" + label + "\": its tabs lead to " + quotedList(led));
       tabs.labelSlides[label] = slideOf(slide);
+      tabs.labelsWritten[label] = node.keySpot(label);
     }
   }
 
@@ -433,6 +434,7 @@ class DeckReader {
       p.x = item.optNumber("x", 0);
       p.y = item.optNumber("y", 0);
       p.visible = item.optBoolean("visible", true);
+      p.written = item.spot();
       deck_.clips.push_back(std::move(p));
     }
   }

@@ -50,8 +50,9 @@ struct Slide {
   std::vector<int> soundStops;      // offsets; 0 is the entry frame's last statement
   std::vector<Narration> narrations;
   bool hidesStart = false;
+  stage::SourceSpot written;  // its row of the table
 
-  stage::SlideFrames frames() const { return {entry, end, !narrations.empty()}; }
+  stage::SlideFrames frames() const { return {entry, end, !narrations.empty(), written}; }
 };
 
 struct Tabs {
@@ -64,6 +65,15 @@ struct Tabs {
   std::map<int, std::string> labels;       // tab -> the label its click leads to
   std::map<int, std::vector<int>> lists;   // wired tab -> the tabs its click places
   std::map<std::string, int> labelSlides;  // tab label -> the slide it stands on
+  // Where the package places a label, or would: its key under `labels`,
+  // else the `tabs` block.
+  std::map<std::string, stage::SourceSpot> labelsWritten;
+  stage::SourceSpot written;
+
+  stage::SourceSpot labelWritten(const std::string& label) const {
+    const auto at = labelsWritten.find(label);
+    return at == labelsWritten.end() ? written : at->second;
+  }
 };
 
 struct Deck {
@@ -75,7 +85,7 @@ struct Deck {
   int startScreenEnd = kStartScreenEnd;  // the start screen's stop frame
   std::vector<std::string> panels;
   std::vector<stage::Placement> clips;
-  std::vector<int> outOfReach;  // slides no control of the deck leads to
+  std::map<int, stage::SourceSpot> outOfReach;  // slides no control of the deck leads to, where it names them
 
   const Slide& slide(int k) const { return slides.at(static_cast<std::size_t>(k - 1)); }
   int lastFrame() const { return slides.back().end; }

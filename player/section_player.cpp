@@ -83,6 +83,8 @@ class Builder {
     for (const auto& slide : deck_.slides) symbol_.slides.push_back(slide.frames());
     if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_, lastContentSlide(symbol_)));
     symbol_.outOfReach = deck_.outOfReach;
+    for (const int tab : deck_.tabs.wired)
+      symbol_.tabLabelsWritten[tabName(tab)] = deck_.tabs.labelWritten(deck_.tabs.labels.at(tab));
     numberAlikeBoards(c_.table, symbol_);
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");

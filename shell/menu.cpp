@@ -157,7 +157,7 @@ class MenuBuilder {
   void draw(int frame, const art::Items& items) { art::append(menu_.art, art::onFrames(items, frame, frame)); }
 
   void place(int frame, const std::string& name, std::shared_ptr<const stage::Symbol> symbol, double x, double y) {
-    menu_.children.push_back({name, std::move(symbol), frame, frame, x, y, true});
+    menu_.children.push_back({name, std::move(symbol), frame, frame, x, y, true, {}});
   }
 
   // A button on one screen, armed by that screen's frame script; its click

@@ -37,6 +37,15 @@ std::optional<Event> eventByName(const std::string& name);
 
 struct Symbol;
 
+// Where a package file writes a thing, for checkers that name the line to
+// change (no behaviour hangs on it): line and column from 1, none for what
+// a builder made.
+struct SourceSpot {
+  int line = 0;
+  int column = 0;
+  bool known() const { return line > 0; }
+};
+
 // A child instance that lives while its holder's playhead is within
 // [from, to] (inclusive, frames from 1).
 struct Placement {
@@ -47,6 +56,7 @@ struct Placement {
   double x = 0;
   double y = 0;
   bool visible = true;
+  SourceSpot written;  // the package's entry that places it
 };
 
 // A sound carried on a clip's own timeline: it starts when the playhead enters
@@ -82,12 +92,13 @@ struct BoardMoves {
   bool empty() const { return drops.empty() && clicks.empty() && restarts.empty(); }
 };
 
-// One slide of a deck's timeline as a checker sees it: its frames and
-// whether its own frames speak a narration.
+// One slide of a deck's timeline as a checker sees it: its frames, whether
+// its own frames speak a narration, and the package's entry for it.
 struct SlideFrames {
   int entry = 1;
   int end = 1;
   bool narrated = false;
+  SourceSpot written;
 };
 
 struct Symbol {
@@ -104,11 +115,15 @@ struct Symbol {
   // A timeline that plays past its last frame starts again at frame 1; one
   // that does not wrap holds on its last frame instead (a deck's end).
   bool wraps = true;
-  // A deck's slides in order, for checkers (no behaviour hangs on them), and
-  // the slides, by position from 1, that its package names as beyond the
-  // reach of its controls.
+  // A deck's slides in order, for checkers (no behaviour hangs on them); the
+  // slides, by position from 1, that its package names as beyond the reach
+  // of its controls, each with where it names it; and for each tab, by name,
+  // where the package places the label the tab leads to (or would place it,
+  // where the deck's rule does).
   std::vector<SlideFrames> slides;
-  std::vector<int> outOfReach;
+  std::map<int, SourceSpot> outOfReach;
+  std::map<std::string, SourceSpot> tabLabelsWritten;
+  SourceSpot written;  // the package's entry for the class
   BoardMoves board;  // empty unless the class is a board a pupil plays
 
   std::optional<int> frameOfLabel(const std::string& label) const;

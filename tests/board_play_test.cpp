@@ -82,7 +82,10 @@ Board board(std::string children, std::string extra = {}, std::string itemFrames
 }
 
 TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
-  const std::string p = "Content/u_0_less_1_se_d.yaml: slide 1";
+  // The deck's file at the line and column of the entry that places the clip, on slide 1.
+  const auto p = [](int line, int column) {
+    return "Content/u_0_less_1_se_d.yaml:" + std::to_string(line) + ":" + std::to_string(column) + ": slide 1";
+  };
   const std::string b = "u_0_less_1_se_d.board.";
   const std::string reset = ", reset: {button: again, to: a1}";
   Board alike = board(marksInBoxes());
@@ -95,17 +98,17 @@ TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
       {"a mark that falls on the narration line once its item is dropped",
        board("      - {name: ans_1, symbol: Mark, x: 10, y: 455}\n"
              "      - {name: ans_2, symbol: Mark, x: 210, y: 260}\n"),
-       {p + ", board once every item is dropped on its target: " + b +
+       {p(20, 9) + ", board once every item is dropped on its target: " + b +
         "ans_1 covers the deck's \"Narration: the instruction\""}},
       {"a restart to a frame whose items and marks stand on from before", board(marksInBoxes() + kAgain, reset),
-       {p + ": u_0_less_1_se_d.board: after again the board does not stand as it was first set up: "
+       {p(10, 11) + ": u_0_less_1_se_d.board: after again the board does not stand as it was first set up: "
             "ans_1 shown at 10, 260 on frame 3 (first shown at 10, 260 on frame 1); "
             "ans_2 shown at 210, 260 on frame 3 (first shown at 210, 260 on frame 1); "
             "item_a hidden at 0, 220 on frame 1 (first shown at 0, 0 on frame 1); "
             "item_b hidden at 200, 220 on frame 1 (first shown at 200, 0 on frame 1)"}},
-      {"a card that reads as a box", alike, {p + ": " + b + "item_a reads \"1\" as the target " + b + "hit_1 does"}},
+      {"a card that reads as a box", alike, {p(22, 9) + ": " + b + "item_a reads \"1\" as the target " + b + "hit_1 does"}},
       {"one hit that shows its mark twice", twice,
-       {p + ": dropping " + b + "item_a on hit_1 shows \"a\" 2 times: one hit shows one mark"}},
+       {p(23, 9) + ": dropping " + b + "item_a on hit_1 shows \"a\" 2 times: one hit shows one mark"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,7 +150,10 @@ std::string quizDeck(const std::string& quiz, const std::string& quizChildren = 
 }
 
 TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {
-  const std::string p = "Content/u_0_less_1_se_q.yaml: slide 1: u_0_less_1_se_q.holder.";
+  const auto p = [](int line, int column) {
+    return "Content/u_0_less_1_se_q.yaml:" + std::to_string(line) + ":" + std::to_string(column) +
+           ": slide 1: u_0_less_1_se_q.holder.";
+  };
   const std::string strip = " the strip of u_0_less_1_se_q.holder.q.";
   const std::string apart = ": a verdict that several options share must stand apart from every option";
   const std::vector<PlayCase> cases = {
@@ -155,16 +161,16 @@ TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {
        {}, {}},
       {"a branch quiz whose segments mark the option taken", {}, {}},
       {"faces on the holder right above the first option, one showing at rest", {},
-       {p + "happy draws at rest where nothing stands by u_0_less_1_se_q.holder.q.b1: the look beside b2 tells the "
+       {p(16, 9) + "happy draws at rest where nothing stands by u_0_less_1_se_q.holder.q.b1: the look beside b2 tells the "
             "answer before a click",
-        p + "sad stands in" + strip + "b1" + apart}},
+        p(17, 9) + "sad stands in" + strip + "b1" + apart}},
       {"an option whose mark shows nothing when started", {},
-       {p + "q.b1, clicked on the quiz at rest, changes nothing on the screen but its own look: the option must "
+       {p(18, 9) + "q.b1, clicked on the quiz at rest, changes nothing on the screen but its own look: the option must "
             "answer, with a mark beside it or in the segment it leads to"}},
       {"the quiz's own faces of the generated look, under the options", {}, {}},
-      {"faces the package places, one beside the second option", {}, {p + "q.happy stands in" + strip + "b2" + apart}},
+      {"faces the package places, one beside the second option", {}, {p(22, 58) + "q.happy stands in" + strip + "b2" + apart}},
       {"a shared mark the package places right under the last option", {},
-       {p + "q.no stands in" + strip + "b3" + apart}},
+       {p(22, 16) + "q.no stands in" + strip + "b3" + apart}},
   };
   const std::string quizzes[] = {
       "{kind: ChoiceQuiz, variant: plain, options: {b1: sad_1, b2: go_1, b3: sad_1}, right: b2, sound: snd/go.mp3}",

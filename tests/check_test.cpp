@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedPackage, testing::ValuesIn(shipped::package
 
 // A button placed twice: in main, which has the label "there" its click
 // jumps its holder to, and in Other, which has not. The package reads (one
-// holder has the label); the walk meets the miss at every label it visits.
+// holder has the label); the walk meets the miss at every label it visits,
+// and tells it at the class that lacks the label.
 const char* kTwoHolders = R"(package: u_0_less_1_se_w
 main: main
 symbols:
@@ -64,31 +65,58 @@ TEST(PackageCheck, AFaultOfTheWalkIsNamedOnceWithItsFile) {
   std::ofstream(file) << kTwoHolders;
   EXPECT_EQ(headless::checkPackage({file, ORVESSA_APP_FOLDER}, true).problems,
             Lines{file.string() +
-                  ": a jump sends u_0_less_1_se_w.other to \"there\", a label or frame it does not have "
+                  ":11:3: a jump sends u_0_less_1_se_w.other to \"there\", a label or frame it does not have "
                   "(at label \"start\", clicking u_0_less_1_se_w.other.go; 2 times in the walk)"});
 }
 
-// An author's mistake in a copy of a shipped package, and the one report
-// the checker must give: the line and column of the entry to change, with
-// what is wrong.
+// An author's mistake in a copy of a shipped package, and what the checker
+// must tell: each report at the line and column of the entry to change.
+struct Told {
+  const char* at;    // "line:column"
+  const char* says;  // a part of the report after the place
+};
 struct Mistake {
-  const char* package;   // under units/
-  const char* was;       // a text of the file, changed once
+  const char* package;  // under units/
+  const char* was;      // a text of the file, changed once
   const char* becomes;
-  const char* at;        // "line:column"
-  const char* says;      // a part of the report after the place
+  std::vector<Told> told;  // among the reports
 };
 
+// Every report names the file, a line and a column.
+bool namesTheLine(const std::string& report, const std::string& file) {
+  std::size_t at = file.size();
+  if (report.rfind(file + ":", 0) != 0) return false;
+  for (int field = 0; field < 2; ++field) {
+    const std::size_t digits = report.find_first_not_of("0123456789", ++at);
+    if (digits == at || digits == std::string::npos || report[digits] != ':') return false;
+    at = digits;
+  }
+  return report.compare(at, 2, ": ") == 0;
+}
+
 TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
-  const Mistake mistakes[] = {
-      {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additonal: 6}", "19:60",
-       "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" and "
-       "\"additional\""},
+  const std::vector<Mistake> mistakes = {
+      {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additonal: 6}",
+       {{"19:60", "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" "
+                  "and \"additional\""}}},
+      // The label on slide 4, which holds nothing: the tab opens a blank
+      // slide, and slide 6 is reached by no click.
+      {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additional: 4}",
+       {{"19:49", "button_2 (\"More a\") opens slide 4, which carries no content"},
+        {"32:11", "slide 6 carries content that no click from the start screen reaches"}}},
+      // Two answers of slide 6 one over the other.
+      {"unit21/u_21_less_1_2_se_a", "x: 60, y: 180}", "x: 60, y: 100}",
+       {{"23:11", "slide 6: u_21_less_1_2_se_a.ans_2.btn_1 lies over the button u_21_less_1_2_se_a.ans_1.btn_1"}}},
+      // A face that the holder places beside an option.
+      {"unit10/u_10_less_1_2_se_a", "{name: happy, symbol: HappyFace, x: 400, y: -4}",
+       "{name: happy, symbol: HappyFace, x: 400, y: 130}",
+       {{"161:45", "slide 8: u_10_less_1_2_se_a.quiz_1.happy stands in the strip of u_10_less_1_2_se_a.quiz_1.q_1."
+                   "button_1"}}},
   };
   const fs::path folder = fs::path(ORVESSA_APP_FOLDER).parent_path() / "check_mistakes";
   fs::create_directories(folder);
   for (const auto& m : mistakes) {
-    SCOPED_TRACE(m.package);
+    SCOPED_TRACE(std::string(m.package) + ": " + m.becomes);
     std::ifstream in(fs::path(ORVESSA_UNITS) / (std::string(m.package) + ".yaml"));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto at = text.find(m.was);
@@ -97,9 +125,13 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
     const fs::path file = folder / fs::path(m.package).filename().replace_extension(".yaml");
     std::ofstream(file) << text;
     const auto problems = headless::checkPackage({file, ORVESSA_APP_FOLDER}, true).problems;
-    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
-    EXPECT_EQ(problems[0].rfind(file.string() + ":" + m.at + ": ", 0), 0u) << problems[0];
-    EXPECT_NE(problems[0].find(m.says), std::string::npos) << problems[0];
+    for (const auto& problem : problems) EXPECT_TRUE(namesTheLine(problem, file.string())) << problem;
+    for (const auto& told : m.told) {
+      const std::string place = file.string() + ":" + told.at + ": ";
+      EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+        return p.rfind(place, 0) == 0 && p.find(told.says) != std::string::npos;
+      })) << place << told.says << "\namong\n" << testing::PrintToString(problems);
+    }
   }
 }
 

@@ -118,7 +118,7 @@ class GeneratedDeck {
     for (std::size_t i = 0; i < panels.size(); ++i) {
       const auto& p = panels[i];
       main->children.push_back({p.name, kit::makePanel(table, {p.family, p.form, p.group, p.member}), 1, 1,
-                                16 + 64.0 * static_cast<double>(i), 548, true});
+                                16 + 64.0 * static_cast<double>(i), 548, true, {}});
     }
     stage::Package package;
     package.name = "deck";

@@ -98,20 +98,24 @@ struct LayoutCase {
 };
 
 TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
-  const std::string p = "Content/u_0_less_1_se_l.yaml: slide 1: u_0_less_1_se_l.";
+  // The deck's file at the line and column of the entry that places the clip a fault names first.
+  const auto p = [](int line, int column) {
+    return "Content/u_0_less_1_se_l.yaml:" + std::to_string(line) + ":" + std::to_string(column) +
+           ": slide 1: u_0_less_1_se_l.";
+  };
   const std::vector<LayoutCase> cases = {
       {"cards apart (and the panels opened over them)", card("card_1", 40, 60) + card("card_2", 40, 200), {}},
       {"a card over its neighbour's button",
        card("card_1", 40, 60) + card("card_2", 40, 150),
-       {p + "card_1.go takes clicks but u_0_less_1_se_l.card_2 covers it",
-        p + "card_2 lies over the button u_0_less_1_se_l.card_1.go",
-        p + "card_1.go: the text \"Turn 1\" lies under u_0_less_1_se_l.card_2",
-        p + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
+       {p(17, 16) + "card_1.go takes clicks but u_0_less_1_se_l.card_2 covers it",
+        p(11, 11) + "card_2 lies over the button u_0_less_1_se_l.card_1.go",
+        p(17, 16) + "card_1.go: the text \"Turn 1\" lies under u_0_less_1_se_l.card_2",
+        p(11, 11) + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
       {"a card over the narration line", card("card_1", 40, 420),
-       {p + "card_1 covers the deck's \"Narration: the instruction\""}},
-      {"a card off the screen", card("card_1", 700, 60), {p + "card_1 runs off the screen"}},
+       {p(10, 11) + "card_1 covers the deck's \"Narration: the instruction\""}},
+      {"a card off the screen", card("card_1", 700, 60), {p(10, 11) + "card_1 runs off the screen"}},
       {"a text too long for its box", "        - {name: note, symbol: Note, slide: 1, x: 40, y: 60}\n",
-       {p + "note: the text \"unbreakablewordthatisfartoolong\" does not fit its box of 60 x 20, even in the "
+       {p(10, 11) + "note: the text \"unbreakablewordthatisfartoolong\" does not fit its box of 60 x 20, even in the "
             "smallest type"}},
   };
   for (const auto& c : cases) {

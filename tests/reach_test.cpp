@@ -81,15 +81,19 @@ TEST(Reach, TheProblemsNameTheFileAndTheKeysThatDecide) {
   std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1]}", "      out_of_reach: [2]\n", "");
   EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
             (std::vector<std::string>{
-                "Content/u_0_less_1_se_r.yaml: slides 4 and 5 carry content that no click from the start screen "
-                "reaches: place a tab label on them (tabs.labels of the deck), or, where no control of the deck can "
-                "lead there, name them in out_of_reach",
-                "Content/u_0_less_1_se_r.yaml: slide 2 is named in out_of_reach, yet a click from the start screen "
-                "reaches it: take it out of out_of_reach"}));
+                "Content/u_0_less_1_se_r.yaml:17:11: slide 4 carries content that no click from the start screen "
+                "reaches: place a tab label on it (tabs.labels of the deck), or, where no control of the deck can "
+                "lead there, name it in out_of_reach",
+                "Content/u_0_less_1_se_r.yaml:18:11: slide 5 carries content that no click from the start screen "
+                "reaches: place a tab label on it (tabs.labels of the deck), or, where no control of the deck can "
+                "lead there, name it in out_of_reach",
+                "Content/u_0_less_1_se_r.yaml:10:22: slide 2 is named in out_of_reach, yet a click from the start "
+                "screen reaches it: take it out of out_of_reach"}));
   std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1], labels: {number: 6}}", "", "");
   EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
-            (std::vector<std::string>{"Content/u_0_less_1_se_r.yaml: button_1 (\"Section r\") opens slide 6, which carries no "
-                                      "content: place its label on a slide of its part that does (tabs.labels of the deck)"}));
+            (std::vector<std::string>{"Content/u_0_less_1_se_r.yaml:9:35: button_1 (\"Section r\") opens slide 6, which "
+                                      "carries no content: place its label on a slide of its part that does (tabs.labels "
+                                      "of the deck)"}));
 }
 
 // Two sections, r and s. Slide 1 shows both activity tabs and belongs to r;
@@ -113,8 +117,8 @@ TEST(Reach, ReportsATabThatOpensASlideOfAnotherSectionThanItsCaptionNames) {
   const SectionCase cases[] = {
       {"-1 +3", {}, {}},
       {"", {"button_3"},
-       {"Content/u_0_less_1_se_r_s.yaml: button_3 (\"Section s\") opens slide 2, a slide of section r: place its label "
-        "on a slide of section s (tabs.labels of the deck)"}},
+       {"Content/u_0_less_1_se_r_s.yaml:9:38: button_3 (\"Section s\") opens slide 2, a slide of section r: place its "
+        "label on a slide of section s (tabs.labels of the deck)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slideTwoTabs);

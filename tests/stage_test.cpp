@@ -92,7 +92,7 @@ TEST(Timeline, ALabelPastTheLastFrameIsAMiss) {
     far->frameCount = 2;
     far->labels = {{"far", 5}};
     far->scripts[1] = {act::stop()};
-    context.symbol.children.push_back({"far", far});
+    context.symbol.children.push_back({"far", far, 1, 1, 0, 0, true, {}});
     context.symbol.handlers["to_far"] = {act::gotoAndStop(Target::child("far"), std::string("far"))};
   });
   Fixture run("package: demo\nmain: main\nsymbols:\n  main: {test_far: {}}\n", registry);

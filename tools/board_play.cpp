@@ -180,7 +180,7 @@ class Player {
  public:
   explicit Player(const BoardPlay& play) : play_(play), stage_(play.session.stage()) {}
 
-  std::vector<std::string> play() {
+  std::vector<Fault> play() {
     settle();
     const Instance* board = stage_.find(play_.board);
     if (!board) return {};
@@ -200,9 +200,11 @@ class Player {
     for (const auto& button : moves.restarts) {
       if (!click(button)) continue;
       play_.read("after " + button + " starts the board again");
-      if (const Instance* again = stage_.find(play_.board)) compare(first, snapshot(*again), button);
+      if (const Instance* again = stage_.find(play_.board)) compare(*again, first, snapshot(*again), button);
     }
-    return {faults_.begin(), faults_.end()};
+    std::vector<Fault> out;
+    for (const auto& [what, at] : faults_) out.push_back({what, at});
+    return out;
   }
 
  private:
@@ -213,22 +215,22 @@ class Player {
   // clip that draws at rest where another option's draws nothing tells the
   // answer.
   void checkRest(Instance& board, const std::vector<stage::QuizOption>& options) {
-    std::vector<std::string> drawing;  // per option, the path of a mark of it that draws, or ""
+    std::vector<const Instance*> drawing;  // per option, a mark of it that draws, or null
     for (const auto& option : options) {
-      std::string draws;
+      const Instance* draws = nullptr;
       for (const auto& mark : option.marks) {
         const Instance* clip = markOf(board, mark);
-        if (shown(clip) && !pictureOf(*clip).empty()) draws = clip->path();
+        if (shown(clip) && !pictureOf(*clip).empty()) draws = clip;
       }
       drawing.push_back(draws);
     }
-    const auto bare = std::find(drawing.begin(), drawing.end(), std::string());
+    const auto bare = std::find(drawing.begin(), drawing.end(), nullptr);
     if (bare == drawing.end()) return;
     const std::string& other = options[static_cast<std::size_t>(bare - drawing.begin())].button;
     for (std::size_t k = 0; k < options.size(); ++k)
-      if (!drawing[k].empty())
-        note(drawing[k] + " draws at rest where nothing stands by " + play_.board + "." + other + ": the look beside " +
-             options[k].button + " tells the answer before a click");
+      if (drawing[k])
+        note(*drawing[k], drawing[k]->path() + " draws at rest where nothing stands by " + play_.board + "." + other +
+                              ": the look beside " + options[k].button + " tells the answer before a click");
   }
 
   // Every option answers its click: clicked on the quiz as the pupil first
@@ -258,8 +260,8 @@ class Player {
       session->click(*clip);
       headless::settle(stage, play_.board, tick);
       if (stage.top() && pictureOf(*stage.top(), clip) == was)
-        note(clip->path() + ", clicked on the quiz at rest, changes nothing on the screen but its own look: "
-             "the option must answer, with a mark beside it or in the segment it leads to");
+        note(*clip, clip->path() + ", clicked on the quiz at rest, changes nothing on the screen but its own look: "
+                    "the option must answer, with a mark beside it or in the segment it leads to");
       checkVerdicts(stage, moves.verdicts, strips);
     }
   }
@@ -276,8 +278,8 @@ class Player {
       const stage::Rect box = drawnBox(*clip);
       const auto in = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return standsIn(box, s); });
       if (in != strips.end())
-        note(clip->path() + " stands in the strip of " + in->option +
-             ": a verdict that several options share must stand apart from every option");
+        note(*clip, clip->path() + " stands in the strip of " + in->option +
+                        ": a verdict that several options share must stand apart from every option");
     }
   }
   void ticks(int n) {
@@ -287,15 +289,15 @@ class Player {
   // Items and targets never read alike: a card "1" over a box "1" it does
   // not belong on misleads, over the box it belongs on gives the key away.
   void checkCaptions(const Drops& drops) {
-    std::map<std::string, std::string> itemTexts, targetTexts;  // text -> the first clip showing it
+    std::map<std::string, const Instance*> itemTexts, targetTexts;  // text -> the first clip showing it
     for (const auto& [item, target] : drops) {
       for (const auto& [name, into] : {std::pair{item, &itemTexts}, std::pair{target, &targetTexts}})
         if (const Instance* clip = child(name); shown(clip))
-          for (const auto& text : textsOf(*clip)) into->try_emplace(text, clip->path());
+          for (const auto& text : textsOf(*clip)) into->try_emplace(text, clip);
     }
     for (const auto& [text, item] : itemTexts)
       if (const auto target = targetTexts.find(text); target != targetTexts.end())
-        note(item + " reads " + quoted(text) + " as the target " + target->second + " does");
+        note(*item, item->path() + " reads " + quoted(text) + " as the target " + target->second->path() + " does");
   }
 
   // A point of the item where the pointer takes it, if any.
@@ -312,14 +314,14 @@ class Player {
   bool drag(Instance& item, std::pair<double, double> to) {
     const auto at = grip(item);
     if (!at) {
-      note(item.path() + " cannot be picked up: something covers it");
+      note(item, item.path() + " cannot be picked up: something covers it");
       return false;
     }
     stage_.pointerMove(at->first, at->second);
     stage_.pointerDown();
     if (stage_.dragged() != &item) {
       stage_.pointerUp();
-      note("pressing " + item.path() + " does not pick it up");
+      note(item, "pressing " + item.path() + " does not pick it up");
       return false;
     }
     const stage::Rect from = stage_.bounds(item);
@@ -365,7 +367,7 @@ class Player {
       if (!drag(*clip, placeOver(*clip, onto, drops))) return;
       ticks(1);
       if (clip->attached() && (clip->x() != x || clip->y() != y))
-        note(clip->path() + " dropped on " + other->second + ", not its target, stays where it was dropped");
+        note(*clip, clip->path() + " dropped on " + other->second + ", not its target, stays where it was dropped");
       return;
     }
   }
@@ -387,8 +389,8 @@ class Player {
       if (const auto at = brought.find(text); at != brought.end()) brought.erase(at);
     for (const auto& text : std::set<std::string>(brought.begin(), brought.end()))
       if (brought.count(text) > 1)
-        note("dropping " + clip->path() + " on " + target + " shows " + quoted(text) + " " +
-             std::to_string(brought.count(text)) + " times: one hit shows one mark");
+        note(*clip, "dropping " + clip->path() + " on " + target + " shows " + quoted(text) + " " +
+                        std::to_string(brought.count(text)) + " times: one hit shows one mark");
   }
 
   bool click(const std::string& button) {
@@ -399,20 +401,21 @@ class Player {
     return true;
   }
 
-  void compare(const Snapshot& first, const Snapshot& now, const std::string& button) {
+  void compare(const Instance& board, const Snapshot& first, const Snapshot& now, const std::string& button) {
     const auto diff = differences(first, now);
     if (diff.empty()) return;
     std::string line = play_.board + ": after " + button + " the board does not stand as it was first set up: ";
     for (std::size_t i = 0; i < std::min(diff.size(), kToldDifferences); ++i) line += (i ? "; " : "") + diff[i];
     if (diff.size() > kToldDifferences) line += "; and " + std::to_string(diff.size() - kToldDifferences) + " more";
-    note(line);
+    note(board, line);
   }
 
-  void note(std::string fault) { faults_.insert(std::move(fault)); }
+  // A fault is told once, with the placement of the clip it first named.
+  void note(const Instance& clip, std::string what) { faults_.try_emplace(std::move(what), writtenAt(clip)); }
 
   const BoardPlay& play_;
   stage::Stage& stage_;
-  std::set<std::string> faults_;
+  std::map<std::string, stage::SourceSpot> faults_;
 };
 
 void collectBoards(const Instance& clip, std::vector<std::string>& out) {
@@ -423,7 +426,7 @@ void collectBoards(const Instance& clip, std::vector<std::string>& out) {
 
 }  // namespace
 
-std::vector<std::string> playBoard(const BoardPlay& play) { return Player(play).play(); }
+std::vector<Fault> playBoard(const BoardPlay& play) { return Player(play).play(); }
 
 std::vector<std::string> boardsUnder(const stage::Instance& root) {
   std::vector<std::string> out;

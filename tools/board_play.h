@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/fault.h"
 #include "tools/headless.h"
 
 namespace headless {
@@ -27,9 +28,9 @@ struct BoardPlay {
   std::function<std::shared_ptr<Session>()> afresh;
 };
 
-// Plays the board; returns its faults, one line each, naming the board's
-// clips by their paths.
-std::vector<std::string> playBoard(const BoardPlay& play);
+// Plays the board; returns its faults, naming the board's clips by their
+// paths, each with the placement of the clip it is about.
+std::vector<Fault> playBoard(const BoardPlay& play);
 
 // The boards that stand shown on the stage under `root`, holder before
 // children: clips whose class has moves a pupil makes.

@@ -1,6 +1,7 @@
 #include "tools/layout.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "art/looks.h"
@@ -47,7 +48,7 @@ class Reader {
  public:
   Reader(const stage::Stage& stage, const stage::Instance* deck) : stage_(stage), deck_(deck) {}
 
-  std::vector<std::string> faults() {
+  std::vector<Fault> faults() {
     if (const auto* top = stage_.top()) collect(*top, 0, 0, nullptr);
     for (const auto& d : drawn_)
       if (d.item->shape == stage::Shape::Text) checkText(d);
@@ -58,7 +59,9 @@ class Reader {
           checkReach(*clip);
         }
     if (deck_) checkContent();
-    return {found_.begin(), found_.end()};
+    std::vector<Fault> out;
+    for (const auto& [what, at] : found_) out.push_back({what, at});
+    return out;
   }
 
  private:
@@ -83,10 +86,10 @@ class Reader {
 
   void checkText(const Drawn& d) {
     if (!d.fits)
-      note(d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " + size(d.item->box) +
-           ", even in the smallest type");
+      note(*d.owner, d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " +
+                         size(d.item->box) + ", even in the smallest type");
     else if (!contains(kScreen, d.box))
-      note(d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen");
+      note(*d.owner, d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen");
   }
 
   // A clip that takes clicks must be hit by the pointer somewhere on the
@@ -94,12 +97,12 @@ class Reader {
   // it cannot be clicked.
   void checkReach(const stage::Instance& clip) {
     const stage::Rect all = stage_.bounds(clip);
-    if (all.empty()) return note(clip.path() + " takes clicks but shows nothing to click");
+    if (all.empty()) return note(clip, clip.path() + " takes clicks but shows nothing to click");
     const stage::Rect on = overlap(all, kScreen);
-    if (on.w <= 0 || on.h <= 0) return note(clip.path() + " takes clicks but stands off the screen");
+    if (on.w <= 0 || on.h <= 0) return note(clip, clip.path() + " takes clicks but stands off the screen");
     if (probe(on, [&](double x, double y) { return reaches(clip, x, y); })) return;
     const auto* over = stage_.clipAt(on.x + on.w / 2, on.y + on.h / 2);
-    note(clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
+    note(clip, clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
   }
 
   // A point where an opened panel of the deck lies over the clip counts as
@@ -134,9 +137,9 @@ class Reader {
       const Drawn& d = drawn_[i];
       if (!d.content || !d.opaque()) continue;
       const std::string who = d.owner->path();
-      if (!contains(kPackageArea, d.box)) note(who + " runs off the screen");
+      if (!contains(kPackageArea, d.box)) note(*d.owner, who + " runs off the screen");
       for (const auto& part : parts)
-        if (covers(d.box, part.box)) note(who + " covers the deck's " + part.name);
+        if (covers(d.box, part.box)) note(*d.owner, who + " covers the deck's " + part.name);
       for (const std::size_t j : drawnOver(i)) checkPair(d, drawn_[j]);
     }
   }
@@ -147,11 +150,11 @@ class Reader {
   // mark over a card's corner) are faults; a look wholly within another is not.
   void checkPair(const Drawn& under, const Drawn& over) {
     if (under.item->shape == stage::Shape::Text)
-      note(under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
+      note(*under.owner, under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
     if (clickable_.count(under.owner) && !within(*over.owner, *under.owner))
-      note(over.owner->path() + " lies over the button " + under.owner->path());
+      note(*over.owner, over.owner->path() + " lies over the button " + under.owner->path());
     if (over.owner != under.owner && !contains(under.box, over.box) && !contains(over.box, under.box))
-      note(over.owner->path() + " lies across the edge of " + under.owner->path());
+      note(*over.owner, over.owner->path() + " lies across the edge of " + under.owner->path());
   }
 
   static bool within(const stage::Instance& clip, const stage::Instance& holder) {
@@ -191,14 +194,15 @@ class Reader {
   static std::string size(const stage::Rect& r) {
     return std::to_string(static_cast<int>(r.w)) + " x " + std::to_string(static_cast<int>(r.h));
   }
-  void note(std::string fault) { found_.insert(std::move(fault)); }
+  // A fault is told once, with the placement of the clip it first named.
+  void note(const stage::Instance& clip, std::string what) { found_.try_emplace(std::move(what), writtenAt(clip)); }
 
   const stage::Stage& stage_;
   const stage::Instance* deck_;
   std::vector<Drawn> drawn_;
   std::set<const stage::Instance*> clickable_;
   std::vector<std::vector<std::size_t>> cells_;
-  std::set<std::string> found_;
+  std::map<std::string, stage::SourceSpot> found_;
 };
 
 }  // namespace
@@ -226,7 +230,7 @@ std::optional<std::pair<double, double>> probe(const stage::Rect& area,
   return std::nullopt;
 }
 
-std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck) {
+std::vector<Fault> layoutFaults(const stage::Stage& stage, const stage::Instance* deck) {
   return Reader(stage, deck).faults();
 }
 

@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "stage/stage.h"
+#include "tools/fault.h"
 
 namespace headless {
 
-// One line per fault, naming the clips by their paths; `deck` is the main
-// timeline of a section deck shown at the top of the stage, or null.
-std::vector<std::string> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);
+// One fault each, naming the clips by their paths, with the placement to
+// change (of the clip that stands wrong, or that lies over another); `deck`
+// is the main timeline of a section deck shown at the top of the stage, or
+// null.
+std::vector<Fault> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);
 
 // Whether two boxes share area; overlaps of less than a unit each way are
 // edges that touch.

@@ -14,6 +14,7 @@
 #include "player/tabs.h"
 #include "stage/stage.h"
 #include "tools/board_play.h"
+#include "tools/fault.h"
 #include "tools/headless.h"
 #include "tools/layout.h"
 #include "tools/walk.h"
@@ -119,9 +120,9 @@ class Walker {
 
   const std::set<int>& reached() const { return reached_; }
   const std::map<std::string, TabOpening>& tabsOpened() const { return tabsOpened_; }
-  std::vector<std::string> layout() const {
-    std::vector<std::string> out;
-    for (const auto& [fault, line] : layout_) out.push_back(line);
+  std::vector<Fault> layout() const {
+    std::vector<Fault> out;
+    for (const auto& [key, fault] : layout_) out.push_back(fault);
     return out;
   }
   int states() const { return states_; }
@@ -183,10 +184,11 @@ class Walker {
     const auto* top = run.session.stage().top();
     for (const auto& fault : layoutFaults(run.session.stage(), top)) noteFault(run, fault, state);
   }
-  void noteFault(Run& run, const std::string& fault, const std::string& state) {
+  void noteFault(Run& run, const Fault& fault, const std::string& state) {
     const int k = slideAt(deck_, run.session.stage().top()->frame());
     const std::string where = k ? "slide " + std::to_string(k) : "the start screen";
-    layout_.try_emplace(where + ": " + fault, where + (state.empty() ? "" : ", " + state) + ": " + fault);
+    layout_.try_emplace(where + ": " + fault.what,
+                        Fault{where + (state.empty() ? "" : ", " + state) + ": " + fault.what, fault.at});
   }
 
   // The boards of a slide's content that the walk has not played yet: each
@@ -256,40 +258,37 @@ class Walker {
   const std::vector<std::string> letters_;  // the package's section letters
   std::set<int> reached_;
   std::map<std::string, TabOpening> tabsOpened_;  // by the tab's name: the first slide its click opened
-  std::map<std::string, std::string> layout_;  // a fault with its slide -> the line told
+  std::map<std::string, Fault> layout_;  // a fault with its slide -> the fault told
   std::set<std::string> played_;
   int states_ = 0;
   bool cut_ = false;
 };
 
-// "slide 3", "slides 4 and 5", "slides 2, 6 and 7".
-std::string slideList(const std::vector<int>& slides) {
-  std::string out = slides.size() == 1 ? "slide " : "slides ";
-  for (std::size_t i = 0; i < slides.size(); ++i)
-    out += (i == 0 ? "" : i + 1 == slides.size() ? " and " : ", ") + std::to_string(slides[i]);
-  return out;
+// What the author sees, with the keys of the deck that decide, at the slide's
+// row of the table.
+Fault unreachedProblem(const stage::SlideFrames& slide, int k) {
+  return {"slide " + std::to_string(k) +
+              " carries content that no click from the start screen reaches: place a tab label on it (tabs.labels "
+              "of the deck), or, where no control of the deck can lead there, name it in out_of_reach",
+          slide.written};
 }
 
-// What the author sees, with the keys of the deck that decide.
-std::string unreachedProblem(const std::vector<int>& slides) {
-  const bool one = slides.size() == 1;
-  const std::string them = one ? "it" : "them";
-  return slideList(slides) + (one ? " carries" : " carry") +
-         " content that no click from the start screen reaches: place a tab label on " + them +
-         " (tabs.labels of the deck), or, where no control of the deck can lead there, name " + them +
-         " in out_of_reach";
+Fault namedProblem(int k, const stage::SourceSpot& named) {
+  return {"slide " + std::to_string(k) +
+              " is named in out_of_reach, yet a click from the start screen reaches it: take it out of out_of_reach",
+          named};
 }
 
-std::string namedProblem(const std::vector<int>& slides) {
-  const bool one = slides.size() == 1;
-  const std::string them = one ? "it" : "them";
-  return slideList(slides) + (one ? " is" : " are") + " named in out_of_reach, yet a click from the start screen reaches " +
-         them + ": take " + them + " out of out_of_reach";
+// Where the package places the label the tab leads to, or would.
+stage::SourceSpot labelWritten(const stage::Symbol& deck, const std::string& tab) {
+  const auto at = deck.tabLabelsWritten.find(tab);
+  return at == deck.tabLabelsWritten.end() ? deck.written : at->second;
 }
 
-std::string blankTabProblem(const std::string& tab, const TabOpening& opening) {
-  return tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) +
-         ", which carries no content: place its label on a slide of its part that does (tabs.labels of the deck)";
+Fault blankTabProblem(const stage::Symbol& deck, const std::string& tab, const TabOpening& opening) {
+  return {tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) +
+              ", which carries no content: place its label on a slide of its part that does (tabs.labels of the deck)",
+          labelWritten(deck, tab)};
 }
 
 // A tab whose caption names one section and whose click opens a slide of another.
@@ -298,10 +297,11 @@ bool opensAnotherSection(const TabOpening& opening) {
   return !named.empty() && !opening.section.empty() && named != opening.section;
 }
 
-std::string otherSectionProblem(const std::string& tab, const TabOpening& opening) {
-  return tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) + ", a slide of section " +
-         opening.section + ": place its label on a slide of section " + player::look::sectionOfCaption(opening.caption) +
-         " (tabs.labels of the deck)";
+Fault otherSectionProblem(const stage::Symbol& deck, const std::string& tab, const TabOpening& opening) {
+  return {tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) + ", a slide of section " +
+              opening.section + ": place its label on a slide of section " +
+              player::look::sectionOfCaption(opening.caption) + " (tabs.labels of the deck)",
+          labelWritten(deck, tab)};
 }
 
 }  // namespace
@@ -321,26 +321,28 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
   result.cut = walker.cut();
   const auto& named = deck.outOfReach;
   for (const int k : result.content)
-    if (!walker.reached().count(k) && !std::count(named.begin(), named.end(), k)) result.unreached.push_back(k);
-  for (const int k : named)
+    if (!walker.reached().count(k) && !named.count(k)) result.unreached.push_back(k);
+  for (const auto& [k, at] : named)
     if (walker.reached().count(k)) result.namedButReached.push_back(k);
 
-  if (!result.unreached.empty()) result.problems.push_back(file + ": " + unreachedProblem(result.unreached));
-  if (!result.namedButReached.empty()) result.problems.push_back(file + ": " + namedProblem(result.namedButReached));
+  const auto report = [&](const Fault& fault) { result.problems.push_back(told(file, fault)); };
+  for (const int k : result.unreached) report(unreachedProblem(deck.slides[static_cast<std::size_t>(k - 1)], k));
+  for (const int k : result.namedButReached) report(namedProblem(k, named.at(k)));
   for (const auto& [tab, opening] : walker.tabsOpened()) {
     if (!std::binary_search(result.content.begin(), result.content.end(), opening.slide)) {
       result.blankTabs.push_back(tab);
-      result.problems.push_back(file + ": " + blankTabProblem(tab, opening));
+      report(blankTabProblem(deck, tab, opening));
     }
     if (opensAnotherSection(opening)) {
       result.otherSectionTabs.push_back(tab);
-      result.problems.push_back(file + ": " + otherSectionProblem(tab, opening));
+      report(otherSectionProblem(deck, tab, opening));
     }
   }
-  for (const auto& fault : walker.layout()) result.problems.push_back(file + ": " + fault);
+  for (const auto& fault : walker.layout()) report(fault);
   if (result.cut)
-    result.problems.push_back(file + ": the reach walk stopped after " + std::to_string(result.states) +
-                              " states, so the slides it did not reach may yet be reachable");
+    report({"the reach walk stopped after " + std::to_string(result.states) +
+                " states, so the slides it did not reach may yet be reachable",
+            deck.written});
   return result;
 }
 

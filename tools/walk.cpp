@@ -6,6 +6,7 @@
 
 #include "packages/packages.h"
 #include "stage/stage.h"
+#include "tools/fault.h"
 #include "tools/headless.h"
 #include "tools/layout.h"
 
@@ -24,15 +25,19 @@ void collectClickable(const stage::Instance& clip, std::vector<std::weak_ptr<sta
 }
 
 // A jump to a label or frame that its clip does not have: "TICK miss PATH
-// FRAME" in the trace, in plain words.
-std::optional<std::string> missedJump(const std::string& line) {
+// FRAME" in the trace, in plain words, and the clip's path.
+struct MissedJump {
+  std::string what;
+  std::string clip;
+};
+std::optional<MissedJump> missedJump(const std::string& line) {
   const std::size_t at = line.find(" miss ");
   if (at == std::string::npos) return std::nullopt;
   const std::string rest = line.substr(at + 6);
   const std::size_t split = rest.ends_with('"') ? rest.rfind(" \"") : rest.rfind(' ');
-  if (split == std::string::npos) return "a jump misses: " + rest;
-  return "a jump sends " + rest.substr(0, split) + " to " + rest.substr(split + 1) +
-         ", a label or frame it does not have";
+  if (split == std::string::npos) return MissedJump{"a jump misses: " + rest, {}};
+  const std::string clip = rest.substr(0, split);
+  return MissedJump{"a jump sends " + clip + " to " + rest.substr(split + 1) + ", a label or frame it does not have", clip};
 }
 
 // The faults of the walk, each once, with where the walk first met it and
@@ -40,34 +45,40 @@ std::optional<std::string> missedJump(const std::string& line) {
 class Faults {
  public:
   // Reads the trace since the last call. A package that a slot inside it
-  // fails to load is that other package's fault, checked on its own.
-  void harvest(std::ostringstream& trace, const std::string& where) {
+  // fails to load is that other package's fault, checked on its own. A
+  // missed jump is told at the class of the clip that lacks its label.
+  void harvest(std::ostringstream& trace, const std::string& where, const stage::Stage& stage) {
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);)
-      if (const auto what = missedJump(line)) note(*what, where);
+      if (const auto miss = missedJump(line)) {
+        const stage::Instance* clip = stage.find(miss->clip);
+        if (!clip) clip = stage.top();
+        note({miss->what, clip ? clip->symbol().written : stage::SourceSpot{}}, where);
+      }
     trace.str("");
   }
-  void note(const std::string& what, const std::string& where) {
-    auto known = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.what == what; });
-    if (known == faults_.end()) faults_.push_back({what, where, 1});
+  void note(const Fault& fault, const std::string& where) {
+    auto known = std::find_if(faults_.begin(), faults_.end(), [&](const Met& m) { return m.fault.what == fault.what; });
+    if (known == faults_.end()) faults_.push_back({fault, where, 1});
     else ++known->times;
   }
 
   std::vector<std::string> problems(const std::string& file) const {
     std::vector<std::string> out;
-    for (const auto& f : faults_)
-      out.push_back(file + ": " + f.what + " (" + f.where +
-                    (f.times > 1 ? "; " + std::to_string(f.times) + " times in the walk" : "") + ")");
+    for (const auto& m : faults_)
+      out.push_back(told(file, {m.fault.what + " (" + m.where +
+                                    (m.times > 1 ? "; " + std::to_string(m.times) + " times in the walk" : "") + ")",
+                                m.fault.at}));
     return out;
   }
 
  private:
-  struct Fault {
-    std::string what;
-    std::string where;
+  struct Met {
+    Fault fault;
+    std::string where;  // where the walk first met it
     int times;
   };
-  std::vector<Fault> faults_;
+  std::vector<Met> faults_;
 };
 
 }  // namespace
@@ -98,7 +109,7 @@ WalkResult walkPackage(const Course& course, std::shared_ptr<const stage::Packag
     const std::string at = "at label \"" + label + "\"";
     stage.gotoFrame(*root, label, true);
     for (int i = 0; i < kSettleTicks; ++i) stage.tick();
-    faults.harvest(trace, at);
+    faults.harvest(trace, at, stage);
     layout(at);
     ++result.labels;
     for (const auto& weak : clickableClips(*root)) {
@@ -107,7 +118,7 @@ WalkResult walkPackage(const Course& course, std::shared_ptr<const stage::Packag
       session.click(*clip);
       for (int i = 0; i < 3; ++i) stage.tick();
       ++result.clicks;
-      faults.harvest(trace, at + ", clicking " + clip->path());
+      faults.harvest(trace, at + ", clicking " + clip->path(), stage);
       layout(at + ", clicking " + clip->path());
       stage.gotoFrame(*root, label, true);
     }

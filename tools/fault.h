@@ -1,0 +1,24 @@
+#pragma once
+// What the walks tell an author: a fault with the entry of the package file
+// to change for it, told as "file:line:column: what".
+#include <string>
+
+#include "stage/instance.h"
+#include "stage/symbol.h"
+
+namespace headless {
+
+struct Fault {
+  std::string what;
+  stage::SourceSpot at;  // the entry to change
+};
+
+// The entry that places the clip: its own placement where the package
+// writes it, else that of the nearest holder it writes (a kit clip's
+// generated button is moved with its clip), else the package's top class.
+stage::SourceSpot writtenAt(const stage::Instance& clip);
+
+// "file:line:column: what", or "file: what" where no entry is known.
+std::string told(const std::string& file, const Fault& fault);
+
+}  // namespace headless
