@@ -2,28 +2,57 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "kit/generated_looks.h"
 #include "player/slide_content.h"
 
 namespace player {
 
 namespace {
 
+// A caption that alike boards number: a word of two letters or more, alone
+// ("Show") or with a number ("Show 2"), and maybe a letter ("Word 2a").
+// Single letters, bare numbers and signs name what belongs to one board.
+struct Counted {
+  std::string word;
+  int number = 0;  // 0 for the word alone
+  std::string letter;
+  std::string text() const { return number == 0 ? word : word + " " + std::to_string(number) + letter; }
+};
+
+bool isWord(const std::string& text) {
+  return text.size() >= 2 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+// A number as a look writes it: no leading zero, a few digits.
+bool isNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 4 && text.front() != '0' &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::optional<Counted> counted(const std::string& text) {
+  const auto space = text.find(' ');
+  Counted out;
+  out.word = text.substr(0, space);
+  if (!isWord(out.word)) return {};
+  if (space == std::string::npos) return out;
+  std::string number = text.substr(space + 1);
+  if (!number.empty() && std::islower(static_cast<unsigned char>(number.back()))) {
+    out.letter = number.back();
+    number.pop_back();
+  }
+  if (!isNumber(number)) return {};
+  out.number = std::stoi(number);
+  return out;
+}
+
 // A board a pupil plays: a clip whose own code answers clicks.
 bool isBoard(const stage::Symbol& symbol) { return !symbol.handlers.empty(); }
-
-// A caption as a lone board's look reads it: one word of letters ("Show",
-// "Answer"), neither numbered nor a sign ("?").
-bool isWordAlone(const stage::ArtItem& item) {
-  const std::string& text = item.text;
-  return item.shape == stage::Shape::Text && !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
-}
 
 // What a board draws on any frame, with its children, in its own coordinates.
 stage::Rect extent(const stage::Symbol& symbol) {
@@ -38,35 +67,48 @@ stage::Rect extent(const stage::Symbol& symbol) {
   return out;
 }
 
-// Every caption the board and its children read, each class's once, in order.
-void collectCaptions(const stage::Symbol& symbol, std::vector<std::string>& out) {
-  std::set<std::string> own;
+// Calls `each` with every text that the class and its children draw.
+template <typename Each>
+void forEachText(const stage::Symbol& symbol, const Each& each) {
   for (const auto& item : symbol.art)
-    if (item.shape == stage::Shape::Text) own.insert(item.text);
-  out.insert(out.end(), own.begin(), own.end());
-  for (const auto& child : symbol.children) collectCaptions(*child.symbol, out);
+    if (item.shape == stage::Shape::Text) each(item.text);
+  for (const auto& child : symbol.children) forEachText(*child.symbol, each);
 }
 
-bool readsAnyWordAlone(const stage::Symbol& symbol) {
-  return std::any_of(symbol.art.begin(), symbol.art.end(), isWordAlone) ||
-         std::any_of(symbol.children.begin(), symbol.children.end(),
-                     [](const stage::Placement& p) { return readsAnyWordAlone(*p.symbol); });
-}
+// Places among their holders' children, from the deck's.
+using Path = std::vector<std::size_t>;
 
-// A board on a slide: the placements that lead to it from the deck, by
-// their places among their holders' children, where it stands on the
-// stage, and what it reads.
+// A board on a slide: where it stands on the stage and the counted
+// captions it reads, each once.
 struct Board {
-  std::vector<std::size_t> path;
+  Path path;
   stage::Rect box;
-  std::vector<std::string> reading;  // its captions, sorted
-  bool numberable = false;  // a caption of it reads a word alone
+  std::vector<Counted> captions;
+
+  std::set<std::string> words() const {
+    std::set<std::string> out;
+    for (const auto& caption : captions) out.insert(caption.word);
+    return out;
+  }
+  bool readsWordOf(const Board& other) const {
+    const auto mine = words();
+    return std::any_of(other.captions.begin(), other.captions.end(),
+                       [&](const Counted& c) { return mine.count(c.word) != 0; });
+  }
 };
+
+std::vector<Counted> countedCaptions(const stage::Symbol& symbol) {
+  std::set<std::string> texts;
+  forEachText(symbol, [&](const std::string& text) { texts.insert(text); });
+  std::vector<Counted> out;
+  for (const auto& text : texts)
+    if (auto caption = counted(text)) out.push_back(std::move(*caption));
+  return out;
+}
 
 // The boards within a placement: the clip itself where it is one, else
 // those among its children (a holder that stands the cards on a box).
-void findBoards(const stage::Placement& placed, double x, double y, std::vector<std::size_t>& path,
-                std::vector<Board>& out) {
+void findBoards(const stage::Placement& placed, double x, double y, Path& path, std::vector<Board>& out) {
   const stage::Symbol& symbol = *placed.symbol;
   x += placed.x;
   y += placed.y;
@@ -81,20 +123,20 @@ void findBoards(const stage::Placement& placed, double x, double y, std::vector<
   stage::Rect box = extent(symbol);
   box.x += x;
   box.y += y;
-  std::vector<std::string> reading;
-  collectCaptions(symbol, reading);
-  std::sort(reading.begin(), reading.end());
-  out.push_back({path, box, reading, readsAnyWordAlone(symbol)});
+  out.push_back({path, box, countedCaptions(symbol)});
+}
+
+bool standsOn(const stage::Placement& placed, const stage::SlideFrames& slide) {
+  return isSlideContent(placed) && placed.from <= slide.end && placed.to >= slide.entry;
 }
 
 std::vector<Board> boardsOn(const stage::Symbol& deck, const stage::SlideFrames& slide) {
   std::vector<Board> out;
-  std::vector<std::size_t> path;
+  Path path;
   for (std::size_t i = 0; i < deck.children.size(); ++i) {
-    const stage::Placement& placed = deck.children[i];
-    if (!isSlideContent(placed) || placed.from > slide.end || placed.to < slide.entry) continue;
+    if (!standsOn(deck.children[i], slide)) continue;
     path = {i};
-    findBoards(placed, 0, 0, path, out);
+    findBoards(deck.children[i], 0, 0, path, out);
   }
   return out;
 }
@@ -103,6 +145,7 @@ std::vector<Board> boardsOn(const stage::Symbol& deck, const stage::SlideFrames&
 // edge lies within half a board's height of the row's first; each row left
 // to right.
 void sortByPlace(std::vector<Board>& boards) {
+  if (boards.empty()) return;
   std::sort(boards.begin(), boards.end(), [](const Board& a, const Board& b) { return a.box.y < b.box.y; });
   double tolerance = boards.front().box.h;
   for (const auto& b : boards) tolerance = std::min(tolerance, b.box.h);
@@ -115,48 +158,112 @@ void sortByPlace(std::vector<Board>& boards) {
   }
 }
 
-// A board's place among the alike boards of its slide, from 0.
-struct Place {
-  int index = 0;
-  int count = 1;
+// The boards of a slide that read a word in common, directly or through
+// others of the group (A and B read "Show", B and C "Answer").
+std::vector<std::vector<Board>> alikeGroups(std::vector<Board> boards) {
+  std::vector<std::vector<Board>> groups;
+  for (auto& board : boards) {
+    std::vector<Board> joined{std::move(board)};
+    const auto alike = std::partition(groups.begin(), groups.end(), [&](const std::vector<Board>& group) {
+      return std::none_of(group.begin(), group.end(), [&](const Board& b) { return b.readsWordOf(joined.front()); });
+    });
+    for (auto group = alike; group != groups.end(); ++group)
+      joined.insert(joined.end(), std::make_move_iterator(group->begin()), std::make_move_iterator(group->end()));
+    groups.erase(alike, groups.end());
+    groups.push_back(std::move(joined));
+  }
+  return groups;
+}
+
+// The captions of a board that read otherwise on a slide, each with what it
+// reads there.
+using Renaming = std::map<std::string, std::string>;
+// The renaming of each board within a placement of the deck, by its path
+// from that placement.
+using Numbers = std::map<Path, Renaming>;
+
+// Each board of a group in reading order takes the numbers after those of
+// the boards before it: as many as its largest, one where it reads words
+// alone.
+void numberGroup(std::vector<Board>& group, std::map<Path, Renaming>& out) {
+  sortByPlace(group);
+  std::map<std::string, int> readers;  // the boards that read each word
+  for (const auto& board : group)
+    for (const auto& word : board.words()) ++readers[word];
+  int offset = 0;
+  for (const auto& board : group) {
+    int size = 1;
+    Renaming renaming;
+    for (Counted caption : board.captions) {
+      const std::string was = caption.text();
+      size = std::max(size, caption.number);
+      if (caption.number != 0) caption.number += offset;
+      else if (readers[caption.word] > 1) caption.number = offset + 1;
+      if (caption.text() != was) renaming[was] = caption.text();
+    }
+    if (!renaming.empty()) out[board.path] = std::move(renaming);
+    offset += size;
+  }
+}
+
+// The renaming of each board of a slide, by its path from the deck.
+std::map<Path, Renaming> renamingsOn(const stage::Symbol& deck, const stage::SlideFrames& slide) {
+  std::map<Path, Renaming> out;
+  for (auto& group : alikeGroups(boardsOn(deck, slide)))
+    if (group.size() > 1) numberGroup(group, out);
+  return out;
+}
+
+// Slides in a row, from `first`, on which a placement of the deck reads alike.
+struct Run {
+  std::size_t first = 0;
+  Numbers numbers;
 };
 
-// The place of each board that shares its captions with others on its
-// slide, by path. A board that stands on several slides keeps its place on
-// the first that numbers it.
-std::map<std::vector<std::size_t>, Place> placesOf(const stage::Symbol& deck) {
-  std::map<std::vector<std::size_t>, Place> out;
-  for (const auto& slide : deck.slides) {
-    std::map<std::vector<std::string>, std::vector<Board>> alike;
-    for (auto& board : boardsOn(deck, slide)) alike[board.reading].push_back(std::move(board));
-    for (auto& [reading, boards] : alike) {
-      if (boards.size() < 2 || !boards.front().numberable) continue;
-      sortByPlace(boards);
-      const auto count = static_cast<int>(boards.size());
-      for (int k = 0; k < count; ++k) out.emplace(boards[static_cast<std::size_t>(k)].path, Place{k, count});
+// The runs of each placement of the deck over the slides it stands on, by
+// its index among the deck's children.
+std::map<std::size_t, std::vector<Run>> runsOf(const stage::Symbol& deck) {
+  std::map<std::size_t, std::vector<Run>> out;
+  for (std::size_t k = 0; k < deck.slides.size(); ++k) {
+    std::map<std::size_t, Numbers> byPlacement;
+    for (auto& [path, renaming] : renamingsOn(deck, deck.slides[k]))
+      byPlacement[path.front()][Path(path.begin() + 1, path.end())] = std::move(renaming);
+    for (std::size_t i = 0; i < deck.children.size(); ++i) {
+      if (!standsOn(deck.children[i], deck.slides[k])) continue;
+      auto& runs = out[i];
+      Numbers& numbers = byPlacement[i];
+      if (runs.empty() || runs.back().numbers != numbers) runs.push_back({k, std::move(numbers)});
     }
   }
   return out;
+}
+
+bool readsAny(const stage::Symbol& symbol, const Renaming& renaming) {
+  bool reads = false;
+  forEachText(symbol, [&](const std::string& text) { reads = reads || renaming.count(text) != 0; });
+  return reads;
 }
 
 class Numbering {
  public:
   explicit Numbering(format::SymbolTable& table) : table_(table) {}
 
-  // Numbers the captions of the board at `path` by its place.
-  void number(stage::Symbol& deck, const std::vector<std::size_t>& path, const Place& place) {
-    stage::Placement* placed = &deck.children[path.front()];
-    for (std::size_t k = 1; k < path.size(); ++k) placed = &own(*placed).children[path[k]];
-    number(*placed, place);
+  // Renames the captions of the board at `path` from `placed`.
+  void number(stage::Placement& placed, const Path& path, const Renaming& renaming) {
+    stage::Placement* board = &placed;
+    for (const std::size_t k : path) board = &own(*board).children[k];
+    rename(*board, renaming);
   }
 
  private:
-  void number(stage::Placement& placed, const Place& place) {
-    if (!readsAnyWordAlone(*placed.symbol)) return;
+  void rename(stage::Placement& placed, const Renaming& renaming) {
+    if (!readsAny(*placed.symbol, renaming)) return;
     stage::Symbol& symbol = own(placed);
-    for (auto& item : symbol.art)
-      if (isWordAlone(item)) item.text = kit::numberedCaption(item.text, place.index, place.count);
-    for (auto& child : symbol.children) number(child, place);
+    for (auto& item : symbol.art) {
+      const auto found = item.shape == stage::Shape::Text ? renaming.find(item.text) : renaming.end();
+      if (found != renaming.end()) item.text = found->second;
+    }
+    for (auto& child : symbol.children) rename(child, renaming);
   }
 
   // The class a placement shows, its own to change: the class itself where
@@ -180,6 +287,50 @@ class Numbering {
   format::SymbolTable& table_;
 };
 
+// A placement of the deck that reads otherwise on some of its slides stands
+// once for each run, the first from its own first frame, the last to its
+// own last; each run's boards are numbered as the run's slides read them.
+void splitAndNumber(format::SymbolTable& table, stage::Symbol& deck) {
+  const auto runs = runsOf(deck);
+  std::vector<stage::Placement> children;
+  std::vector<std::pair<std::size_t, const Numbers*>> numbered;  // by the index among `children`
+  for (std::size_t i = 0; i < deck.children.size(); ++i) {
+    const auto found = runs.find(i);
+    if (found == runs.end()) {
+      children.push_back(deck.children[i]);
+      continue;
+    }
+    const std::vector<Run>& parts = found->second;
+    for (std::size_t r = 0; r < parts.size(); ++r) {
+      stage::Placement part = deck.children[i];
+      if (r > 0) part.from = deck.slides[parts[r].first].entry;
+      if (r + 1 < parts.size()) part.to = deck.slides[parts[r + 1].first].entry - 1;
+      if (!parts[r].numbers.empty()) numbered.emplace_back(children.size(), &parts[r].numbers);
+      children.push_back(std::move(part));
+    }
+  }
+  deck.children = std::move(children);
+  Numbering numbering(table);
+  for (const auto& [index, numbers] : numbered)
+    for (const auto& [path, renaming] : *numbers) numbering.number(deck.children[index], path, renaming);
+}
+
+std::vector<const stage::Placement*> placementsAt(const stage::Symbol& deck, const Path& path) {
+  std::vector<const stage::Placement*> out;
+  const stage::Symbol* holder = &deck;
+  for (const std::size_t k : path) {
+    out.push_back(&holder->children[k]);
+    holder = out.back()->symbol.get();
+  }
+  return out;
+}
+
+std::string nameAt(const stage::Symbol& deck, const Path& path) {
+  std::string out;
+  for (const auto* placed : placementsAt(deck, path)) out += (out.empty() ? "" : ".") + placed->name;
+  return out;
+}
+
 }  // namespace
 
 void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck) {
@@ -187,9 +338,25 @@ void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck) {
     // A class inside itself is refused once every check has run; its
     // placements have no end to walk.
     if (table.classInsideItself()) return;
-    Numbering numbering(table);
-    for (const auto& [path, place] : placesOf(deck)) numbering.number(deck, path, place);
+    splitAndNumber(table, deck);
   });
+}
+
+std::vector<CaptionClash> captionClashes(const stage::Symbol& deck) {
+  std::vector<CaptionClash> out;
+  for (std::size_t k = 0; k < deck.slides.size(); ++k) {
+    std::vector<Board> boards = boardsOn(deck, deck.slides[k]);
+    sortByPlace(boards);
+    std::map<std::string, const Board*> firstReader;
+    for (const auto& board : boards)
+      for (const auto& caption : board.captions) {
+        const auto [first, isFirst] = firstReader.emplace(caption.text(), &board);
+        if (isFirst) continue;
+        out.push_back({static_cast<int>(k) + 1, caption.text(), nameAt(deck, board.path),
+                       nameAt(deck, first->second->path), placementsAt(deck, board.path)});
+      }
+  }
+  return out;
 }
 
 }  // namespace player

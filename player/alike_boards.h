@@ -2,13 +2,17 @@
 // Alike boards of one slide read by their place. A kit clip knows only its
 // own buttons, so a clip with one reads the word alone ("Show" revealing
 // "Answer"), and so does a board that the package draws with placeholder
-// art ("Open" on a card reading "Card"). Where two or more boards stand on
-// one slide and read the same captions, the pupil could not tell which
-// answer belongs to which question: each board's captions that read a word
-// alone take the board's number in reading order, rows from the top, each
-// left to right ("Show 1", "Answer 1", "Show 2", "Answer 2"). A board alone
-// on its slide keeps the word alone, and captions that are numbered already
-// (a board of several buttons) stay as they are.
+// art ("Open" on a card reading "Card"); a clip of several numbers its own
+// ("Show 1", "Show 2"). Where boards of one slide read a caption of the same
+// word, the pupil could not tell which answer belongs to which question:
+// such boards, and those alike with them through another word, are
+// numbered in reading order, rows from the top, each left to right. Each
+// takes a block of numbers as large as its own largest ("Show 1", "Show 2"
+// of a board after a lone one read "Show 2", "Show 3"); its words alone
+// take the block's first where another board reads the word too.
+#include <string>
+#include <vector>
+
 #include "format/symbols.h"
 #include "stage/symbol.h"
 
@@ -16,7 +20,22 @@ namespace player {
 
 // Numbers the alike boards on each slide of `deck` once every class of the
 // package is complete. A class that stands in several places is copied for
-// the place that is numbered; one that stands once changes itself.
+// each place that is numbered; one that stands once changes itself. A board
+// numbered differently on the slides it stands on stands once for each run
+// of slides that number it alike.
 void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck);
+
+// Two boards of one slide that read the same counted caption.
+struct CaptionClash {
+  int slide = 0;                // by position from 1
+  std::string caption;          // the caption both read
+  std::string board, other;     // their paths from the deck, names joined by "."; `board` the later in reading order
+  std::vector<const stage::Placement*> placements;  // from the deck's child down to `board`'s placement
+};
+
+// The boards of each slide of a built deck that read a counted caption
+// ("Show", "Answer 2", "Word 2a") that a board before them in reading order
+// reads too, on any frame; each against the first that reads it.
+std::vector<CaptionClash> captionClashes(const stage::Symbol& deck);
 
 }  // namespace player

@@ -804,11 +804,10 @@ std::string captionAt(const stage::Symbol& holder, const std::string& path) {
 }
 
 // Slide 1 holds three one-button reveals, listed out of reading order and
-// two of them of one class; slide 2 a lone one beside a board of two
+// two of them of one class; slide 2 one (`lone`) above a board of two
 // buttons. Alike boards read by their place, rows from the top (`second`
 // stands a little higher than `first`, in its row) and each left to right;
-// a lone board reads the word alone, and a board of several keeps its own
-// numbers.
+// a board of several takes as many numbers as it has buttons.
 TEST(DeckBoards, AlikeBoardsOfASlideReadByTheirPlace) {
   const std::string deck = R"(template: B2
 replay: s1
@@ -830,8 +829,8 @@ slides:
   const stage::Symbol& main = *run.clip("u_0_less_1_se_a").package()->main;
   const std::pair<const char*, const char*> captions[] = {
       {"first.b", "Show 1"},  {"first.ans_1", "Answer 1"}, {"second.b", "Show 2"}, {"second.ans_1", "Answer 2"},
-      {"third.b", "Show 3"},  {"third.ans_1", "Answer 3"}, {"lone.b", "Show"},     {"lone.ans_1", "Answer"},
-      {"pair.b1", "Show 1"},  {"pair.ans_2", "Answer 2"}};
+      {"third.b", "Show 3"},  {"third.ans_1", "Answer 3"}, {"lone.b", "Show 1"},   {"lone.ans_1", "Answer 1"},
+      {"pair.b1", "Show 2"},  {"pair.ans_2", "Answer 3"}};
   for (const auto& [path, caption] : captions) EXPECT_EQ(captionAt(main, path), caption) << path;
 
   // Each place's copy still plays its own answer.
