@@ -202,7 +202,7 @@ stage::Placement placed(const std::string& name, std::shared_ptr<const stage::Sy
 // no slide.
 TEST(CaptionClashes, NameTheSlideTheCaptionAndBothBoards) {
   stage::Symbol deck;
-  deck.slides = {{10, 19, false}, {20, 29, false}};
+  deck.slides = {{10, 19, false, {}}, {20, 29, false, {}}};
   auto mark = drawing("Mark", {"Answer 2"});
   mark->art.front().from = 2;
   auto below = board("Below", {"Show 3"});

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/reach.h"
@@ -127,6 +129,44 @@ TEST(Reach, ReportsATabThatOpensASlideOfAnotherSectionThanItsCaptionNames) {
     EXPECT_EQ(result.otherSectionTabs, c.otherSectionTabs);
     EXPECT_EQ(result.problems, c.problems);
   }
+}
+
+// Two boards of slide 2 that read "Show": the package reader numbers such
+// boards apart, so this deck is built by hand. The report stands at the
+// later board's placement.
+TEST(Reach, TwoBoardsOfASlideReadingOneCaptionAreToldAtTheLaterBoardsPlacement) {
+  auto board = std::make_shared<stage::Symbol>();
+  board->name = "Board";
+  stage::ArtItem caption;
+  caption.shape = stage::Shape::Text;
+  caption.box = {0, 0, 100, 30};
+  caption.text = "Show";
+  board->art = {caption};
+  board->handlers["go"] = {};
+  auto deck = std::make_shared<stage::Symbol>();
+  deck->name = "main";
+  deck->frameCount = 20;
+  deck->wraps = false;
+  deck->slides = {{8, 15, true, {10, 11}}, {16, 20, false, {11, 11}}};
+  deck->written = {4, 3};
+  for (const auto& [name, y, line] : {std::tuple{"first", 100.0, 12}, std::tuple{"second", 300.0, 13}}) {
+    stage::Placement p;
+    p.name = name;
+    p.symbol = board;
+    p.from = 16;
+    p.to = 20;
+    p.x = 100;
+    p.y = y;
+    p.written = {line, 11};
+    deck->children.push_back(p);
+  }
+  auto package = std::make_shared<stage::Package>();
+  package->name = "u_0_less_1_se_h";
+  package->symbols = {{"main", deck}, {"Board", board}};
+  package->main = deck;
+  EXPECT_EQ(headless::reachPackage(headless::Course(ORVESSA_APP_FOLDER), package, "hand.yaml").problems,
+            std::vector<std::string>{"hand.yaml:13:11: slide 2: u_0_less_1_se_h.second reads \"Show\" as "
+                                     "u_0_less_1_se_h.first does: the boards of one slide read apart"});
 }
 
 TEST(Reach, APackageWithoutSlidesIsNoDeckAndAMissingOneIsAProblem) {

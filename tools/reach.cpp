@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "packages/packages.h"
+#include "player/alike_boards.h"
 #include "player/look.h"
 #include "player/section_player.h"
 #include "player/slide_content.h"
@@ -304,6 +305,19 @@ Fault otherSectionProblem(const stage::Symbol& deck, const std::string& tab, con
           labelWritten(deck, tab)};
 }
 
+// Two boards of one slide that read one caption of the generated look: the
+// pupil could not tell which answer is whose. Told at the later board's
+// placement.
+Fault clashProblem(const stage::Package& package, const player::CaptionClash& clash) {
+  stage::SourceSpot at = package.main->written;
+  for (const auto* placed : clash.placements)
+    if (placed->written.known()) at = placed->written;
+  return {"slide " + std::to_string(clash.slide) + ": " + package.name + "." + clash.board + " reads " +
+              quoted(clash.caption) + " as " + package.name + "." + clash.other +
+              " does: the boards of one slide read apart",
+          at};
+}
+
 }  // namespace
 
 ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
@@ -339,6 +353,7 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
     }
   }
   for (const auto& fault : walker.layout()) report(fault);
+  for (const auto& clash : player::captionClashes(deck)) report(clashProblem(*package, clash));
   if (result.cut)
     report({"the reach walk stopped after " + std::to_string(result.states) +
                 " states, so the slides it did not reach may yet be reachable",

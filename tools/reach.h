@@ -4,7 +4,8 @@
 // the clicks lead to, and tells which slides that carry content (a narration
 // of the deck's own, or a clip placed on the slide) no click reaches, which
 // tabs open a slide without content, and which open a slide of another
-// section than the one their caption names.
+// section than the one their caption names; and which boards of one slide
+// read one caption of the generated look.
 #include <filesystem>
 #include <memory>
 #include <string>
