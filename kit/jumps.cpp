@@ -147,7 +147,10 @@ void buildSelfJump(Clip& clip) {
     entries = {p};
   }
   stage::Symbol& symbol = clip.symbol();
-  if (holds) symbol.scripts[1].push_back(act::stop());  // rests on frame 1 until something starts it
+  if (holds) {  // rests on frame 1 until something starts it
+    symbol.scripts[1].push_back(act::stop());
+    symbol.restsUntilStarted = true;
+  }
   std::vector<std::string> buttons;
   for (const auto& entry : entries) {
     if (p.has("jumps")) entry.allowOnly({"btn", "armed", "from", "holds"});

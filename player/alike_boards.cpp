@@ -97,9 +97,21 @@ struct Board {
   }
 };
 
+// The texts a board can bring to the screen: all that it and its children
+// draw, or, for one that rests until something starts it, what stands on its
+// rest frame.
+template <typename Each>
+void forEachTextShown(const stage::Symbol& board, const Each& each) {
+  if (!board.restsUntilStarted) return forEachText(board, each);
+  for (const auto& item : board.art)
+    if (item.shape == stage::Shape::Text && item.from <= 1) each(item.text);
+  for (const auto& child : board.children)
+    if (child.from <= 1) forEachText(*child.symbol, each);
+}
+
 std::vector<Counted> countedCaptions(const stage::Symbol& symbol) {
   std::set<std::string> texts;
-  forEachText(symbol, [&](const std::string& text) { texts.insert(text); });
+  forEachTextShown(symbol, [&](const std::string& text) { texts.insert(text); });
   std::vector<Counted> out;
   for (const auto& text : texts)
     if (auto caption = counted(text)) out.push_back(std::move(*caption));

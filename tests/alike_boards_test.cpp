@@ -159,6 +159,36 @@ TEST(AlikeBoards, ABoardNumberedOtherwiseOnItsSlidesStandsOnceForEach) {
   EXPECT_EQ(deck.clip(kRoot + ".span.ans_1").frame(), 1);
 }
 
+// A map spot that rests until something starts it shows no button at rest:
+// the reveal beside it is the only board a pupil sees read "Show", and keeps
+// the word alone.
+TEST(AlikeBoards, ABoardThatRestsUntilStartedCountsWhatItShowsAtRest) {
+  auto deck = run(R"(package: u_0_less_1_se_a
+main: main
+symbols:
+  main:
+    deck:
+      template: B2
+      replay: s1
+      tabs: {wired: [1]}
+      clips:
+        - {name: reveal, symbol: Plain, slide: 1, x: 40, y: 60}
+        - {name: spot, symbol: Spot, slide: 1, x: 400, y: 60}
+      slides:
+        - {rpn: "--+", say: {at: 1, role: "the instruction"}}
+        - {rpn: "-+-"}
+  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
+  Spot:
+    frames: 17
+    labels: {a2: 17}
+    kit: {kind: SelfJump, variant: stop, btn: go, armed: 15, holds: a2}
+)");
+  deck("click " + kRoot + ".start\ntick 3\nclick " + kRoot + ".reveal.b\ntick 3");
+  EXPECT_EQ(shown(deck.clip(kRoot + ".reveal")), (Lines{"Answer", "Show"}));
+  EXPECT_EQ(shown(deck.clip(kRoot + ".spot")), Lines{});
+  EXPECT_TRUE(player::captionClashes(deck.clip(kRoot).symbol()).empty());
+}
+
 // ---- the check ----------------------------------------------------------------
 
 // A clip that draws these texts one under another.

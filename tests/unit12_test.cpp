@@ -367,30 +367,27 @@ TEST(Unit12LessonsSevenAndEightFG, APlaceNamedCutsEverySoundAndOpeningM1ClosesM2
   EXPECT_EQ(s.clip("sea_beach_36").frame(), 1) << "nothing of the section starts a SelfJump";
 }
 
-// Slides 3 to 7 show the place's reveal beside its map spot, whose buttons
-// both read "Show" alone: by their place the reveal reads "Show 1" and the
-// spot "Show 2" (on its button, which stands from its arming frame on); the
-// reveal's answer and picture, which no other board reads, keep their words.
-TEST(Unit12LessonsSevenAndEightFG, TheRevealAndTheMapSpotOfEachQuestionReadByTheirPlace) {
+// Slides 3 to 7 show the place's reveal beside its map spot, a SelfJump
+// that rests until something starts it and shows no button at rest: the
+// reveal is the only board a pupil sees read "Show", and keeps the word
+// alone, as its answer and picture do.
+TEST(Unit12LessonsSevenAndEightFG, TheRevealBesideARestingMapSpotReadsShowAlone) {
   Section s("u_12_less_7_8_se_f_g");
-  const std::tuple<int, std::string, std::string, std::string, std::string> slides[] = {
-      {3, "Symbol14_31", "button_3", "sea_beach_36", "button_4"},
-      {4, "Symbol15_38", "button_5", "sundarban_43", "button_1"},
-      {5, "Symbol16copy3_45", "button_6", "tea_garden_50", "button_2"},
-      {6, "Symbol17_52", "button_7", "mango_3_57", "button_3"},
-      {7, "Symbol18copy4_59", "button_1", "history_site_63", "button_2"}};
+  const std::tuple<int, std::string, std::string, std::string> slides[] = {{3, "Symbol14_31", "button_3", "sea_beach_36"},
+                                                                           {4, "Symbol15_38", "button_5", "sundarban_43"},
+                                                                           {5, "Symbol16copy3_45", "button_6", "tea_garden_50"},
+                                                                           {6, "Symbol17_52", "button_7", "mango_3_57"},
+                                                                           {7, "Symbol18copy4_59", "button_1", "history_site_63"}};
   s("click @.start\ntick 3");
-  for (const auto& [slide, reveal, button, spot, spotButton] : slides) {
+  for (const auto& [slide, reveal, button, spot] : slides) {
     SCOPED_TRACE(reveal);
     s.jump("s" + std::to_string(slide));
     s("tick 2");
     const std::string n = std::to_string(slide - 2);
-    EXPECT_EQ(captions(s.clip(reveal + "." + button)), Lines{"Show 1"});
-    const auto* spotButtonPlaced = s.clip(spot).symbol().placement(spotButton);  // from its arming frame on
-    ASSERT_TRUE(spotButtonPlaced);
-    EXPECT_EQ(captions(stage::Instance(spotButtonPlaced->symbol, spotButton)), Lines{"Show 2"});
+    EXPECT_EQ(captions(s.clip(reveal + "." + button)), Lines{"Show"});
     EXPECT_EQ(captions(s.clip(reveal + ".ans_" + n)), Lines{"Answer"});
     EXPECT_EQ(captions(s.clip(reveal + ".pic_" + n)), Lines{"Picture"});
+    EXPECT_TRUE(s.clip(spot).children().empty()) << "the spot shows no button at rest";
   }
 }
 
