@@ -283,7 +283,7 @@ Fault namedProblem(int k, const stage::SourceSpot& named) {
 // Where the package places the label the tab leads to, or would.
 stage::SourceSpot labelWritten(const stage::Symbol& deck, const std::string& tab) {
   const auto at = deck.tabLabelsWritten.find(tab);
-  return at == deck.tabLabelsWritten.end() ? deck.written : at->second;
+  return at == deck.tabLabelsWritten.end() ? stage::SourceSpot{} : at->second;
 }
 
 Fault blankTabProblem(const stage::Symbol& deck, const std::string& tab, const TabOpening& opening) {
@@ -309,7 +309,7 @@ Fault otherSectionProblem(const stage::Symbol& deck, const std::string& tab, con
 // pupil could not tell which answer is whose. Told at the later board's
 // placement.
 Fault clashProblem(const stage::Package& package, const player::CaptionClash& clash) {
-  stage::SourceSpot at = package.main->written;
+  stage::SourceSpot at;
   for (const auto* placed : clash.placements)
     if (placed->written.known()) at = placed->written;
   return {"slide " + std::to_string(clash.slide) + ": " + package.name + "." + clash.board + " reads " +
@@ -339,7 +339,11 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
   for (const auto& [k, at] : named)
     if (walker.reached().count(k)) result.namedButReached.push_back(k);
 
-  const auto report = [&](const Fault& fault) { result.problems.push_back(told(file, fault)); };
+  // What a builder made, not the package file, is told at the deck's class.
+  const auto report = [&](Fault fault) {
+    if (!fault.at.known()) fault.at = deck.written;
+    result.problems.push_back(told(file, fault));
+  };
   for (const int k : result.unreached) report(unreachedProblem(deck.slides[static_cast<std::size_t>(k - 1)], k));
   for (const int k : result.namedButReached) report(namedProblem(k, named.at(k)));
   for (const auto& [tab, opening] : walker.tabsOpened()) {
@@ -357,7 +361,7 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
   if (result.cut)
     report({"the reach walk stopped after " + std::to_string(result.states) +
                 " states, so the slides it did not reach may yet be reachable",
-            deck.written});
+            {}});
   return result;
 }
 
