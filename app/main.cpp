@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   const auto options = parse(argc, argv, exit);
   if (!options) return exit;
 
-  const auto read = packages::readerFor(options->app)("Content/" + options->package);
+  const auto read = packages::readerFor(options->app)(packages::requestFor(options->app, options->package));
   if (!read.package) {
     std::cerr << "orvessa: cannot open package \"" << options->package << "\": " << read.error << '\n';
     return 1;

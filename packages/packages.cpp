@@ -1,12 +1,15 @@
 #include "packages/packages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "glossary/builders.h"
 #include "kit/builders.h"
 #include "player/builders.h"
 #include "shell/builders.h"
+#include "stage/log.h"
 #include "stage/paths.h"
 
 namespace packages {
@@ -48,6 +51,49 @@ stage::PackageReader readerFor(std::filesystem::path appFolder) {
     if (auto problem = stage::pathProblem(request)) return {nullptr, request + ": refused: " + *problem};
     return readCourseFile(appFolder / (request + kExtension));
   };
+}
+
+namespace {
+std::string withoutBlanks(std::string name) {
+  std::erase(name, ' ');
+  return name;
+}
+
+bool isPlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && !stage::pathProblem("Content/" + name);
+}
+
+// The stems of the package files in `content` that differ from `name` only
+// by blanks, by name.
+std::vector<std::string> blankVariants(const std::filesystem::path& content, const std::string& name) {
+  std::vector<std::string> stems;
+  std::error_code unreadable;  // no folder: no variant
+  for (const auto& entry : std::filesystem::directory_iterator(content, unreadable)) {
+    const auto& file = entry.path();
+    if (entry.is_regular_file() && file.extension() == kExtension &&
+        withoutBlanks(file.stem().string()) == withoutBlanks(name))
+      stems.push_back(file.stem().string());
+  }
+  std::sort(stems.begin(), stems.end());
+  return stems;
+}
+}  // namespace
+
+std::string requestFor(const std::filesystem::path& appFolder, const std::string& name) {
+  const std::string exact = "Content/" + name;
+  if (!isPlainName(name) || std::filesystem::exists(appFolder / (exact + kExtension))) return exact;
+  const auto variants = blankVariants(appFolder / "Content", name);
+  if (variants.size() == 1) {
+    stage::log::info("package \"" + name + "\": opening Content/" + variants.front() + kExtension +
+                     ", whose name differs from it only by blanks");
+    return "Content/" + variants.front();
+  }
+  if (!variants.empty()) {
+    std::string files;
+    for (const auto& stem : variants) files += "\n  Content/" + stem + kExtension;
+    stage::log::error("package \"" + name + "\": several files differ from that name only by blanks; name one:" + files);
+  }
+  return exact;
 }
 
 }  // namespace packages

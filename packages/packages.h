@@ -24,4 +24,11 @@ stage::LoadResult readCourseFile(const std::filesystem::path& file);
 // reads it as a course file. A request that would leave the folder is refused.
 stage::PackageReader readerFor(std::filesystem::path appFolder);
 
+// The request ("Content/<stem>") for a package that a person names on a
+// command line: Content/<name>.yaml when it is there, else the one file of
+// Content/ whose name differs from `name` only by blanks (the course requests
+// two sections with a blank that their own names lack). A name with a `/`,
+// or one the reader refuses, is kept as given: the lookup stays in Content/.
+std::string requestFor(const std::filesystem::path& appFolder, const std::string& name);
+
 }  // namespace packages

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
 )
 if [ "${1:-}" != "run" ]; then
-  packages+=(git libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth lame)
+  packages+=(git libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth lame python3)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -149,6 +149,19 @@ TEST_F(AppRun, AMissingPackageOrNoDisplayIsOneClearLineAndAFailure) {
   EXPECT_EQ(unknown.exit, 2);
 }
 
+// The course requests two sections by names with a blank their keys lack;
+// either name opens the file (here it is read, then no display is found).
+TEST_F(AppRun, ANameThatDiffersOnlyByBlanksOpensTheFile) {
+  fs::create_directories(dir / "app" / "Content");
+  fs::copy_file(fs::path(ORVESSA_APP_FIXTURE) / "Content" / "app_demo.yaml", dir / "app" / "Content" / "app_ demo.yaml");
+  const Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                        "-v --app " + quoted((dir / "app").string()) + " --package app_demo");
+  EXPECT_NE(r.exit, 0);
+  const std::string err = joined(r.err);
+  EXPECT_NE(err.find("opening Content/app_ demo.yaml"), std::string::npos) << err;
+  EXPECT_NE(err.find("no display"), std::string::npos) << err;
+}
+
 // In a window (--windowed: the package's full-screen request is not
 // followed): the looks of a button under the pointer, the hand cursor, a
 // click that plays an MP3 to its end, and every kind of art where it belongs.

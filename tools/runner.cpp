@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "packages/packages.h"
 #include "stage/log.h"
 #include "tools/headless.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   headless::Session session(app, std::cout);
-  const bool opened = file.empty() ? session.openRequest("Content/" + package) : session.openFile(file);
+  const bool opened = file.empty() ? session.openRequest(packages::requestFor(app, package)) : session.openFile(file);
   if (!opened) return 1;
   bool ok;
   if (script == "-") {
