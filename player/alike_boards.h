@@ -9,7 +9,9 @@
 // numbered in reading order, rows from the top, each left to right. Each
 // takes a block of numbers as large as its own largest ("Show 1", "Show 2"
 // of a board after a lone one read "Show 2", "Show 3"); its words alone
-// take the block's first where another board reads the word too.
+// take the block's first where another board reads the word too. A board
+// counts what it can draw on any frame; one that rests until something
+// starts it, what it shows at rest.
 #include <string>
 #include <vector>
 
