@@ -52,6 +52,11 @@ void Node::fail(const std::string& reason) const {
   throw Error(*file_, at.line, at.column, field_, reason);
 }
 
+void Node::failKey(const std::string& key, const std::string& reason) const {
+  const auto at = keySpot(key);
+  throw Error(*file_, at.line, at.column, field_.empty() ? key : field_ + "." + key, reason);
+}
+
 void Node::expect(bool ok, const char* what) const {
   if (!ok) fail(std::string("expected ") + what);
 }
@@ -143,8 +148,8 @@ Node Node::need(const std::string& key) const {
 }
 
 void Node::allowOnly(std::initializer_list<std::string_view> allowed) const {
-  for (const auto& [key, value] : entries())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) value.fail("unknown key");
+  for (const auto& entry : entries())
+    if (std::find(allowed.begin(), allowed.end(), entry.first) == allowed.end()) failKey(entry.first, "unknown key");
 }
 
 std::string Node::optText(const std::string& key, std::string fallback) const {

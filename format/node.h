@@ -45,6 +45,8 @@ class Node {
   // Where the key `key` of this map stands; none where it has no such key.
   stage::SourceSpot keySpot(const std::string& key) const;
   [[noreturn]] void fail(const std::string& reason) const;
+  // Fails at the key `key` of this map, which is what is wrong.
+  [[noreturn]] void failKey(const std::string& key, const std::string& reason) const;
 
   bool isMap() const { return node_.IsMap(); }
   bool isSequence() const { return node_.IsSequence(); }

@@ -310,7 +310,7 @@ class DeckReader {
       if (std::find(led.begin(), led.end(), label) == led.end()) led.push_back(label);
     for (const auto& [label, slide] : node.entries()) {
       if (std::find(led.begin(), led.end(), label) == led.end())
-        slide.fail("no tab of the deck leads to \"" + label + "\": its tabs lead to " + quotedList(led));
+        node.failKey(label, "no tab of the deck leads to \"" + label + "\": its tabs lead to " + quotedList(led));
       tabs.labelSlides[label] = slideOf(slide);
       tabs.labelsWritten[label] = node.keySpot(label);
     }

@@ -97,7 +97,7 @@ bool namesTheLine(const std::string& report, const std::string& file) {
 TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
   const std::vector<Mistake> mistakes = {
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additonal: 6}",
-       {{"19:60", "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" "
+       {{"19:49", "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" "
                   "and \"additional\""}}},
       // The label on slide 4, which holds nothing: the tab opens a blank
       // slide, and slide 6 is reached by no click.
@@ -132,6 +132,27 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
         return p.rfind(place, 0) == 0 && p.find(told.says) != std::string::npos;
       })) << place << told.says << "\namong\n" << testing::PrintToString(problems);
     }
+  }
+}
+
+// The rhyme that a slot of u_18_less_5_6_se_e loads, with its replay button
+// moved off the screen: the deck's report stands at the slot's placement in
+// the deck's file, never at the rhyme's line (the rhyme is checked on its own).
+TEST(PackageCheck, AFaultInAPackageThatASlotLoadsIsToldAtTheSlot) {
+  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "check_slot_app";
+  fs::create_directories(app / "Content");
+  std::ifstream in(fs::path(ORVESSA_UNITS) / "unit18" / "u_18_rhyme.yaml");
+  std::string rhyme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string was = "{name: button_2, symbol: ReplayButton, x: 380, y: 330}";
+  ASSERT_NE(rhyme.find(was), std::string::npos);
+  rhyme.replace(rhyme.find(was), was.size(), "{name: button_2, symbol: ReplayButton, x: 1380, y: 330}");
+  std::ofstream(app / "Content" / "u_18_rhyme.yaml") << rhyme;
+  const fs::path deck = fs::path(ORVESSA_UNITS) / "unit18" / "u_18_less_5_6_se_e.yaml";
+  const auto problems = headless::checkPackage({deck, app}, true).problems;
+  ASSERT_FALSE(problems.empty());
+  for (const auto& problem : problems) {
+    EXPECT_EQ(problem.rfind(deck.string() + ":18:11: slide 1: ", 0), 0u) << problem;
+    EXPECT_NE(problem.find("u_18_rhyme.button_2"), std::string::npos) << problem;
   }
 }
 

@@ -98,7 +98,8 @@ struct LayoutCase {
 };
 
 TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
-  // The deck's file at the line and column of the entry that places the clip a fault names first.
+  // The deck's file at the line and column of the entry that places the clip that stands wrong (the
+  // one that lies over, where two meet).
   const auto p = [](int line, int column) {
     return "Content/u_0_less_1_se_l.yaml:" + std::to_string(line) + ":" + std::to_string(column) +
            ": slide 1: u_0_less_1_se_l.";
@@ -107,9 +108,9 @@ TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
       {"cards apart (and the panels opened over them)", card("card_1", 40, 60) + card("card_2", 40, 200), {}},
       {"a card over its neighbour's button",
        card("card_1", 40, 60) + card("card_2", 40, 150),
-       {p(17, 16) + "card_1.go takes clicks but u_0_less_1_se_l.card_2 covers it",
+       {p(11, 11) + "card_1.go takes clicks but u_0_less_1_se_l.card_2 covers it",
         p(11, 11) + "card_2 lies over the button u_0_less_1_se_l.card_1.go",
-        p(17, 16) + "card_1.go: the text \"Turn 1\" lies under u_0_less_1_se_l.card_2",
+        p(11, 11) + "card_1.go: the text \"Turn 1\" lies under u_0_less_1_se_l.card_2",
         p(11, 11) + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
       {"a card over the narration line", card("card_1", 40, 420),
        {p(10, 11) + "card_1 covers the deck's \"Narration: the instruction\""}},

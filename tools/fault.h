@@ -13,10 +13,14 @@ struct Fault {
   stage::SourceSpot at;  // the entry to change
 };
 
-// The entry that places the clip: its own placement where the package
-// writes it, else that of the nearest holder it writes (a kit clip's
-// generated button is moved with its clip), else the package's top class.
+// The entry of the checked package that places the clip: its own placement
+// where the package writes it, else that of the nearest holder it writes (a
+// kit clip's generated button is moved with its clip), else the package's
+// top class. A clip of a package that a slot loads is told at the slot.
 stage::SourceSpot writtenAt(const stage::Instance& clip);
+// The entry of the clip's class where the checked package writes it, else
+// where it places the clip.
+stage::SourceSpot classWrittenAt(const stage::Instance& clip);
 
 // "file:line:column: what", or "file: what" where no entry is known.
 std::string told(const std::string& file, const Fault& fault);

@@ -101,8 +101,11 @@ class Reader {
     const stage::Rect on = overlap(all, kScreen);
     if (on.w <= 0 || on.h <= 0) return note(clip, clip.path() + " takes clicks but stands off the screen");
     if (probe(on, [&](double x, double y) { return reaches(clip, x, y); })) return;
+    // Told at the clip that lies over it, unless that is a part of the deck.
     const auto* over = stage_.clipAt(on.x + on.w / 2, on.y + on.h / 2);
-    note(clip, clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
+    const bool moves = over && (!deck_ || withinContent(*over, *deck_));
+    note(moves ? *over : clip,
+         clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
   }
 
   // A point where an opened panel of the deck lies over the clip counts as
@@ -147,10 +150,11 @@ class Reader {
   // `over`, a content look drawn after `under`, covers it: a text under it,
   // anything of another clip over a button's face, and two looks of which
   // one lies across the other's edge (a card over its neighbour's button, a
-  // mark over a card's corner) are faults; a look wholly within another is not.
+  // mark over a card's corner) are faults, told at the clip that lies over;
+  // a look wholly within another is not.
   void checkPair(const Drawn& under, const Drawn& over) {
     if (under.item->shape == stage::Shape::Text)
-      note(*under.owner, under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
+      note(*over.owner, under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
     if (clickable_.count(under.owner) && !within(*over.owner, *under.owner))
       note(*over.owner, over.owner->path() + " lies over the button " + under.owner->path());
     if (over.owner != under.owner && !contains(under.box, over.box) && !contains(over.box, under.box))

@@ -19,7 +19,8 @@
 namespace headless {
 
 // One fault each, naming the clips by their paths, with the placement to
-// change (of the clip that stands wrong, or that lies over another); `deck`
+// change (of the clip that stands wrong, or of the content clip that lies
+// over another); `deck`
 // is the main timeline of a section deck shown at the top of the stage, or
 // null.
 std::vector<Fault> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);

@@ -46,16 +46,14 @@ class Faults {
  public:
   // Reads the trace since the last call. A package that a slot inside it
   // fails to load is that other package's fault, checked on its own. A
-  // missed jump is told at the class of the clip that lacks its label, or,
-  // where a builder made that class, at the package's top class.
+  // missed jump is told at the class of the clip that lacks its label.
   void harvest(std::ostringstream& trace, const std::string& where, const stage::Stage& stage) {
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);)
       if (const auto miss = missedJump(line)) {
-        stage::SourceSpot at;
-        if (const stage::Instance* clip = stage.find(miss->clip)) at = clip->symbol().written;
-        if (!at.known() && stage.top()) at = stage.top()->symbol().written;
-        note({miss->what, at}, where);
+        const stage::Instance* clip = stage.find(miss->clip);
+        if (!clip) clip = stage.top();
+        note({miss->what, clip ? classWrittenAt(*clip) : stage::SourceSpot{}}, where);
       }
     trace.str("");
   }
