@@ -20,7 +20,8 @@ namespace {
 const char* kUsage =
     "usage: orvessa [--app DIR] [--package NAME] [--windowed] [-v|-q]\n"
     "  Shows the course: Content/NAME.yaml (default \"Orvessa\") of the application\n"
-    "  folder DIR (default: the folder that holds this program).\n"
+    "  folder DIR (default: the folder that holds this program), else the one file\n"
+    "  there whose name differs from NAME only by blanks.\n"
     "  --windowed  stay in a window: packages cannot switch to full screen\n"
     "  -v, -q      more (debug) or no diagnostic log on stderr\n"
     "  Escape leaves full screen, F11 toggles it. More: docs/app.md.\n";

@@ -109,12 +109,30 @@ void forEachTextShown(const stage::Symbol& board, const Each& each) {
     if (child.from <= 1) forEachText(*child.symbol, each);
 }
 
+// What a board's options, items and targets read ("Yes", "apple") is what
+// the pupil answers with, not a caption of its look: it stays as the
+// package gives it, also where a mark repeats it.
+std::set<std::string> answerTexts(const stage::Symbol& board) {
+  std::set<std::string> out;
+  const auto collect = [&](const std::string& child) {
+    if (const auto* placed = board.placement(child))
+      forEachText(*placed->symbol, [&](const std::string& text) { out.insert(text); });
+  };
+  for (const auto& option : board.board.options) collect(option.button);
+  for (const auto& [item, target] : board.board.drops) {
+    collect(item);
+    collect(target);
+  }
+  return out;
+}
+
 std::vector<Counted> countedCaptions(const stage::Symbol& symbol) {
   std::set<std::string> texts;
   forEachTextShown(symbol, [&](const std::string& text) { texts.insert(text); });
+  const auto answers = answerTexts(symbol);
   std::vector<Counted> out;
   for (const auto& text : texts)
-    if (auto caption = counted(text)) out.push_back(std::move(*caption));
+    if (auto caption = counted(text); caption && !answers.count(text)) out.push_back(std::move(*caption));
   return out;
 }
 
@@ -343,6 +361,13 @@ std::string nameAt(const stage::Symbol& deck, const Path& path) {
   return out;
 }
 
+stage::SourceSpot writtenAt(const stage::Symbol& deck, const Path& path) {
+  stage::SourceSpot out;
+  for (const auto* placed : placementsAt(deck, path))
+    if (placed->written.known()) out = placed->written;
+  return out;
+}
+
 }  // namespace
 
 void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck) {
@@ -365,7 +390,7 @@ std::vector<CaptionClash> captionClashes(const stage::Symbol& deck) {
         const auto [first, isFirst] = firstReader.emplace(caption.text(), &board);
         if (isFirst) continue;
         out.push_back({static_cast<int>(k) + 1, caption.text(), nameAt(deck, board.path),
-                       nameAt(deck, first->second->path), placementsAt(deck, board.path)});
+                       nameAt(deck, first->second->path), writtenAt(deck, board.path)});
       }
   }
   return out;

@@ -24,7 +24,9 @@ namespace player {
 // package is complete. A class that stands in several places is copied for
 // each place that is numbered; one that stands once changes itself. A board
 // numbered differently on the slides it stands on stands once for each run
-// of slides that number it alike.
+// of slides that number it alike: each run starts it, and all its holder
+// holds, afresh. The words of a quiz's options and of a drag board's items
+// and targets are the pupil's answers, and stay.
 void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck);
 
 // Two boards of one slide that read the same counted caption.
@@ -32,7 +34,9 @@ struct CaptionClash {
   int slide = 0;                // by position from 1
   std::string caption;          // the caption both read
   std::string board, other;     // their paths from the deck, names joined by "."; `board` the later in reading order
-  std::vector<const stage::Placement*> placements;  // from the deck's child down to `board`'s placement
+  // Where the package places `board`: its own placement where the file
+  // writes it, else its nearest holder's; none where a builder placed all.
+  stage::SourceSpot written;
 };
 
 // The boards of each slide of a built deck that read a counted caption

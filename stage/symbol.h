@@ -127,7 +127,7 @@ struct Symbol {
   BoardMoves board;  // empty unless the class is a board a pupil plays
   // A board that rests on frame 1 until its holder or another clip starts it
   // (a SelfJump that holds a picture): a pupil sees what it draws later only
-  // then, so checkers and the numbering of alike boards read its rest.
+  // then, so the numbering of alike boards and its check read its rest.
   bool restsUntilStarted = false;
 
   std::optional<int> frameOfLabel(const std::string& label) const;

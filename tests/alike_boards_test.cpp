@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kit_support.h"
@@ -92,6 +93,15 @@ Lines shown(const stage::Instance& clip) {
   Lines out;
   collectShown(clip, out);
   std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The texts a class draws on any frame, each once, in order.
+Lines captionsOf(const stage::Symbol& symbol) {
+  Lines out;
+  for (const auto& item : symbol.art)
+    if (item.shape == stage::Shape::Text && std::find(out.begin(), out.end(), item.text) == out.end())
+      out.push_back(item.text);
   return out;
 }
 
@@ -189,6 +199,42 @@ symbols:
   EXPECT_TRUE(player::captionClashes(deck.clip(kRoot).symbol()).empty());
 }
 
+// What a quiz's options and a drag board's items read is what the pupil
+// answers with: two quizzes of "Yes", "No" and "Maybe", and two boards of
+// one word, keep their words.
+TEST(AlikeBoards, AnswersKeepTheirWords) {
+  auto deck = run(R"(package: u_0_less_1_se_a
+main: main
+symbols:
+  main:
+    deck:
+      template: B2
+      replay: s1
+      tabs: {wired: [1]}
+      clips:
+        - {name: first, symbol: Quiz, slide: 1, x: 40, y: 40}
+        - {name: second, symbol: Quiz, slide: 1, x: 400, y: 40}
+        - {name: cats, symbol: Cats, slide: 2, x: 20, y: 40}
+        - {name: more_cats, symbol: Cats, slide: 2, x: 400, y: 40}
+      slides:
+        - {rpn: "--+", say: {at: 1, role: "the instruction"}}
+        - {rpn: "-+-"}
+  Quiz: {kit: {kind: ChoiceQuiz, variant: plain, options: {b1: go_1, b2: sad_1, b3: sad_1}, right: b1,
+               sound: snd/yes.mp3, words: [Yes, No, Maybe]}}
+  Cats: {kit: {kind: DragHome, variant: stay, setup: 1, items: {item_a: hit_1}, words: [cat]}}
+)");
+  const auto& children = deck.clip(kRoot).symbol().children;
+  for (const auto& [board, button, caption] : {std::tuple{"first", "b1", "Yes"}, {"second", "b1", "Yes"},
+                                               {"first", "b2", "No"}, {"second", "b2", "No"},
+                                               {"cats", "item_a", "cat"}, {"more_cats", "item_a", "cat"}}) {
+    const auto placed = std::find_if(children.begin(), children.end(), [&](const auto& p) { return p.name == board; });
+    ASSERT_NE(placed, children.end()) << board;
+    const auto* option = placed->symbol->placement(button);
+    ASSERT_TRUE(option) << board << "." << button;
+    EXPECT_EQ(captionsOf(*option->symbol), Lines{caption}) << board << "." << button;
+  }
+}
+
 // ---- the check ----------------------------------------------------------------
 
 // A clip that draws these texts one under another.
@@ -228,8 +274,8 @@ stage::Placement placed(const std::string& name, std::shared_ptr<const stage::Sy
 // Slide 1 (frames 10 to 19): `right` beside `left` reads its "Show", and
 // `below` through a child reads its "Answer 2"; numbered, lettered and
 // uncounted captions differ or do not count. Slide 2: two cards of a box
-// read "Open 1". A part on every frame reads "Show" as well, and counts for
-// no slide.
+// read "Open 1", told at the box's entry. A part on every frame reads "Show"
+// as well, and counts for no slide.
 TEST(CaptionClashes, NameTheSlideTheCaptionAndBothBoards) {
   stage::Symbol deck;
   deck.slides = {{10, 19, false, {}}, {20, 29, false, {}}};
@@ -246,6 +292,8 @@ TEST(CaptionClashes, NameTheSlideTheCaptionAndBothBoards) {
                    placed("below", below, 40, 300, 10, 19),
                    placed("box", box, 40, 60, 20, 29),
                    placed("controls", board("Controls", {"Show"}), 0, 0, 1, INT_MAX)};
+  deck.children[0].written = {12, 11};
+  deck.children[3].written = {20, 11};  // the box's; its cards are placed by no entry of their own
 
   const auto clashes = player::captionClashes(deck);
   using Clash = std::tuple<int, std::string, std::string, std::string>;
@@ -255,8 +303,10 @@ TEST(CaptionClashes, NameTheSlideTheCaptionAndBothBoards) {
                                        {1, "Answer 2", "below", "left"},
                                        {2, "Open 1", "box.card_2", "box.card_1"}}));
   ASSERT_EQ(clashes.size(), 3u);
-  EXPECT_EQ(clashes[2].placements,
-            (std::vector<const stage::Placement*>{&deck.children[3], &box->children[1]}));
+  const auto spot = [](const player::CaptionClash& c) { return std::pair{c.written.line, c.written.column}; };
+  EXPECT_EQ(spot(clashes[0]), std::pair(12, 11));
+  EXPECT_EQ(spot(clashes[1]), std::pair(0, 0)) << "no entry places `below`";
+  EXPECT_EQ(spot(clashes[2]), std::pair(20, 11)) << "a card is told at its box";
 }
 
 TEST(CaptionClashes, NoShippedDeckShowsTwoBoardsReadingOneCaption) {

@@ -166,7 +166,7 @@ TEST(Reach, TwoBoardsOfASlideReadingOneCaptionAreToldAtTheLaterBoardsPlacement) 
   package->main = deck;
   EXPECT_EQ(headless::reachPackage(headless::Course(ORVESSA_APP_FOLDER), package, "hand.yaml").problems,
             std::vector<std::string>{"hand.yaml:13:11: slide 2: u_0_less_1_se_h.second reads \"Show\" as "
-                                     "u_0_less_1_se_h.first does: the boards of one slide read apart"});
+                                     "u_0_less_1_se_h.first does: the boards of one slide must read apart"});
 }
 
 TEST(Reach, APackageWithoutSlidesIsNoDeckAndAMissingOneIsAProblem) {

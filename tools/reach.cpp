@@ -305,17 +305,13 @@ Fault otherSectionProblem(const stage::Symbol& deck, const std::string& tab, con
           labelWritten(deck, tab)};
 }
 
-// Two boards of one slide that read one caption of the generated look: the
-// pupil could not tell which answer is whose. Told at the later board's
-// placement.
+// Two boards of one slide that read one counted caption: the pupil could
+// not tell which answer is whose. Told at the later board's placement.
 Fault clashProblem(const stage::Package& package, const player::CaptionClash& clash) {
-  stage::SourceSpot at;
-  for (const auto* placed : clash.placements)
-    if (placed->written.known()) at = placed->written;
   return {"slide " + std::to_string(clash.slide) + ": " + package.name + "." + clash.board + " reads " +
               quoted(clash.caption) + " as " + package.name + "." + clash.other +
-              " does: the boards of one slide read apart",
-          at};
+              " does: the boards of one slide must read apart",
+          clash.written};
 }
 
 }  // namespace

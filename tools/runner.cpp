@@ -12,7 +12,8 @@ namespace {
 const char* kUsage =
     "usage: orvessa-run [--app DIR] [-v|-q] (--file FILE | PACKAGE) [SCRIPT|-]\n"
     "  Shows PACKAGE (read as Content/PACKAGE.yaml in the application folder DIR,\n"
-    "  default \".\") or the package FILE, runs the input SCRIPT (default: standard\n"
+    "  default \".\", else as the one file there whose name differs from PACKAGE only\n"
+    "  by blanks) or the package FILE, runs the input SCRIPT (default: standard\n"
     "  input) and prints the trace. Script and trace: docs/headless.md.\n";
 }
 
