@@ -169,30 +169,24 @@ TEST(AlikeBoards, ABoardNumberedOtherwiseOnItsSlidesStandsOnceForEach) {
   EXPECT_EQ(deck.clip(kRoot + ".span.ans_1").frame(), 1);
 }
 
+// A deck of two slides with `clips` placed and `classes` beside its main.
+std::string twoSlides(const std::string& clips, const std::string& classes) {
+  return "package: u_0_less_1_se_a\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
+         "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n" + clips +
+         "      slides:\n"
+         "        - {rpn: \"--+\", say: {at: 1, role: \"the instruction\"}}\n"
+         "        - {rpn: \"-+-\"}\n" + classes;
+}
+
 // A map spot that rests until something starts it shows no button at rest:
 // the reveal beside it is the only board a pupil sees read "Show", and keeps
 // the word alone.
 TEST(AlikeBoards, ABoardThatRestsUntilStartedCountsWhatItShowsAtRest) {
-  auto deck = run(R"(package: u_0_less_1_se_a
-main: main
-symbols:
-  main:
-    deck:
-      template: B2
-      replay: s1
-      tabs: {wired: [1]}
-      clips:
-        - {name: reveal, symbol: Plain, slide: 1, x: 40, y: 60}
-        - {name: spot, symbol: Spot, slide: 1, x: 400, y: 60}
-      slides:
-        - {rpn: "--+", say: {at: 1, role: "the instruction"}}
-        - {rpn: "-+-"}
-  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
-  Spot:
-    frames: 17
-    labels: {a2: 17}
-    kit: {kind: SelfJump, variant: stop, btn: go, armed: 15, holds: a2}
-)");
+  auto deck = run(twoSlides("        - {name: reveal, symbol: Plain, slide: 1, x: 40, y: 60}\n"
+                            "        - {name: spot, symbol: Spot, slide: 1, x: 400, y: 60}\n",
+                            "  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}\n"
+                            "  Spot:\n    frames: 17\n    labels: {a2: 17}\n"
+                            "    kit: {kind: SelfJump, variant: stop, btn: go, armed: 15, holds: a2}\n"));
   deck("click " + kRoot + ".start\ntick 3\nclick " + kRoot + ".reveal.b\ntick 3");
   EXPECT_EQ(shown(deck.clip(kRoot + ".reveal")), (Lines{"Answer", "Show"}));
   EXPECT_EQ(shown(deck.clip(kRoot + ".spot")), Lines{});
@@ -203,26 +197,13 @@ symbols:
 // answers with: two quizzes of "Yes", "No" and "Maybe", and two boards of
 // one word, keep their words.
 TEST(AlikeBoards, AnswersKeepTheirWords) {
-  auto deck = run(R"(package: u_0_less_1_se_a
-main: main
-symbols:
-  main:
-    deck:
-      template: B2
-      replay: s1
-      tabs: {wired: [1]}
-      clips:
-        - {name: first, symbol: Quiz, slide: 1, x: 40, y: 40}
-        - {name: second, symbol: Quiz, slide: 1, x: 400, y: 40}
-        - {name: cats, symbol: Cats, slide: 2, x: 20, y: 40}
-        - {name: more_cats, symbol: Cats, slide: 2, x: 400, y: 40}
-      slides:
-        - {rpn: "--+", say: {at: 1, role: "the instruction"}}
-        - {rpn: "-+-"}
-  Quiz: {kit: {kind: ChoiceQuiz, variant: plain, options: {b1: go_1, b2: sad_1, b3: sad_1}, right: b1,
-               sound: snd/yes.mp3, words: [Yes, No, Maybe]}}
-  Cats: {kit: {kind: DragHome, variant: stay, setup: 1, items: {item_a: hit_1}, words: [cat]}}
-)");
+  auto deck = run(twoSlides("        - {name: first, symbol: Quiz, slide: 1, x: 40, y: 40}\n"
+                            "        - {name: second, symbol: Quiz, slide: 1, x: 400, y: 40}\n"
+                            "        - {name: cats, symbol: Cats, slide: 2, x: 20, y: 40}\n"
+                            "        - {name: more_cats, symbol: Cats, slide: 2, x: 400, y: 40}\n",
+                            "  Quiz: {kit: {kind: ChoiceQuiz, variant: plain, options: {b1: go_1, b2: sad_1, b3: sad_1},\n"
+                            "               right: b1, sound: snd/yes.mp3, words: [Yes, No, Maybe]}}\n"
+                            "  Cats: {kit: {kind: DragHome, variant: stay, setup: 1, items: {item_a: hit_1}, words: [cat]}}\n"));
   const auto& children = deck.clip(kRoot).symbol().children;
   for (const auto& [board, button, caption] : {std::tuple{"first", "b1", "Yes"}, {"second", "b1", "Yes"},
                                                {"first", "b2", "No"}, {"second", "b2", "No"},
