@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/looks.h"
 #include "kit_support.h"
 #include "player/alike_boards.h"
 
@@ -224,11 +225,7 @@ std::shared_ptr<stage::Symbol> drawing(const std::string& name, const std::vecto
   out->name = name;
   double y = 0;
   for (const auto& text : texts) {
-    stage::ArtItem item;
-    item.shape = stage::Shape::Text;
-    item.box = {0, y, 100, 30};
-    item.text = text;
-    out->art.push_back(item);
+    out->art.push_back(art::text({0, y, 100, 30}, text));
     y += 40;
   }
   return out;

@@ -200,11 +200,9 @@ class Player {
     for (const auto& button : moves.restarts) {
       if (!click(button)) continue;
       play_.read("after " + button + " starts the board again");
-      if (const Instance* again = stage_.find(play_.board)) compare(*again, first, snapshot(*again), button);
+      if (const Instance* again = stage_.find(play_.board)) compare(*again, first, button);
     }
-    std::vector<Fault> out;
-    for (const auto& [what, at] : faults_) out.push_back({what, at});
-    return out;
+    return faults_.faults();
   }
 
  private:
@@ -401,8 +399,8 @@ class Player {
     return true;
   }
 
-  void compare(const Instance& board, const Snapshot& first, const Snapshot& now, const std::string& button) {
-    const auto diff = differences(first, now);
+  void compare(const Instance& board, const Snapshot& first, const std::string& button) {
+    const auto diff = differences(first, snapshot(board));
     if (diff.empty()) return;
     std::string line = play_.board + ": after " + button + " the board does not stand as it was first set up: ";
     for (std::size_t i = 0; i < std::min(diff.size(), kToldDifferences); ++i) line += (i ? "; " : "") + diff[i];
@@ -410,12 +408,11 @@ class Player {
     note(board, line);
   }
 
-  // A fault is told once, with the placement of the clip it first named.
-  void note(const Instance& clip, std::string what) { faults_.try_emplace(std::move(what), writtenAt(clip)); }
+  void note(const Instance& clip, std::string what) { faults_.note(clip, std::move(what)); }
 
   const BoardPlay& play_;
   stage::Stage& stage_;
-  std::map<std::string, stage::SourceSpot> faults_;
+  FaultSet faults_;
 };
 
 void collectBoards(const Instance& clip, std::vector<std::string>& out) {

@@ -21,6 +21,12 @@ stage::SourceSpot classWrittenAt(const stage::Instance& clip) {
   return checked && clip.symbol().written.known() ? clip.symbol().written : writtenAt(clip);
 }
 
+std::vector<Fault> FaultSet::faults() const {
+  std::vector<Fault> out;
+  for (const auto& [what, at] : found_) out.push_back({what, at});
+  return out;
+}
+
 std::string told(const std::string& file, const Fault& fault) {
   if (!fault.at.known()) return file + ": " + fault.what;
   return file + ":" + std::to_string(fault.at.line) + ":" + std::to_string(fault.at.column) + ": " + fault.what;

@@ -1,7 +1,6 @@
 #include "tools/layout.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "art/looks.h"
@@ -59,9 +58,7 @@ class Reader {
           checkReach(*clip);
         }
     if (deck_) checkContent();
-    std::vector<Fault> out;
-    for (const auto& [what, at] : found_) out.push_back({what, at});
-    return out;
+    return found_.faults();
   }
 
  private:
@@ -198,15 +195,14 @@ class Reader {
   static std::string size(const stage::Rect& r) {
     return std::to_string(static_cast<int>(r.w)) + " x " + std::to_string(static_cast<int>(r.h));
   }
-  // A fault is told once, with the placement of the clip it first named.
-  void note(const stage::Instance& clip, std::string what) { found_.try_emplace(std::move(what), writtenAt(clip)); }
+  void note(const stage::Instance& clip, std::string what) { found_.note(clip, std::move(what)); }
 
   const stage::Stage& stage_;
   const stage::Instance* deck_;
   std::vector<Drawn> drawn_;
   std::set<const stage::Instance*> clickable_;
   std::vector<std::vector<std::size_t>> cells_;
-  std::map<std::string, stage::SourceSpot> found_;
+  FaultSet found_;
 };
 
 }  // namespace
