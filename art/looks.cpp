@@ -32,6 +32,23 @@ stage::ArtItem text(stage::Rect at, std::string words, double size, std::uint32_
   return item;
 }
 
+std::string captionText(const stage::Caption& caption) {
+  if (caption.number == 0)
+    return caption.place == 0 ? caption.word : caption.word + " " + std::to_string(caption.place);
+  std::string out = caption.word + " " + std::to_string(caption.number);
+  if (caption.place > 0) out += static_cast<char>('a' + caption.place - 1);
+  return out;
+}
+
+Items captioned(Items items, const stage::Caption& caption) {
+  for (auto& item : items)
+    if (item.shape == stage::Shape::Text) {
+      item.caption = caption;
+      item.text = captionText(caption);
+    }
+  return items;
+}
+
 Items buttonLooks(stage::Rect at, const std::string& label, std::uint32_t fill, double size) {
   const double radius = std::min(at.w, at.h) / 4;
   auto up = box(at, fill, radius);

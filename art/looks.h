@@ -43,6 +43,13 @@ stage::ArtItem outlinedBox(stage::Rect at, std::uint32_t fill, std::uint32_t str
 stage::ArtItem text(stage::Rect at, std::string words, double size = 16, std::uint32_t colour = colour::kInk,
                     bool bold = false, bool center = true);
 
+// What a caption reads: "Show", "Show 2"; a card among several of its word
+// under one button "Word 2a", "Word 2b", under a button that reads its word
+// alone "Word 1", "Word 2".
+std::string captionText(const stage::Caption& caption);
+// Marks every text of `items` as `caption`, reading as it says.
+Items captioned(Items items, const stage::Caption& caption);
+
 // A button's up, over and down looks with its label on top.
 Items buttonLooks(stage::Rect at, const std::string& label, std::uint32_t fill = colour::kControl,
                   double size = 16);

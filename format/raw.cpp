@@ -216,6 +216,7 @@ std::optional<std::string> lacks(const stage::Symbol& base, const Target& target
 
 void checkTargetLater(SymbolTable& table, const Node& where, const stage::Symbol& owner, const Target& target,
                       const stage::FrameRef* frame) {
+  table.noteTarget(owner, target);
   std::optional<stage::FrameRef> label;
   if (frame) label = *frame;
   table.later([&table, where, &owner, target, label] {

@@ -28,9 +28,21 @@ std::string SymbolTable::fresh(const std::string& base) const {
 
 std::shared_ptr<stage::Symbol> SymbolTable::declareCopy(stage::Symbol symbol, const std::string& base) {
   auto copy = declare(fresh(base));
+  const std::string source = symbol.name;
   symbol.name = copy->name;
   *copy = std::move(symbol);
+  if (const auto notes = notes_.find(source); notes != notes_.end()) notes_[copy->name] = notes->second;
+  const std::size_t named = targets_.size();
+  for (std::size_t i = 0; i < named; ++i)
+    if (targets_[i].owner == source) targets_.push_back({copy->name, targets_[i].target});
   return copy;
+}
+
+void SymbolTable::note(const stage::Symbol& symbol, const std::string& fact) { notes_[symbol.name].insert(fact); }
+
+bool SymbolTable::noted(const stage::Symbol& symbol, const std::string& fact) const {
+  const auto notes = notes_.find(symbol.name);
+  return notes != notes_.end() && notes->second.count(fact) != 0;
 }
 
 std::vector<const stage::Symbol*> SymbolTable::holdersOf(const stage::Symbol& symbol) const {
@@ -42,8 +54,9 @@ std::vector<const stage::Symbol*> SymbolTable::holdersOf(const stage::Symbol& sy
   return out;
 }
 
-void SymbolTable::runChecks() const {
+void SymbolTable::runChecks() {
   for (const auto& check : checks_) check();
+  for (const auto& change : lasts_) change();
 }
 
 SymbolTable::~SymbolTable() {

@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "format/node.h"
 #include "stage/symbol.h"
+#include "stage/target.h"
 
 namespace format {
 
@@ -41,7 +43,29 @@ class SymbolTable {
   // A check to run when every class is complete (it throws format::Error),
   // or a change that needs the classes complete, such as a copy of one.
   void later(std::function<void()> check) { checks_.push_back(std::move(check)); }
-  void runChecks() const;
+  // A change that reads the classes as every check and change of `later`
+  // left them, whatever the order of the classes in the file: a deck's
+  // numbering of its alike boards reads the captions the looks gave last.
+  void last(std::function<void()> change) { lasts_.push_back(std::move(change)); }
+  // Runs the `later` checks and changes, then the `last` changes.
+  void runChecks();
+
+  // What a builder tells of a class for one that reads it once every class
+  // is complete (a kit board that rests until something starts it); a copy
+  // of the class tells the same.
+  void note(const stage::Symbol& symbol, const std::string& fact);
+  bool noted(const stage::Symbol& symbol, const std::string& fact) const;
+
+  // A clip that code names, relative to the clip whose code it is (a move
+  // of a kit clip, a statement of a script), by its class's name.
+  struct NamedTarget {
+    std::string owner;
+    stage::Target target;
+  };
+  void noteTarget(const stage::Symbol& owner, const stage::Target& target) {
+    targets_.push_back({owner.name, target});
+  }
+  const std::vector<NamedTarget>& targetsNamed() const { return targets_; }
 
   // The name of a class that contains itself through its children, if any.
   std::optional<std::string> classInsideItself() const;
@@ -51,6 +75,9 @@ class SymbolTable {
  private:
   std::map<std::string, std::shared_ptr<stage::Symbol>> symbols_;
   std::vector<std::function<void()>> checks_;
+  std::vector<std::function<void()>> lasts_;
+  std::map<std::string, std::set<std::string>> notes_;  // by class name
+  std::vector<NamedTarget> targets_;
   std::string main_;
   bool frozen_ = false;
 };

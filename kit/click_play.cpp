@@ -71,9 +71,11 @@ std::string buttonLabel(const CardEntry& e) {
 
 void lookOfCard(Clip& clip, const std::vector<CardEntry>& entries, const std::optional<BlinkHint>& hint) {
   if (clip.symbol().art.empty()) {
+    const std::string& opener = entries.front().button;
     const int opens = std::max(2, clip.symbol().frameOf(entries.front().move.frame).value_or(2));
-    art::append(clip.symbol().art, art::onFrames(card(kCard, "Card", false), 1, opens - 1));
-    art::Items open = card(kCard, "Word", true);
+    art::append(clip.symbol().art,
+                art::onFrames(art::captioned(card(kCard, "", false), readingWith("Card", opener)), 1, opens - 1));
+    art::Items open = art::captioned(card(kCard, "", true), readingWith("Word", opener));
     art::append(open, speaker({kCard.w - 34, 8, 26, 22}));
     art::append(clip.symbol().art, art::onFrames(open, opens, 1 << 30));
   }
@@ -82,7 +84,7 @@ void lookOfCard(Clip& clip, const std::vector<CardEntry>& entries, const std::op
     ensureChild(
         clip, e.button,
         [&] {
-          return makeButton(clip.table(), buttonLabel(e), {0, 0, kButtonWidth, 32});
+          return makeButton(clip.table(), captionOf(buttonLabel(e)), {0, 0, kButtonWidth, 32});
         },
         static_cast<double>(i) * (kButtonWidth + 10), kCard.h + 8);
   }
@@ -99,13 +101,13 @@ void lookOfPopup(Clip& clip, const std::string& face, const std::string& close, 
   ensureChild(
       clip, face,
       [&] {
-        return makeButton(clip.table(), "Open", {0, 0, kFaceW, kFaceH});
+        return makeButton(clip.table(), captionOf("Open"), {0, 0, kFaceW, kFaceH});
       },
       0, 0, 1, 1);
   ensureChild(
       clip, close,
       [&] {
-        return makeButton(clip.table(), "Close", {0, 0, 100, 32});
+        return makeButton(clip.table(), readingWith("Close", face), {0, 0, 100, 32});
       },
       kOpen.w - 110, kOpen.h - 42, open, open);
   if (!clip.symbol().art.empty()) return;
@@ -125,7 +127,8 @@ void lookOfPopup(Clip& clip, const std::string& face, const std::string& close, 
     }
   };
   steps(2, open - 1, [](int k) { return (k + 1.0) / (kSteps + 1); });
-  art::append(clip.symbol().art, art::onFrames(card(kOpen, "Card", false), open, open));
+  art::append(clip.symbol().art,
+              art::onFrames(art::captioned(card(kOpen, "", false), readingWith("Card", face)), open, open));
   steps(open + 1, back, [](int k) { return 1.0 - (k + 1.0) / (kSteps + 1); });
 }
 

@@ -21,16 +21,24 @@ const char* const kAudioFolder = "l_25&26p1_audio/";
 // A clip that speaks at its cue frame: its caption on a card that lights up,
 // with the speaker, from the cue on. An answer rests on frame 1 as a faint
 // outline until it is started.
-void lookOfCue(Clip& clip, const std::string& caption, int cue, bool rests) {
+void lookOfCue(Clip& clip, const stage::Caption& caption, int cue, bool rests) {
   if (!clip.symbol().art.empty()) return;
   art::Items& look = clip.symbol().art;
   const int from = rests ? 2 : 1;
   if (rests)
     art::append(look, art::onFrames({art::outlinedBox(kStrip, art::colour::kPaper, art::colour::kLine, 4, 1)}, 1, 1));
-  if (from <= cue - 1) art::append(look, art::onFrames(card(kStrip, caption, false), from, cue - 1));
-  art::Items lit = card(kStrip, caption, true);
+  if (from <= cue - 1) art::append(look, art::onFrames(art::captioned(card(kStrip, "", false), caption), from, cue - 1));
+  art::Items lit = art::captioned(card(kStrip, "", true), caption);
   art::append(lit, speaker({kStrip.w - 30, 7, 24, 22}));
   art::append(look, art::onFrames(lit, cue, 1 << 30));
+}
+
+// A narration strip tells what speaks, not a card a button opens: a slide
+// numbers none.
+stage::Caption narration() {
+  stage::Caption caption = captionOf("Narration");
+  caption.opened = false;
+  return caption;
 }
 
 // `cue` of an end-cue clip: a frame after frame 1 (`minimum` and on).
@@ -59,7 +67,10 @@ void buildAnswerCue(Clip& clip) {
   atCue.push_back(act::stop());
   const stage::Script sound = cueSound(p, "1");
   atCue.insert(atCue.end(), sound.begin(), sound.end());
-  lookOfCue(clip, "Answer", cue, true);
+  // A button that starts the answer gives it its number (RevealButton).
+  stage::Caption answer = captionOf("Answer");
+  answer.opened = false;
+  lookOfCue(clip, answer, cue, true);
 }
 
 void buildNarrationCue(Clip& clip) {
@@ -79,7 +90,7 @@ void buildNarrationCue(Clip& clip) {
     atCue.push_back(act::stop());
     atCue.insert(atCue.end(), sound.begin(), sound.end());
   }
-  lookOfCue(clip, "Narration", cue, false);
+  lookOfCue(clip, narration(), cue, false);
 }
 
 void buildSoundButton(Clip& clip) {
@@ -136,17 +147,17 @@ void buildAudioToggle(Clip& clip) {
   speaking.insert(speaking.end(), sound.begin(), sound.end());
   arm(clip.symbol(), Arming{2, ArmStop::None}, {addEffectListener(clip.symbol(), p, stop, toStop)});
 
-  lookOfCue(clip, "Dictation", 2, false);
+  lookOfCue(clip, readingWith("Dictation", play), 2, false);
   ensureChild(
       clip, play,
       [&] {
-        return makeButton(clip.table(), "Play", {0, 0, kButtonWidth, 32});
+        return makeButton(clip.table(), captionOf("Play"), {0, 0, kButtonWidth, 32});
       },
       0, kStrip.h + 8, 1, 1);
   ensureChild(
       clip, stop,
       [&] {
-        return makeButton(clip.table(), "Stop", {0, 0, kButtonWidth, 32});
+        return makeButton(clip.table(), readingWith("Stop", play), {0, 0, kButtonWidth, 32});
       },
       0, kStrip.h + 8, 2, 2);
 }
@@ -158,7 +169,7 @@ void buildAudioFolderCue(Clip& clip) {
   stage::Script& atCue = frameScript(clip.symbol(), cue);
   atCue.push_back(act::playSound(readSoundPath(p.need("sound"), kAudioFolder), {}, "sound"));
   atCue.push_back(act::stop());
-  lookOfCue(clip, "Narration", cue, false);
+  lookOfCue(clip, narration(), cue, false);
 }
 
 }  // namespace kit

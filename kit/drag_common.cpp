@@ -52,6 +52,7 @@ Arming readSetup(const format::Node& block) {
 
 namespace {
 constexpr stage::Rect kResetLook{0, 0, 80, 36};
+const stage::Caption kAgain = captionOf("again");
 
 std::shared_ptr<stage::Symbol> makeReplayClip(format::SymbolTable& table) {
   auto symbol = table.declare(table.fresh("replay_look"));
@@ -62,7 +63,7 @@ std::shared_ptr<stage::Symbol> makeReplayClip(format::SymbolTable& table) {
   const double radius = kResetLook.h / 4;
   art::append(symbol->art, art::onFrames({art::box(kResetLook, art::colour::kControl, radius)}, 1, 1));
   art::append(symbol->art, art::onFrames({art::box(kResetLook, art::colour::kControlHover, radius)}, 2, 2));
-  symbol->art.push_back(art::text(kResetLook, "again", 14, art::colour::kWhite, true));
+  art::append(symbol->art, art::captioned({art::text(kResetLook, "", 14, art::colour::kWhite, true)}, kAgain));
   return symbol;
 }
 }  // namespace
@@ -84,7 +85,7 @@ std::optional<Reset> readReset(Clip& clip, const BoardLook& board) {
   const auto [x, y] = board.button(0);
   ensureChild(clip, reset.button, [&] {
     if (reset.hover) return makeReplayClip(table);
-    return reset.hotspot ? makeHotspot(table, "again", kResetLook) : makeButton(table, "again", kResetLook);
+    return reset.hotspot ? makeHotspot(table, kAgain, kResetLook) : makeButton(table, kAgain, kResetLook);
   }, x, y);
 
   auto& symbol = clip.symbol();

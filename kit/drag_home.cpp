@@ -206,7 +206,7 @@ void addExtraButton(Clip& clip, const drag::BoardLook& look) {
   const stage::FrameRef to = format::readFrameRef(toNode);
   format::checkTargetLater(clip.table(), toNode, clip.symbol(), Target::self(), &to);
   const auto [x, y] = look.button(1);
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), "more", {0, 0, 80, 36}); }, x, y);
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), captionOf("more"), {0, 0, 80, 36}); }, x, y);
   Effect effect;
   effect.moves.push_back(act::gotoAndPlay(Target::self(), to));
   arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});

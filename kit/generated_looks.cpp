@@ -12,13 +12,22 @@ art::Items card(stage::Rect at, const std::string& caption, bool open) {
   return {art::outlinedBox(at, colour::kCard, colour::kLine, radius), art::text(at, caption, 16, colour::kInk)};
 }
 
-std::string numberedCaption(const std::string& word, int index, int count) {
-  return count == 1 ? word : word + " " + std::to_string(index + 1);
+stage::Caption readingWith(const std::string& word, const std::string& button) {
+  stage::Caption caption = captionOf(word);
+  caption.button = button;
+  return caption;
 }
 
-std::string revealedCaption(const std::string& target, const std::vector<std::string>& row, int index, int count) {
+stage::Caption numberedCaption(const std::string& word, int index, int count) {
+  stage::Caption caption = captionOf(word);
+  caption.number = count == 1 ? 0 : index + 1;
+  return caption;
+}
+
+std::optional<stage::Caption> revealedCaption(const std::string& target, const std::vector<std::string>& row,
+                                              int index, int count) {
   const Role role = roleOf(target);
-  if (role.number.empty()) return role.word;
+  if (role.number.empty() && role.word == target) return std::nullopt;
   int alike = 0, place = 0;
   for (const auto& other : row) {
     const Role r = roleOf(other);
@@ -26,10 +35,9 @@ std::string revealedCaption(const std::string& target, const std::vector<std::st
     if (other == target) place = alike;
     ++alike;
   }
-  const std::string caption = numberedCaption(role.word, index, count);
-  if (alike == 1) return caption;
-  if (count == 1) return numberedCaption(role.word, place, alike);
-  return caption + static_cast<char>('a' + place);
+  stage::Caption caption = numberedCaption(role.word, index, count);
+  if (alike > 1) caption.place = place + 1;
+  return caption;
 }
 
 art::Items speaker(stage::Rect at) {
@@ -71,13 +79,16 @@ art::Items clock(stage::Rect at, bool hands) {
 }
 
 std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const std::string& name,
-                                              const std::string& caption, stage::Rect at, int start) {
+                                              const std::optional<stage::Caption>& caption, stage::Rect at,
+                                              int start) {
   auto rest = art::outlinedBox(at, colour::kPaper, colour::kLine, std::min(at.w, at.h) / 8, 1);
-  return makeRunClip(table, name + "_look", card(at, caption, true), {rest}, 6, start);
+  art::Items shown = card(at, name, true);
+  if (caption) shown = art::captioned(std::move(shown), *caption);
+  return makeRunClip(table, name + "_look", shown, {rest}, 6, start);
 }
 
-void ensureTarget(Clip& clip, const std::string& target, const std::string& caption, const stage::Rect& slot,
-                  int start, int from, int to) {
+void ensureTarget(Clip& clip, const std::string& target, const std::optional<stage::Caption>& caption,
+                  const stage::Rect& slot, int start, int from, int to) {
   ensureChild(
       clip, target,
       [&] {

@@ -32,7 +32,7 @@ Target readJumpTarget(const format::Node& block) {
 
 void placeButton(Clip& clip, const std::string& button, const std::string& label, stage::Rect at, int from,
                  double x = 0, double y = 0) {
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), label, at); }, x, y, from, INT_MAX);
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), captionOf(label), at); }, x, y, from, INT_MAX);
 }
 
 // The caption of a button that sends the clip's own timeline, armed on
@@ -69,7 +69,7 @@ void captionWhenComplete(Clip& clip, std::shared_ptr<stage::Symbol> look, const 
         break;
       }
     }
-    labelButton(*look, caption, kJumpButton);
+    labelButton(*look, captionOf(caption), kJumpButton);
   });
 }
 
@@ -105,7 +105,7 @@ void buildButtonJump(Clip& clip, const Target& target, const stage::FrameRef& fr
   arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), button, {act::gotoAndPlay(target, from)})});
   addStops(clip, p, stopFrame(arming));
   if (clip.symbol().placement(button)) return;
-  auto look = makeButton(clip.table(), "", kJumpButton);
+  auto look = makeButton(clip.table(), captionOf(""), kJumpButton);
   ensureChild(clip, button, [&] { return look; }, 0, 0, arming.frame, INT_MAX);
   captionWhenComplete(clip, look, target, from);
 }
@@ -149,7 +149,7 @@ void buildSelfJump(Clip& clip) {
   stage::Symbol& symbol = clip.symbol();
   if (holds) {  // rests on frame 1 until something starts it
     symbol.scripts[1].push_back(act::stop());
-    symbol.restsUntilStarted = true;
+    clip.table().note(symbol, kRestsUntilStarted);
   }
   std::vector<std::string> buttons;
   for (const auto& entry : entries) {

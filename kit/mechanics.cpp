@@ -225,23 +225,43 @@ std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& 
   return p.symbol;
 }
 
-std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label, stage::Rect at) {
+stage::Caption captionOf(const std::string& word) {
+  stage::Caption caption;
+  caption.word = word;
+  return caption;
+}
+
+namespace {
+std::shared_ptr<stage::Symbol> makeButtonClass(format::SymbolTable& table) {
   auto symbol = table.declare(table.fresh("button_look"));
   symbol->kind = stage::SymbolKind::Button;
-  labelButton(*symbol, label, at);
+  return symbol;
+}
+}  // namespace
+
+std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label, stage::Rect at) {
+  auto symbol = makeButtonClass(table);
+  symbol->art = art::buttonLooks(at, label, art::colour::kControl, 14);
   return symbol;
 }
 
-void labelButton(stage::Symbol& button, const std::string& label, stage::Rect at) {
-  button.art = art::buttonLooks(at, label, art::colour::kControl, 14);
+std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const stage::Caption& caption, stage::Rect at) {
+  auto symbol = makeButtonClass(table);
+  labelButton(*symbol, caption, at);
+  return symbol;
 }
 
-std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label, stage::Rect at,
+void labelButton(stage::Symbol& button, const stage::Caption& caption, stage::Rect at) {
+  button.art = art::captioned(art::buttonLooks(at, art::captionText(caption), art::colour::kControl, 14), caption);
+}
+
+std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const stage::Caption& caption, stage::Rect at,
                                            int runFrames) {
   auto symbol = table.declare(table.fresh("hotspot_look"));
+  const std::string label = art::captionText(caption);
   // Filled as a button's up look: an outline beside filled buttons reads as disabled.
-  const art::Items plain = {art::box(at, art::colour::kControl, at.h / 4),
-                            art::text(at, label, 14, art::colour::kWhite, true)};
+  const art::Items plain = art::captioned(
+      {art::box(at, art::colour::kControl, at.h / 4), art::text(at, label, 14, art::colour::kWhite, true)}, caption);
   if (runFrames <= 0) {
     symbol->art = plain;
     return symbol;
@@ -250,8 +270,9 @@ std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std
   symbol->frameCount = last;
   symbol->scripts[1] = {act::stop()};
   symbol->scripts[last] = {act::stop()};
-  const art::Items lit = {art::outlinedBox(at, art::colour::kAccent, art::colour::kControl, at.h / 4),
-                          art::text(at, label, 14, art::colour::kInk, true)};
+  const art::Items lit = art::captioned({art::outlinedBox(at, art::colour::kAccent, art::colour::kControl, at.h / 4),
+                                         art::text(at, label, 14, art::colour::kInk, true)},
+                                        caption);
   art::append(symbol->art, art::onFrames(plain, 1, 1));
   art::append(symbol->art, art::onFrames(lit, 2, last));
   return symbol;

@@ -26,6 +26,11 @@ struct Clip {
   format::SymbolTable& table() const { return build.table; }
 };
 
+// What a kind tells of a board it built (format::SymbolTable::note): it rests
+// on frame 1 until its holder or another clip starts it (a SelfJump that
+// holds a picture), so a pupil sees what it draws later only then.
+inline constexpr const char* kRestsUntilStarted = "rests until started";
+
 // ---- sound forms -----------------------------------------------------------
 
 enum class SoundForm { None, Click, Frame, FlagPlay, FlagStopAll, FlagToggle, FlagToggleStopAll };
@@ -148,15 +153,22 @@ std::shared_ptr<const stage::Symbol> ensureChild(Clip& clip, const std::string& 
 // holders.
 void adaptPlacedChild(Clip& clip, const std::string& name, std::function<bool(stage::Symbol&)> adapt);
 
-// A button class with a labelled look.
+// A caption of the generated look that reads its word alone ("Show"), until
+// a slide numbers it.
+stage::Caption captionOf(const std::string& word);
+// A button class with a labelled look. A label that is a caption of the
+// generated look ("Show", stage::Caption) may read a number that its place
+// on a slide gives it; one that a pupil answers with ("Yes") stays.
 std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const std::string& label,
                                           stage::Rect at = {0, 0, 120, 36});
-// Gives a generated button its labelled look (up, over and down).
-void labelButton(stage::Symbol& button, const std::string& label, stage::Rect at);
+std::shared_ptr<stage::Symbol> makeButton(format::SymbolTable& table, const stage::Caption& caption,
+                                          stage::Rect at = {0, 0, 120, 36});
+// Gives a generated button its captioned look (up, over and down).
+void labelButton(stage::Symbol& button, const stage::Caption& caption, stage::Rect at);
 // A hotspot: a plain clip that takes clicks without the hand cursor. With
 // `runFrames`, it rests on frame 1 and, started from frame 2, lights up for
 // that many frames and stops (a hotspot that is its own target).
-std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const std::string& label,
+std::shared_ptr<stage::Symbol> makeHotspot(format::SymbolTable& table, const stage::Caption& caption,
                                            stage::Rect at = {0, 0, 120, 36}, int runFrames = 0);
 // A clip without code: rests on frame 1 (showing `rest`), plays frames
 // `from`..`from + runFrames - 1` showing `shown`, and stops on the last.

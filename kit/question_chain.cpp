@@ -3,6 +3,7 @@
 // question clip on to the next question.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "format/raw.h"
 #include "kit/kinds.h"
@@ -48,14 +49,15 @@ std::vector<std::string> placeAnswers(Clip& clip) {
 
 // Question k's button stands on question frame k only, so that each frame
 // offers the one button that it arms.
-void placeButton(Clip& clip, const std::string& name, const std::string& label, int frame) {
+void placeButton(Clip& clip, const std::string& name, const std::function<std::shared_ptr<stage::Symbol>()>& make,
+                 int frame) {
   auto& children = clip.symbol().children;
   if (std::any_of(children.begin(), children.end(),
                   [&](const stage::Placement& p) { return p.name == name && p.from <= frame && frame <= p.to; }))
     return;
   stage::Placement p;
   p.name = name;
-  p.symbol = makeButton(clip.table(), label, kButtonLook);
+  p.symbol = make();
   p.from = p.to = frame;
   p.x = 20;
   p.y = 360;
@@ -76,7 +78,8 @@ void buildQuestions(Clip& clip) {
   for (std::size_t k = 1; k <= answers.size(); ++k) {
     const int frame = static_cast<int>(k);
     const std::string button = questionButton(k);
-    placeButton(clip, button, "question " + std::to_string(k), frame);
+    placeButton(
+        clip, button, [&] { return makeButton(clip.table(), "question " + std::to_string(k), kButtonLook); }, frame);
     addLabelUnlessPresent(symbol, chainLabel(k), frame + 1);
     Effect effect;
     effect.moves.push_back(act::gotoAndPlay(Target::child(answers[k - 1]), 2));
@@ -99,7 +102,8 @@ void buildQuestions(Clip& clip) {
   const stage::FrameRef label = format::readFrameRef(to);
   if (const auto* text = std::get_if<std::string>(&label)) addLabelUnlessPresent(symbol, *text, 1);
   format::checkTargetLater(clip.table(), to, symbol, Target::self(), &label);
-  placeButton(clip, button, "again", closing);
+  placeButton(
+      clip, button, [&] { return makeButton(clip.table(), captionOf("again"), kButtonLook); }, closing);
   addHandler(symbol, restart, button + "_restart", {act::gotoAndPlay(Target::self(), label)});
   arm(symbol, {closing, ArmStop::After}, {{button, button + "_restart", std::nullopt}});
 }

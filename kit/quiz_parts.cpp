@@ -93,7 +93,7 @@ void placeOption(Clip& clip, const std::string& button, std::size_t k) {
 
 void placeControl(Clip& clip, const std::string& button, const std::string& label, bool above, int from) {
   const double y = above ? kTop - kStep : rowY(kMostOptions);
-  ensureChild(clip, button, [&] { return makeButton(clip.table(), label, kOptionLook); }, kLeft, y, from);
+  ensureChild(clip, button, [&] { return makeButton(clip.table(), captionOf(label), kOptionLook); }, kLeft, y, from);
 }
 
 void placeMark(Clip& clip, const Move& move, std::size_t k, std::size_t count, bool right, bool shared) {

@@ -103,22 +103,27 @@ std::vector<std::pair<std::string, int>> ownTargets(const RevealEntry& e) {
   return out;
 }
 
-// A target the package places whose look reads its role alone, as an
-// AnswerCue's "Answer", reads by its button instead ("Answer 2"), as a
-// generated target would. The class may stand elsewhere too, so a copy of it
-// changes.
-void captionPlacedTarget(Clip& clip, const std::string& target, const std::string& caption) {
-  const std::string role = roleOf(target).word;
-  if (caption == role) return;
-  adaptPlacedChild(clip, target, [role, caption](stage::Symbol& look) {
+// A target the package places whose generated look reads its role as a
+// card that no button opens, as an AnswerCue's "Answer", reads by its button
+// instead ("Answer 2"), as a generated target would. The class may stand
+// elsewhere too, so a copy of it changes.
+void captionPlacedTarget(Clip& clip, const std::string& target, const std::optional<stage::Caption>& caption) {
+  if (!caption) return;
+  adaptPlacedChild(clip, target, [caption = *caption](stage::Symbol& look) {
     bool changed = false;
     for (auto& item : look.art)
-      if (item.shape == stage::Shape::Text && item.text == role) {
-        item.text = caption;
+      if (item.caption && !item.caption->opened && item.caption->word == caption.word) {
+        item = art::captioned({item}, caption).front();
         changed = true;
       }
     return changed;
   });
+}
+
+// A revealed caption reads with the button that reveals it.
+std::optional<stage::Caption> readsWith(std::optional<stage::Caption> caption, const std::string& button) {
+  if (caption) caption->button = button;
+  return caption;
 }
 
 void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, const std::optional<BlinkHint>& hint,
@@ -140,7 +145,7 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
     const stage::Rect row = rows.row(static_cast<int>(i));
     const stage::Rect look{0, 0, kButtonWidth, row.h};
     const int number = e.reset ? 0 : shown++;
-    const std::string label = e.reset ? "Again" : numberedCaption("Show", number, showing);
+    const stage::Caption label = e.reset ? captionOf("Again") : numberedCaption("Show", number, showing);
     ensureChild(
         clip, e.button,
         [&] {
@@ -161,9 +166,10 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
       }
     }
     for (const auto& target : placed)
-      captionPlacedTarget(clip, target, revealedCaption(target, placed, number, showing));
+      captionPlacedTarget(clip, target, readsWith(revealedCaption(target, placed, number, showing), e.button));
     for (std::size_t k = 0; k < targets.size(); ++k)
-      ensureTarget(clip, targets[k].first, revealedCaption(targets[k].first, names, number, showing),
+      ensureTarget(clip, targets[k].first,
+                   readsWith(revealedCaption(targets[k].first, names, number, showing), e.button),
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),
                    targets[k].second, span.from, span.to);
   }
@@ -310,14 +316,16 @@ void buildSelfReveal(Clip& clip) {
   constexpr stage::Rect kCard{0, 0, 200, 120};
   if (clip.symbol().art.empty()) {
     art::append(clip.symbol().art, art::onFrames(card(kCard, "?", false), 1, 1));
-    art::append(clip.symbol().art, art::onFrames(card(kCard, "Picture", true), 2, 1 << 30));
+    art::append(clip.symbol().art,
+                art::onFrames(art::captioned(card(kCard, "", true), readingWith("Picture", button)), 2, 1 << 30));
   }
   const stage::Rect look{0, 0, kButtonWidth, 32};
+  const stage::Caption show = captionOf("Show");
   ensureChild(
       clip, button,
       [&] {
-        return hotspot ? makeHotspot(clip.table(), "Show", look, playsButton ? 6 : 0)
-                       : makeButton(clip.table(), "Show", look);
+        return hotspot ? makeHotspot(clip.table(), show, look, playsButton ? 6 : 0)
+                       : makeButton(clip.table(), show, look);
       },
       0, kCard.h + 8);
   if (auto name = hint ? ownHint(*hint) : std::nullopt)
@@ -385,7 +393,7 @@ void buildExclusiveReveal(Clip& clip) {
   ensureChild(
       clip, restart,
       [&] {
-        return makeButton(clip.table(), "Again", {0, 0, kButtonWidth, last.h});
+        return makeButton(clip.table(), captionOf("Again"), {0, 0, kButtonWidth, last.h});
       },
       last.x, last.y);
 }

@@ -1,60 +1,52 @@
 #include "player/alike_boards.h"
 
 #include <algorithm>
-#include <cctype>
-#include <iterator>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kit/mechanics.h"
 #include "player/slide_content.h"
 
 namespace player {
 
 namespace {
 
-// A caption that alike boards number: a word of two letters or more, alone
-// ("Show") or with a number ("Show 2"), and maybe a letter ("Word 2a").
-// Single letters, bare numbers and signs name what belongs to one board.
-struct Counted {
-  std::string word;
-  int number = 0;  // 0 for the word alone
-  std::string letter;
-  std::string text() const { return number == 0 ? word : word + " " + std::to_string(number) + letter; }
-};
+// A placement in the deck's tree: the indices among its holders' children,
+// from the deck's.
+using Path = std::vector<std::size_t>;
 
-bool isWord(const std::string& text) {
-  return text.size() >= 2 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+Path holderOf(Path path) {
+  path.pop_back();
+  return path;
 }
 
-// A number as a look writes it: no leading zero, a few digits.
-bool isNumber(const std::string& text) {
-  return !text.empty() && text.size() <= 4 && text.front() != '0' &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-std::optional<Counted> counted(const std::string& text) {
-  const auto space = text.find(' ');
-  Counted out;
-  out.word = text.substr(0, space);
-  if (!isWord(out.word)) return {};
-  if (space == std::string::npos) return out;
-  std::string number = text.substr(space + 1);
-  if (!number.empty() && std::islower(static_cast<unsigned char>(number.back()))) {
-    out.letter = number.back();
-    number.pop_back();
+// The placements from the deck's child down to the one at `path`.
+std::vector<const stage::Placement*> chainTo(const stage::Symbol& deck, const Path& path) {
+  std::vector<const stage::Placement*> out;
+  const stage::Symbol* holder = &deck;
+  for (const std::size_t k : path) {
+    out.push_back(&holder->children[k]);
+    holder = out.back()->symbol.get();
   }
-  if (!isNumber(number)) return {};
-  out.number = std::stoi(number);
   return out;
 }
 
-// A board a pupil plays: a clip whose own code answers clicks.
-bool isBoard(const stage::Symbol& symbol) { return !symbol.handlers.empty(); }
+const stage::Symbol& classAt(const stage::Symbol& deck, const Path& path) {
+  return path.empty() ? deck : *chainTo(deck, path).back()->symbol;
+}
 
-// What a board draws on any frame, with its children, in its own coordinates.
+std::optional<std::size_t> childNamed(const stage::Symbol& symbol, const std::string& name) {
+  for (std::size_t i = 0; i < symbol.children.size(); ++i)
+    if (symbol.children[i].name == name) return i;
+  return std::nullopt;
+}
+
+// What a class and its children draw, in its own coordinates.
 stage::Rect extent(const stage::Symbol& symbol) {
   stage::Rect out;
   for (const auto& item : symbol.art) out = out.united(item.box);
@@ -67,180 +59,266 @@ stage::Rect extent(const stage::Symbol& symbol) {
   return out;
 }
 
-// Calls `each` with every text that the class and its children draw.
-template <typename Each>
-void forEachText(const stage::Symbol& symbol, const Each& each) {
-  for (const auto& item : symbol.art)
-    if (item.shape == stage::Shape::Text) each(item.text);
-  for (const auto& child : symbol.children) forEachText(*child.symbol, each);
-}
+// ---- what code names ---------------------------------------------------------
 
-// Places among their holders' children, from the deck's.
-using Path = std::vector<std::size_t>;
-
-// A board on a slide: where it stands on the stage and the counted
-// captions it reads, each once.
-struct Board {
-  Path path;
-  stage::Rect box;
-  std::vector<Counted> captions;
-
-  std::set<std::string> words() const {
-    std::set<std::string> out;
-    for (const auto& caption : captions) out.insert(caption.word);
-    return out;
+// The placements of the deck's tree that code of another clip names (a
+// reveal that starts a picture, a statement that shows a clip): those that
+// a pupil may see do more than they show at rest.
+class NamedByCode {
+ public:
+  NamedByCode(const format::SymbolTable& table, const stage::Symbol& deck) : deck_(deck) {
+    std::map<std::string, std::vector<Path>> byClass;
+    Path path;
+    index(deck, path, byClass);
+    const bool isMain = table.main().get() == &deck;
+    for (const auto& named : table.targetsNamed()) {
+      const auto owners = byClass.find(named.owner);
+      if (owners == byClass.end()) continue;
+      for (const Path& owner : owners->second)
+        if (auto at = resolve(owner, named.target, isMain); at && *at != owner) named_.insert(*at);
+    }
   }
-  bool readsWordOf(const Board& other) const {
-    const auto mine = words();
-    return std::any_of(other.captions.begin(), other.captions.end(),
-                       [&](const Counted& c) { return mine.count(c.word) != 0; });
-  }
-};
+  bool named(const Path& path) const { return named_.count(path) != 0; }
 
-// The texts a board can bring to the screen: all that it and its children
-// draw, or, for one that rests until something starts it, what stands on its
-// rest frame.
-template <typename Each>
-void forEachTextShown(const stage::Symbol& board, const Each& each) {
-  if (!board.restsUntilStarted) return forEachText(board, each);
-  for (const auto& item : board.art)
-    if (item.shape == stage::Shape::Text && item.from <= 1) each(item.text);
-  for (const auto& child : board.children)
-    if (child.from <= 1) forEachText(*child.symbol, each);
-}
-
-// What a board's options, items and targets read ("Yes", "apple") is what
-// the pupil answers with, not a caption of its look: it stays as the
-// package gives it, also where a mark repeats it.
-std::set<std::string> answerTexts(const stage::Symbol& board) {
-  std::set<std::string> out;
-  const auto collect = [&](const std::string& child) {
-    if (const auto* placed = board.placement(child))
-      forEachText(*placed->symbol, [&](const std::string& text) { out.insert(text); });
-  };
-  for (const auto& option : board.board.options) collect(option.button);
-  for (const auto& [item, target] : board.board.drops) {
-    collect(item);
-    collect(target);
-  }
-  return out;
-}
-
-std::vector<Counted> countedCaptions(const stage::Symbol& symbol) {
-  std::set<std::string> texts;
-  forEachTextShown(symbol, [&](const std::string& text) { texts.insert(text); });
-  const auto answers = answerTexts(symbol);
-  std::vector<Counted> out;
-  for (const auto& text : texts)
-    if (auto caption = counted(text); caption && !answers.count(text)) out.push_back(std::move(*caption));
-  return out;
-}
-
-// The boards within a placement: the clip itself where it is one, else
-// those among its children (a holder that stands the cards on a box).
-void findBoards(const stage::Placement& placed, double x, double y, Path& path, std::vector<Board>& out) {
-  const stage::Symbol& symbol = *placed.symbol;
-  x += placed.x;
-  y += placed.y;
-  if (!isBoard(symbol)) {
+ private:
+  static void index(const stage::Symbol& symbol, Path& path, std::map<std::string, std::vector<Path>>& out) {
+    out[symbol.name].push_back(path);
     for (std::size_t i = 0; i < symbol.children.size(); ++i) {
       path.push_back(i);
-      findBoards(symbol.children[i], x, y, path, out);
+      index(*symbol.children[i].symbol, path, out);
       path.pop_back();
     }
-    return;
   }
-  stage::Rect box = extent(symbol);
-  box.x += x;
-  box.y += y;
-  out.push_back({path, box, countedCaptions(symbol)});
-}
 
-bool standsOn(const stage::Placement& placed, const stage::SlideFrames& slide) {
-  return isSlideContent(placed) && placed.from <= slide.end && placed.to >= slide.entry;
-}
+  std::optional<Path> resolve(const Path& owner, const stage::Target& target, bool isMain) const {
+    Path at;
+    switch (target.base) {
+      case stage::Target::Base::Self:
+        at = owner;
+        break;
+      case stage::Target::Base::Holder:
+        if (owner.empty()) return std::nullopt;
+        at = holderOf(owner);
+        break;
+      case stage::Target::Base::Root:
+        if (!isMain) return std::nullopt;
+        break;
+    }
+    for (const auto& name : target.path) {
+      const auto child = childNamed(classAt(deck_, at), name);
+      if (!child) return std::nullopt;
+      at.push_back(*child);
+    }
+    return at;
+  }
 
-std::vector<Board> boardsOn(const stage::Symbol& deck, const stage::SlideFrames& slide) {
-  std::vector<Board> out;
+  const stage::Symbol& deck_;
+  std::set<Path> named_;
+};
+
+// ---- the buttons of a slide ---------------------------------------------------
+
+// When a pupil sees a button: at rest; only once something else shows it or
+// starts its board; or never.
+enum class Seen { AtRest, Later, Never };
+
+// A caption of the generated look: the placement of the class that draws it,
+// and its item there.
+using CaptionAt = std::pair<Path, std::size_t>;
+
+// A button with its captions and those of the cards it opens.
+struct Button {
   Path path;
-  for (std::size_t i = 0; i < deck.children.size(); ++i) {
-    if (!standsOn(deck.children[i], slide)) continue;
-    path = {i};
-    findBoards(deck.children[i], 0, 0, path, out);
-  }
-  return out;
-}
+  std::set<std::string> words;
+  std::vector<CaptionAt> captions;
+  stage::Rect box;  // on the stage
+  Seen seen = Seen::AtRest;
+  // Its holder, but where the deck holds it: the button is a board of its own.
+  Path board() const { return path.size() > 1 ? holderOf(path) : path; }
+};
 
-// Reading order: rows from the top, a board standing in a row when its top
-// edge lies within half a board's height of the row's first; each row left
-// to right.
-void sortByPlace(std::vector<Board>& boards) {
-  if (boards.empty()) return;
-  std::sort(boards.begin(), boards.end(), [](const Board& a, const Board& b) { return a.box.y < b.box.y; });
-  double tolerance = boards.front().box.h;
-  for (const auto& b : boards) tolerance = std::min(tolerance, b.box.h);
+class SlideButtons {
+ public:
+  SlideButtons(const format::SymbolTable& table, const stage::Symbol& deck, const NamedByCode& named)
+      : table_(table), deck_(deck), named_(named) {}
+
+  // The buttons of the slide's content that a pupil can see, and the words
+  // of the cards that no button opens.
+  void read(const stage::SlideFrames& slide) {
+    for (std::size_t i = 0; i < deck_.children.size(); ++i) {
+      const auto& placed = deck_.children[i];
+      if (!isSlideContent(placed) || placed.from > slide.end || placed.to < slide.entry) continue;
+      Path path{i};
+      walk(path);
+    }
+    for (auto& [path, button] : buttons_) place(button);
+    std::erase_if(buttons_, [](const auto& entry) { return entry.second.seen == Seen::Never; });
+  }
+
+  std::vector<Button> buttons() const {
+    std::vector<Button> out;
+    for (const auto& [path, button] : buttons_) out.push_back(button);
+    return out;
+  }
+  // How many cards that no button opens read `word`.
+  int unopened(const std::string& word) const {
+    const auto found = unopened_.find(word);
+    return found == unopened_.end() ? 0 : static_cast<int>(found->second.size());
+  }
+
+ private:
+  void walk(Path& path) {
+    const stage::Symbol& symbol = classAt(deck_, path);
+    for (std::size_t k = 0; k < symbol.art.size(); ++k)
+      if (const auto& caption = symbol.art[k].caption; caption && !caption->word.empty()) note(path, k, *caption);
+    for (std::size_t i = 0; i < symbol.children.size(); ++i) {
+      path.push_back(i);
+      walk(path);
+      path.pop_back();
+    }
+  }
+
+  void note(const Path& at, std::size_t item, const stage::Caption& caption) {
+    if (!caption.opened) {
+      unopened_[caption.word].insert(at);
+      return;
+    }
+    const auto button = buttonOf(at, caption);
+    if (!button) return;
+    Button& b = buttons_[*button];
+    b.path = *button;
+    b.words.insert(caption.word);
+    b.captions.emplace_back(at, item);
+  }
+
+  // The button whose number a caption reads (stage::Caption::button).
+  std::optional<Path> buttonOf(const Path& at, const stage::Caption& caption) const {
+    if (caption.button.empty()) return at;
+    for (Path holder : {at, holderOf(at)}) {
+      if (const auto child = childNamed(classAt(deck_, holder), caption.button)) {
+        holder.push_back(*child);
+        return holder;
+      }
+      if (at.size() == 1) break;  // a deck's child reads with none of the deck's
+    }
+    return std::nullopt;
+  }
+
+  // Where the button stands on the stage, and when a pupil sees it: at rest
+  // where it and every holder stand shown and no holder rests on a frame
+  // without it; else once code of another clip shows each hidden one and
+  // starts each resting one; else never.
+  void place(Button& button) const {
+    const auto chain = chainTo(deck_, button.path);
+    double x = 0, y = 0;
+    bool atRest = true, later = true;
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+      const stage::Placement& placed = *chain[k];
+      x += placed.x;
+      y += placed.y;
+      const Path path(button.path.begin(), button.path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      if (!placed.visible) {
+        atRest = false;
+        later = later && named_.named(path);
+      }
+      if (k + 1 < chain.size() && restsWithout(*placed.symbol, *chain[k + 1])) {
+        atRest = false;
+        later = later && named_.named(path);
+      }
+    }
+    button.box = extent(*chain.back()->symbol);
+    button.box.x += x;
+    button.box.y += y;
+    button.seen = atRest ? Seen::AtRest : later ? Seen::Later : Seen::Never;
+  }
+
+  // A board that rests on frame 1 until it is started, where `child` is not.
+  bool restsWithout(const stage::Symbol& board, const stage::Placement& child) const {
+    return child.from > 1 && table_.noted(board, kit::kRestsUntilStarted);
+  }
+
+  const format::SymbolTable& table_;
+  const stage::Symbol& deck_;
+  const NamedByCode& named_;
+  std::map<Path, Button> buttons_;
+  std::map<std::string, std::set<Path>> unopened_;
+};
+
+// ---- numbering ------------------------------------------------------------------
+
+// Reading order: rows from the top, a button in a row when its top lies
+// within half a button's height of the row's first; each row left to right.
+void sortByPlace(std::vector<Button>& buttons) {
+  if (buttons.empty()) return;
+  std::sort(buttons.begin(), buttons.end(), [](const Button& a, const Button& b) { return a.box.y < b.box.y; });
+  double tolerance = buttons.front().box.h;
+  for (const auto& b : buttons) tolerance = std::min(tolerance, b.box.h);
   tolerance /= 2;
-  for (auto row = boards.begin(); row != boards.end();) {
+  for (auto row = buttons.begin(); row != buttons.end();) {
     const double top = row->box.y;
-    const auto end = std::find_if(row, boards.end(), [&](const Board& b) { return b.box.y - top > tolerance; });
-    std::stable_sort(row, end, [](const Board& a, const Board& b) { return a.box.x < b.box.x; });
+    const auto end = std::find_if(row, buttons.end(), [&](const Button& b) { return b.box.y - top > tolerance; });
+    std::stable_sort(row, end, [](const Button& a, const Button& b) { return a.box.x < b.box.x; });
     row = end;
   }
 }
 
-// The boards of a slide that read a word in common, directly or through
-// others of the group (A and B read "Show", B and C "Answer").
-std::vector<std::vector<Board>> alikeGroups(std::vector<Board> boards) {
-  std::vector<std::vector<Board>> groups;
-  for (auto& board : boards) {
-    std::vector<Board> joined{std::move(board)};
-    const auto alike = std::partition(groups.begin(), groups.end(), [&](const std::vector<Board>& group) {
-      return std::none_of(group.begin(), group.end(), [&](const Board& b) { return b.readsWordOf(joined.front()); });
-    });
-    for (auto group = alike; group != groups.end(); ++group)
-      joined.insert(joined.end(), std::make_move_iterator(group->begin()), std::make_move_iterator(group->end()));
-    groups.erase(alike, groups.end());
-    groups.push_back(std::move(joined));
-  }
+// The buttons that read a word in common, directly or through others.
+std::vector<std::vector<Button>> alikeGroups(const std::vector<Button>& buttons) {
+  std::vector<std::size_t> group(buttons.size());
+  std::iota(group.begin(), group.end(), 0);
+  const auto root = [&](std::size_t i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  std::map<std::string, std::size_t> firstReader;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    for (const auto& word : buttons[i].words)
+      if (const auto [first, isFirst] = firstReader.emplace(word, i); !isFirst) group[root(i)] = root(first->second);
+  std::map<std::size_t, std::vector<Button>> out;
+  for (std::size_t i = 0; i < buttons.size(); ++i) out[root(i)].push_back(buttons[i]);
+  std::vector<std::vector<Button>> groups;
+  for (auto& [first, members] : out) groups.push_back(std::move(members));
   return groups;
 }
 
-// The captions of a board that read otherwise on a slide, each with what it
-// reads there.
-using Renaming = std::map<std::string, std::string>;
-// The renaming of each board within a placement of the deck, by its path
-// from that placement.
-using Numbers = std::map<Path, Renaming>;
-
-// Each board of a group in reading order takes the numbers after those of
-// the boards before it: as many as its largest, one where it reads words
-// alone.
-void numberGroup(std::vector<Board>& group, std::map<Path, Renaming>& out) {
-  sortByPlace(group);
-  std::map<std::string, int> readers;  // the boards that read each word
-  for (const auto& board : group)
-    for (const auto& word : board.words()) ++readers[word];
-  int offset = 0;
-  for (const auto& board : group) {
-    int size = 1;
-    Renaming renaming;
-    for (Counted caption : board.captions) {
-      const std::string was = caption.text();
-      size = std::max(size, caption.number);
-      if (caption.number != 0) caption.number += offset;
-      else if (readers[caption.word] > 1) caption.number = offset + 1;
-      if (caption.text() != was) renaming[was] = caption.text();
-    }
-    if (!renaming.empty()) out[board.path] = std::move(renaming);
-    offset += size;
+// Whether the pupil could mistake the buttons of a group: they stand on two
+// boards or more, or beside a card that no button opens and reads their word.
+bool mistakable(const std::vector<Button>& group, const SlideButtons& slide) {
+  std::set<Path> boards;
+  std::set<std::string> words;
+  for (const auto& button : group) {
+    boards.insert(button.board());
+    words.insert(button.words.begin(), button.words.end());
   }
+  int readers = static_cast<int>(boards.size());
+  for (const auto& word : words) readers += slide.unopened(word);
+  return readers > 1;
 }
 
-// The renaming of each board of a slide, by its path from the deck.
-std::map<Path, Renaming> renamingsOn(const stage::Symbol& deck, const stage::SlideFrames& slide) {
-  std::map<Path, Renaming> out;
-  for (auto& group : alikeGroups(boardsOn(deck, slide)))
-    if (group.size() > 1) numberGroup(group, out);
+// The number each caption of the slide reads where it changes, by the index
+// of the deck's child it stands under and its place below that child.
+using Numbers = std::map<CaptionAt, int>;
+
+std::map<std::size_t, Numbers> numbersOn(const stage::Symbol& deck, const SlideButtons& slide) {
+  std::map<std::size_t, Numbers> out;
+  for (auto& group : alikeGroups(slide.buttons())) {
+    if (!mistakable(group, slide)) continue;
+    // The buttons seen at rest first, then those seen later, each in reading order.
+    const auto later = std::stable_partition(group.begin(), group.end(),
+                                             [](const Button& b) { return b.seen == Seen::AtRest; });
+    std::vector<Button> atRest(group.begin(), later), afterwards(later, group.end());
+    sortByPlace(atRest);
+    sortByPlace(afterwards);
+    atRest.insert(atRest.end(), afterwards.begin(), afterwards.end());
+    int number = 0;
+    for (const auto& button : atRest) {
+      ++number;
+      for (const auto& [path, item] : button.captions) {
+        if (classAt(deck, path).art[item].caption->number == number) continue;
+        out[path.front()][{Path(path.begin() + 1, path.end()), item}] = number;
+      }
+    }
+  }
   return out;
 }
 
@@ -252,14 +330,17 @@ struct Run {
 
 // The runs of each placement of the deck over the slides it stands on, by
 // its index among the deck's children.
-std::map<std::size_t, std::vector<Run>> runsOf(const stage::Symbol& deck) {
+std::map<std::size_t, std::vector<Run>> runsOf(const format::SymbolTable& table, const stage::Symbol& deck) {
+  const NamedByCode named(table, deck);
   std::map<std::size_t, std::vector<Run>> out;
   for (std::size_t k = 0; k < deck.slides.size(); ++k) {
-    std::map<std::size_t, Numbers> byPlacement;
-    for (auto& [path, renaming] : renamingsOn(deck, deck.slides[k]))
-      byPlacement[path.front()][Path(path.begin() + 1, path.end())] = std::move(renaming);
+    const auto& slide = deck.slides[k];
+    SlideButtons buttons(table, deck, named);
+    buttons.read(slide);
+    auto byPlacement = numbersOn(deck, buttons);
     for (std::size_t i = 0; i < deck.children.size(); ++i) {
-      if (!standsOn(deck.children[i], deck.slides[k])) continue;
+      const auto& placed = deck.children[i];
+      if (!isSlideContent(placed) || placed.from > slide.end || placed.to < slide.entry) continue;
       auto& runs = out[i];
       Numbers& numbers = byPlacement[i];
       if (runs.empty() || runs.back().numbers != numbers) runs.push_back({k, std::move(numbers)});
@@ -268,34 +349,20 @@ std::map<std::size_t, std::vector<Run>> runsOf(const stage::Symbol& deck) {
   return out;
 }
 
-bool readsAny(const stage::Symbol& symbol, const Renaming& renaming) {
-  bool reads = false;
-  forEachText(symbol, [&](const std::string& text) { reads = reads || renaming.count(text) != 0; });
-  return reads;
-}
-
 class Numbering {
  public:
   explicit Numbering(format::SymbolTable& table) : table_(table) {}
 
-  // Renames the captions of the board at `path` from `placed`.
-  void number(stage::Placement& placed, const Path& path, const Renaming& renaming) {
-    stage::Placement* board = &placed;
-    for (const std::size_t k : path) board = &own(*board).children[k];
-    rename(*board, renaming);
+  // Gives the caption at `at` below `placed` its number.
+  void number(stage::Placement& placed, const CaptionAt& at, int number) {
+    stage::Placement* holder = &placed;
+    for (const std::size_t k : at.first) holder = &own(*holder).children[k];
+    stage::ArtItem& item = own(*holder).art[at.second];
+    item.caption->number = number;
+    item.text = art::captionText(*item.caption);
   }
 
  private:
-  void rename(stage::Placement& placed, const Renaming& renaming) {
-    if (!readsAny(*placed.symbol, renaming)) return;
-    stage::Symbol& symbol = own(placed);
-    for (auto& item : symbol.art) {
-      const auto found = item.shape == stage::Shape::Text ? renaming.find(item.text) : renaming.end();
-      if (found != renaming.end()) item.text = found->second;
-    }
-    for (auto& child : symbol.children) rename(child, renaming);
-  }
-
   // The class a placement shows, its own to change: the class itself where
   // nothing else places it, else a copy of it for this placement.
   stage::Symbol& own(stage::Placement& placed) {
@@ -319,11 +386,11 @@ class Numbering {
 
 // A placement of the deck that reads otherwise on some of its slides stands
 // once for each run, the first from its own first frame, the last to its
-// own last; each run's boards are numbered as the run's slides read them.
+// own last; each run's captions are numbered as the run's slides read them.
 void splitAndNumber(format::SymbolTable& table, stage::Symbol& deck) {
-  const auto runs = runsOf(deck);
+  const auto runs = runsOf(table, deck);
   std::vector<stage::Placement> children;
-  std::vector<std::pair<std::size_t, const Numbers*>> numbered;  // by the index among `children`
+  std::vector<std::pair<std::size_t, Numbers>> numbered;  // by the index among `children`
   for (std::size_t i = 0; i < deck.children.size(); ++i) {
     const auto found = runs.find(i);
     if (found == runs.end()) {
@@ -335,65 +402,25 @@ void splitAndNumber(format::SymbolTable& table, stage::Symbol& deck) {
       stage::Placement part = deck.children[i];
       if (r > 0) part.from = deck.slides[parts[r].first].entry;
       if (r + 1 < parts.size()) part.to = deck.slides[parts[r + 1].first].entry - 1;
-      if (!parts[r].numbers.empty()) numbered.emplace_back(children.size(), &parts[r].numbers);
+      if (!parts[r].numbers.empty()) numbered.emplace_back(children.size(), parts[r].numbers);
       children.push_back(std::move(part));
     }
   }
   deck.children = std::move(children);
   Numbering numbering(table);
   for (const auto& [index, numbers] : numbered)
-    for (const auto& [path, renaming] : *numbers) numbering.number(deck.children[index], path, renaming);
-}
-
-std::vector<const stage::Placement*> placementsAt(const stage::Symbol& deck, const Path& path) {
-  std::vector<const stage::Placement*> out;
-  const stage::Symbol* holder = &deck;
-  for (const std::size_t k : path) {
-    out.push_back(&holder->children[k]);
-    holder = out.back()->symbol.get();
-  }
-  return out;
-}
-
-std::string nameAt(const stage::Symbol& deck, const Path& path) {
-  std::string out;
-  for (const auto* placed : placementsAt(deck, path)) out += (out.empty() ? "" : ".") + placed->name;
-  return out;
-}
-
-stage::SourceSpot writtenAt(const stage::Symbol& deck, const Path& path) {
-  stage::SourceSpot out;
-  for (const auto* placed : placementsAt(deck, path))
-    if (placed->written.known()) out = placed->written;
-  return out;
+    for (const auto& [at, number] : numbers) numbering.number(deck.children[index], at, number);
 }
 
 }  // namespace
 
 void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck) {
-  table.later([&table, &deck] {
+  table.last([&table, &deck] {
     // A class inside itself is refused once every check has run; its
     // placements have no end to walk.
     if (table.classInsideItself()) return;
     splitAndNumber(table, deck);
   });
-}
-
-std::vector<CaptionClash> captionClashes(const stage::Symbol& deck) {
-  std::vector<CaptionClash> out;
-  for (std::size_t k = 0; k < deck.slides.size(); ++k) {
-    std::vector<Board> boards = boardsOn(deck, deck.slides[k]);
-    sortByPlace(boards);
-    std::map<std::string, const Board*> firstReader;
-    for (const auto& board : boards)
-      for (const auto& caption : board.captions) {
-        const auto [first, isFirst] = firstReader.emplace(caption.text(), &board);
-        if (isFirst) continue;
-        out.push_back({static_cast<int>(k) + 1, caption.text(), nameAt(deck, board.path),
-                       nameAt(deck, first->second->path), writtenAt(deck, board.path)});
-      }
-  }
-  return out;
 }
 
 }  // namespace player

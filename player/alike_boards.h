@@ -1,47 +1,34 @@
 #pragma once
 // Alike boards of one slide read by their place. A kit clip knows only its
-// own buttons, so a clip with one reads the word alone ("Show" revealing
-// "Answer"), and so does a board that the package draws with placeholder
-// art ("Open" on a card reading "Card"); a clip of several numbers its own
-// ("Show 1", "Show 2"). Where boards of one slide read a caption of the same
-// word, the pupil could not tell which answer belongs to which question:
-// such boards, and those alike with them through another word, are
-// numbered in reading order, rows from the top, each left to right. Each
-// takes a block of numbers as large as its own largest ("Show 1", "Show 2"
-// of a board after a lone one read "Show 2", "Show 3"); its words alone
-// take the block's first where another board reads the word too. A board
-// counts what it can draw on any frame; one that rests until something
-// starts it, what it shows at rest.
-#include <string>
-#include <vector>
-
+// own buttons, so a clip with one reads its caption alone ("Show" revealing
+// "Answer"), and a clip of several numbers its own ("Show 1", "Show 2").
+// Where the buttons of several boards of one slide read one word, the pupil
+// could not tell which answer belongs to which question, so the deck numbers
+// them: only the captions that the generated look marks (stage::Caption),
+// each button with the cards it opens, never a text the package writes nor
+// what a pupil answers with.
 #include "format/symbols.h"
 #include "stage/symbol.h"
 
 namespace player {
 
-// Numbers the alike boards on each slide of `deck` once every class of the
-// package is complete. A class that stands in several places is copied for
-// each place that is numbered; one that stands once changes itself. A board
-// numbered differently on the slides it stands on stands once for each run
-// of slides that number it alike: each run starts it, and all its holder
-// holds, afresh. The words of a quiz's options and of a drag board's items
-// and targets are the pupil's answers, and stay.
+// Numbers the alike buttons on each slide of `deck` once every class of the
+// package is as its builders left it. Buttons are alike when they, or the
+// cards they open, read a word in common, directly or through another
+// button (A and B read "Show", B and C "Answer"); buttons alike on a board of
+// their own, or beside a card that no button opens and that reads their
+// word (a quiz's "Answer"), read as their board numbers them. The others
+// read 1 to n in the order a pupil reads them at rest: rows of buttons from
+// the top, a button in a row when its top lies within half a button's
+// height of the row's first, each row left to right. A button that a pupil
+// sees only once something else shows it (placed hidden) or starts its
+// board (one that rests until started) follows them, n + 1 on; one that
+// nothing shows or starts is not numbered.
+//
+// A class that stands in several places is copied for each place that is
+// numbered; one that stands once changes itself. A board numbered
+// differently on the slides it stands on stands once for each run of slides
+// that number it alike: each run starts it, and all its holder holds, afresh.
 void numberAlikeBoards(format::SymbolTable& table, stage::Symbol& deck);
-
-// Two boards of one slide that read the same counted caption.
-struct CaptionClash {
-  int slide = 0;                // by position from 1
-  std::string caption;          // the caption both read
-  std::string board, other;     // their paths from the deck, names joined by "."; `board` the later in reading order
-  // Where the package places `board`: its own placement where the file
-  // writes it, else its nearest holder's; none where a builder placed all.
-  stage::SourceSpot written;
-};
-
-// The boards of each slide of a built deck that read a counted caption
-// ("Show", "Answer 2", "Word 2a") that a board before them in reading order
-// reads too, on any frame; each against the first that reads it.
-std::vector<CaptionClash> captionClashes(const stage::Symbol& deck);
 
 }  // namespace player

@@ -2,6 +2,7 @@
 // The generated look of a clip: plain shapes, text and optional pictures.
 // Geometry is in the clip's own coordinates, in stage units.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ struct Rect {
 // light card far more often than on a control.
 inline constexpr std::uint32_t kTextInk = 0x1f2a44;
 
+// A text that a generated look drew as the caption of a button a pupil
+// clicks, or of a card that such a button opens, which a deck may draw again
+// with the number of the button's place on its slide ("Show 2" over "Answer
+// 2"). The stage draws the item's text and reads none of this; a package's
+// own text carries no caption.
+struct Caption {
+  std::string word;  // "Show", "Answer"
+  int number = 0;    // the number it reads, 0 for the word alone
+  int place = 0;     // a card's place among the cards of `word` that its button opens, from 1; 0: the only one
+  // The button whose number it reads: the clip that draws it, or where
+  // `button` names one, that child of the clip or else that sibling. A card
+  // that no button opens reads none and stays as it is.
+  std::string button;
+  bool opened = true;  // false: a card that no button opens
+};
+
 struct ArtItem {
   Shape shape = Shape::Rect;
   Rect box;                        // Polygon: bounding box of the points
@@ -44,6 +61,7 @@ struct ArtItem {
   int to = 1 << 30;
   ButtonLook look = ButtonLook::Always;
   bool hit = true;                 // counts for pointer hits and bounds
+  std::optional<Caption> caption;  // Text: where the generated look numbers it
 };
 
 }  // namespace stage

@@ -125,10 +125,6 @@ struct Symbol {
   std::map<std::string, SourceSpot> tabLabelsWritten;
   SourceSpot written;  // the package's entry for the class
   BoardMoves board;  // empty unless the class is a board a pupil plays
-  // A board that rests on frame 1 until its holder or another clip starts it
-  // (a SelfJump that holds a picture): a pupil sees what it draws later only
-  // then, so the numbering of alike boards and its check read its rest.
-  bool restsUntilStarted = false;
 
   std::optional<int> frameOfLabel(const std::string& label) const;
   // The frame a number or a label names, by this class's labels; nothing for

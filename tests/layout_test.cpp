@@ -110,7 +110,7 @@ TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
        card("card_1", 40, 60) + card("card_2", 40, 150),
        {p(11, 11) + "card_1.go takes clicks but u_0_less_1_se_l.card_2 covers it",
         p(11, 11) + "card_2 lies over the button u_0_less_1_se_l.card_1.go",
-        p(11, 11) + "card_1.go: the text \"Turn 1\" lies under u_0_less_1_se_l.card_2",
+        p(11, 11) + "card_1.go: the text \"Turn\" lies under u_0_less_1_se_l.card_2",
         p(11, 11) + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
       {"a card over the narration line", card("card_1", 40, 420),
        {p(10, 11) + "card_1 covers the deck's \"Narration: the instruction\""}},

@@ -131,42 +131,61 @@ TEST(Reach, ReportsATabThatOpensASlideOfAnotherSectionThanItsCaptionNames) {
   }
 }
 
-// Two boards of slide 2 that read "Show": the package reader numbers such
-// boards apart, so this deck is built by hand. The report stands at the
-// later board's placement.
-TEST(Reach, TwoBoardsOfASlideReadingOneCaptionAreToldAtTheLaterBoardsPlacement) {
-  auto board = std::make_shared<stage::Symbol>();
-  board->name = "Board";
-  stage::ArtItem caption;
-  caption.shape = stage::Shape::Text;
-  caption.box = {0, 0, 100, 30};
-  caption.text = "Show";
-  board->art = {caption};
-  board->handlers["go"] = {};
+// Slide 2 of a deck built by hand, as no package reader would number it:
+// two buttons that read "Show"; two answer cards that no button opens,
+// alike by their kind; a button and such a card that read "Picture"; a
+// button that reads "Open" beside a hidden one. The walk reads what the
+// pupil sees and tells each clash at the later board's placement.
+TEST(Reach, TwoBoardsOfASlideShowingOneCaptionAreToldAtTheLaterBoardsPlacement) {
+  const auto captioned = [](const std::string& word, bool opened) {
+    auto symbol = std::make_shared<stage::Symbol>();
+    symbol->name = word + (opened ? "_button" : "_card");
+    stage::ArtItem text;
+    text.shape = stage::Shape::Text;
+    text.box = {0, 0, 100, 30};
+    text.text = word;
+    text.caption = stage::Caption{};
+    text.caption->word = word;
+    text.caption->opened = opened;
+    symbol->art = {text};
+    return symbol;
+  };
   auto deck = std::make_shared<stage::Symbol>();
   deck->name = "main";
   deck->frameCount = 20;
   deck->wraps = false;
   deck->slides = {{8, 15, true, {10, 11}}, {16, 20, false, {11, 11}}};
   deck->written = {4, 3};
-  for (const auto& [name, y, line] : {std::tuple{"first", 100.0, 12}, std::tuple{"second", 300.0, 13}}) {
+  const struct {
+    const char* name;
+    std::shared_ptr<stage::Symbol> symbol;
+    double y;
+    bool visible;
+  } boards[] = {{"first", captioned("Show", true), 100, true},         {"second", captioned("Show", true), 300, true},
+                {"card_a", captioned("Answer", false), 140, true},     {"card_b", captioned("Answer", false), 340, true},
+                {"picture", captioned("Picture", true), 180, true},    {"card", captioned("Picture", false), 380, true},
+                {"open", captioned("Open", true), 220, true},          {"unseen", captioned("Open", true), 420, false}};
+  int line = 12;
+  for (const auto& b : boards) {
     stage::Placement p;
-    p.name = name;
-    p.symbol = board;
+    p.name = b.name;
+    p.symbol = b.symbol;
     p.from = 16;
     p.to = 20;
     p.x = 100;
-    p.y = y;
-    p.written = {line, 11};
+    p.y = b.y;
+    p.visible = b.visible;
+    p.written = {line++, 11};
     deck->children.push_back(p);
   }
   auto package = std::make_shared<stage::Package>();
   package->name = "u_0_less_1_se_h";
-  package->symbols = {{"main", deck}, {"Board", board}};
   package->main = deck;
   EXPECT_EQ(headless::reachPackage(headless::Course(ORVESSA_APP_FOLDER), package, "hand.yaml").problems,
-            std::vector<std::string>{"hand.yaml:13:11: slide 2: u_0_less_1_se_h.second reads \"Show\" as "
-                                     "u_0_less_1_se_h.first does: the boards of one slide must read apart"});
+            (std::vector<std::string>{"hand.yaml:17:11: slide 2: u_0_less_1_se_h.card reads \"Picture\" as "
+                                      "u_0_less_1_se_h.picture does: the boards of one slide must read apart",
+                                      "hand.yaml:13:11: slide 2: u_0_less_1_se_h.second reads \"Show\" as "
+                                      "u_0_less_1_se_h.first does: the boards of one slide must read apart"}));
 }
 
 TEST(Reach, APackageWithoutSlidesIsNoDeckAndAMissingOneIsAProblem) {

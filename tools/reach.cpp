@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "packages/packages.h"
-#include "player/alike_boards.h"
 #include "player/look.h"
 #include "player/section_player.h"
 #include "player/slide_content.h"
 #include "player/tabs.h"
 #include "stage/stage.h"
 #include "tools/board_play.h"
+#include "tools/caption_clashes.h"
 #include "tools/fault.h"
 #include "tools/headless.h"
 #include "tools/layout.h"
@@ -126,6 +126,7 @@ class Walker {
     for (const auto& [key, fault] : layout_) out.push_back(fault);
     return out;
   }
+  std::vector<Fault> captionClashes() const { return captions_.faults(); }
   int states() const { return states_; }
   bool cut() const { return cut_; }
 
@@ -184,6 +185,7 @@ class Walker {
   void noteLayout(Run& run, const std::string& state = {}) {
     const auto* top = run.session.stage().top();
     for (const auto& fault : layoutFaults(run.session.stage(), top)) noteFault(run, fault, state);
+    if (const int k = top ? slideAt(deck_, top->frame()) : 0) captions_.read(*top, k);
   }
   void noteFault(Run& run, const Fault& fault, const std::string& state) {
     const int k = slideAt(deck_, run.session.stage().top()->frame());
@@ -260,6 +262,7 @@ class Walker {
   std::set<int> reached_;
   std::map<std::string, TabOpening> tabsOpened_;  // by the tab's name: the first slide its click opened
   std::map<std::string, Fault> layout_;  // a fault with its slide -> the fault told
+  CaptionClashes captions_;
   std::set<std::string> played_;
   int states_ = 0;
   bool cut_ = false;
@@ -305,15 +308,6 @@ Fault otherSectionProblem(const stage::Symbol& deck, const std::string& tab, con
           labelWritten(deck, tab)};
 }
 
-// Two boards of one slide that read one counted caption: the pupil could
-// not tell which answer is whose. Told at the later board's placement.
-Fault clashProblem(const stage::Package& package, const player::CaptionClash& clash) {
-  return {"slide " + std::to_string(clash.slide) + ": " + package.name + "." + clash.board + " reads " +
-              quoted(clash.caption) + " as " + package.name + "." + clash.other +
-              " does: the boards of one slide must read apart",
-          clash.written};
-}
-
 }  // namespace
 
 ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
@@ -353,7 +347,7 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
     }
   }
   for (const auto& fault : walker.layout()) report(fault);
-  for (const auto& clash : player::captionClashes(deck)) report(clashProblem(*package, clash));
+  for (const auto& fault : walker.captionClashes()) report(fault);
   if (result.cut)
     report({"the reach walk stopped after " + std::to_string(result.states) +
                 " states, so the slides it did not reach may yet be reachable",

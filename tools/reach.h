@@ -5,7 +5,7 @@
 // of the deck's own, or a clip placed on the slide) no click reaches, which
 // tabs open a slide without content, and which open a slide of another
 // section than the one their caption names; and which boards of one slide
-// read one caption that alike boards number (player/alike_boards.h).
+// show one caption of the generated look at once (tools/caption_clashes.h).
 #include <filesystem>
 #include <memory>
 #include <string>
