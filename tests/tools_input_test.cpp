@@ -45,6 +45,8 @@ TEST_F(ToolsInput, WhatCannotBeUsedIsToldWithAFailure) {
   const std::string twoFiles =
       "several files differ from that name only by blanks: Content/u_0_less_1_se _a.yaml, "
       "Content/u_0_less_1_se_ a.yaml (name one of them)";
+  const std::string clash = "FAIL " + alike + "/Content/u_0_less_1_se_ a.yaml: the name \"u_0_less_1_se_a\" opens "
+                            "no package: " + twoFiles + "\n";
   const struct {
     std::string command;
     int status;
@@ -62,6 +64,12 @@ TEST_F(ToolsInput, WhatCannotBeUsedIsToldWithAFailure) {
         "1 passed, 1 failed\n"}},
       {check + " " + quoted(lookup + "/" + kTooLong), 2, {"/Content: File name too long\n"}},
       {check + " " + quoted(lookup + "/" + kTooLong + ".yaml"), 2, {".yaml: File name too long\n"}},
+      // The later of the two files by name tells it; so does the file
+      // checked by itself in its folder, but not a file of another folder.
+      {check + " --walk " + quoted(alike), 1, {clash, "1 passed, 1 failed\n"}},
+      {check + " --app " + quoted(alike) + " " + quoted(alike + "/Content/u_0_less_1_se_ a.yaml"), 1, {clash}},
+      {check + " --app " + quoted(alike) + " " + quoted(std::string(ORVESSA_CHECK_FIXTURE) + "/Content/u_0_less_1_se_a.yaml"),
+       0, {"1 passed, 0 failed\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
