@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
   const auto options = parse(argc, argv, exit);
   if (!options) return exit;
 
-  const auto read = packages::readerFor(options->app)(packages::requestFor(options->app, options->package));
+  const auto request = packages::requestFor(options->app, options->package);
+  const auto read = request.error.empty() ? packages::readerFor(options->app)(request.request)
+                                          : stage::LoadResult{nullptr, request.error};
   if (!read.package) {
     std::cerr << "orvessa: cannot open package \"" << options->package << "\": " << read.error << '\n';
     return 1;

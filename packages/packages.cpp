@@ -14,6 +14,8 @@
 
 namespace packages {
 
+namespace fs = std::filesystem;
+
 const format::Registry& registry() {
   static const format::Registry all = [] {
     format::Registry r;
@@ -27,9 +29,18 @@ const format::Registry& registry() {
 }
 
 namespace {
-stage::LoadResult read(const std::filesystem::path& file, const std::optional<std::string>& name) {
+
+stage::LoadResult unreadable(const fs::path& file, const std::string& why) {
+  return {nullptr, file.string() + ": cannot be read: " + why};
+}
+
+stage::LoadResult read(const fs::path& file, const std::optional<std::string>& name) {
+  std::error_code error;
+  const auto status = fs::status(file, error);
+  if (error) return unreadable(file, error.message());  // missing, a name too long, a link loop
+  if (fs::is_directory(status)) return unreadable(file, "a folder, not a file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, file.string() + ": cannot be read (missing or not readable)"};
+  if (!in) return unreadable(file, "not readable");
   std::ostringstream text;
   text << in.rdbuf();
   try {
@@ -42,11 +53,11 @@ stage::LoadResult read(const std::filesystem::path& file, const std::optional<st
 }
 }  // namespace
 
-stage::LoadResult readFile(const std::filesystem::path& file) { return read(file, std::nullopt); }
+stage::LoadResult readFile(const fs::path& file) { return read(file, std::nullopt); }
 
-stage::LoadResult readCourseFile(const std::filesystem::path& file) { return read(file, file.stem().string()); }
+stage::LoadResult readCourseFile(const fs::path& file) { return read(file, file.stem().string()); }
 
-stage::PackageReader readerFor(std::filesystem::path appFolder) {
+stage::PackageReader readerFor(fs::path appFolder) {
   return [appFolder = std::move(appFolder)](const std::string& request) -> stage::LoadResult {
     if (auto problem = stage::pathProblem(request)) return {nullptr, request + ": refused: " + *problem};
     return readCourseFile(appFolder / (request + kExtension));
@@ -64,14 +75,17 @@ bool isPlainName(const std::string& name) {
 }
 
 // The stems of the package files in `content` that differ from `name` only
-// by blanks, by name.
-std::vector<std::string> blankVariants(const std::filesystem::path& content, const std::string& name) {
+// by blanks, by name. An entry whose file cannot be told (a link loop) is
+// one of them, so that the reader says why it cannot read it.
+std::vector<std::string> blankVariants(const fs::path& content, const std::string& name) {
   std::vector<std::string> stems;
-  std::error_code unreadable;  // no folder: no variant
-  for (const auto& entry : std::filesystem::directory_iterator(content, unreadable)) {
-    const auto& file = entry.path();
-    if (entry.is_regular_file() && file.extension() == kExtension &&
-        withoutBlanks(file.stem().string()) == withoutBlanks(name))
+  std::error_code unreadable;  // no folder, or one that cannot be read on: no more variants
+  for (fs::directory_iterator entry(content, unreadable), end; !unreadable && entry != end;
+       entry.increment(unreadable)) {
+    const auto& file = entry->path();
+    std::error_code untold;
+    if (file.extension() == kExtension && withoutBlanks(file.stem().string()) == withoutBlanks(name) &&
+        (entry->is_regular_file(untold) || untold))
       stems.push_back(file.stem().string());
   }
   std::sort(stems.begin(), stems.end());
@@ -79,21 +93,24 @@ std::vector<std::string> blankVariants(const std::filesystem::path& content, con
 }
 }  // namespace
 
-std::string requestFor(const std::filesystem::path& appFolder, const std::string& name) {
-  const std::string exact = "Content/" + name;
-  if (!isPlainName(name) || std::filesystem::exists(appFolder / (exact + kExtension))) return exact;
-  const auto variants = blankVariants(appFolder / "Content", name);
-  if (variants.size() == 1) {
-    stage::log::info("package \"" + name + "\": opening Content/" + variants.front() + kExtension +
-                     ", whose name differs from it only by blanks");
-    return "Content/" + variants.front();
-  }
-  if (!variants.empty()) {
+std::vector<std::string> stemsMeant(const fs::path& appFolder, const std::string& name) {
+  std::error_code untold;
+  if (!isPlainName(name) || fs::exists(appFolder / "Content" / (name + kExtension), untold) || untold) return {name};
+  return blankVariants(appFolder / "Content", name);
+}
+
+Request requestFor(const fs::path& appFolder, const std::string& name) {
+  const auto stems = stemsMeant(appFolder, name);
+  if (stems.size() > 1) {
     std::string files;
-    for (const auto& stem : variants) files += "\n  Content/" + stem + kExtension;
-    stage::log::error("package \"" + name + "\": several files differ from that name only by blanks; name one:" + files);
+    for (const auto& stem : stems) files += (files.empty() ? " Content/" : ", Content/") + stem + kExtension;
+    return {{}, "several files differ from that name only by blanks:" + files + " (name one of them)"};
   }
-  return exact;
+  const std::string stem = stems.empty() ? name : stems.front();
+  if (stem != name)
+    stage::log::info("package \"" + name + "\": opening Content/" + stem + kExtension +
+                     ", whose name differs from it only by blanks");
+  return {"Content/" + stem, {}};
 }
 
 }  // namespace packages

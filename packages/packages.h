@@ -3,6 +3,7 @@
 // the reader that turns a request ("Content/<name>") into a built package.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "format/build.h"
 #include "stage/fetcher.h"
@@ -24,11 +25,21 @@ stage::LoadResult readCourseFile(const std::filesystem::path& file);
 // reads it as a course file. A request that would leave the folder is refused.
 stage::PackageReader readerFor(std::filesystem::path appFolder);
 
-// The request ("Content/<stem>") for a package that a person names on a
-// command line: Content/<name>.yaml when it is there, else the one file of
-// Content/ whose name differs from `name` only by blanks (the course requests
-// two sections with a blank that their own names lack). A name with a `/`,
-// or one the reader refuses, is kept as given: the lookup stays in Content/.
-std::string requestFor(const std::filesystem::path& appFolder, const std::string& name);
+// The stems of the package files that a person may mean by a name given on
+// a command line, by name: its own, Content/<name>.yaml, when it is there or
+// its file cannot be told (a name too long, a link loop: the reader says
+// why), else each file of Content/ whose name differs from `name` only by
+// blanks (the course requests two sections with a blank that their own names
+// lack). A name with a `/`, or one the reader refuses, means itself: the
+// lookup stays in Content/.
+std::vector<std::string> stemsMeant(const std::filesystem::path& appFolder, const std::string& name);
+
+// What such a name opens: the request ("Content/<stem>") for readerFor, or
+// why it opens nothing (several files are meant).
+struct Request {
+  std::string request;
+  std::string error;
+};
+Request requestFor(const std::filesystem::path& appFolder, const std::string& name);
 
 }  // namespace packages

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,11 +35,7 @@ std::vector<std::string> readLines(const fs::path& file) {
   return lines;
 }
 
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using command::quoted;
 
 class AppRun : public ::testing::Test {
  protected:
@@ -149,11 +147,36 @@ TEST_F(AppRun, AMissingPackageOrNoDisplayIsOneClearLineAndAFailure) {
   EXPECT_EQ(unknown.exit, 2);
 }
 
+// A name that opens no file is one line telling why, and exit code 1.
+TEST_F(AppRun, ANameThatOpensNoFileIsOneLineTellingWhy) {
+  const fs::path content = dir / "app" / "Content";
+  fs::create_directories(content);
+  for (const char* alike : {"x y.yaml", "xy .yaml"}) std::ofstream(content / alike) << "package: xy\n";
+  fs::create_symlink("lo op.yaml", content / "lo op.yaml");  // a link loop
+  const struct {
+    std::string name;
+    std::string says;
+  } cases[] = {
+      {std::string(300, 'a'), ".yaml: cannot be read: File name too long"},
+      {"loop", "Content/lo op.yaml: cannot be read: Too many levels of symbolic links"},
+      {"xy", "several files differ from that name only by blanks: Content/x y.yaml, Content/xy .yaml"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run("", "--app " + quoted((dir / "app").string()) + " --package " + quoted(c.name));
+    EXPECT_EQ(r.exit, 1) << c.name;
+    ASSERT_EQ(r.err.size(), 1u) << joined(r.err);
+    EXPECT_TRUE(r.err[0].starts_with("orvessa: cannot open package \"" + c.name + "\": ")) << r.err[0];
+    EXPECT_NE(r.err[0].find(c.says), std::string::npos) << r.err[0];
+  }
+}
+
 // The course requests two sections by names with a blank their keys lack;
-// either name opens the file (here it is read, then no display is found).
+// either name opens the file (here it is read, then no display is found),
+// whatever else Content/ holds.
 TEST_F(AppRun, ANameThatDiffersOnlyByBlanksOpensTheFile) {
   fs::create_directories(dir / "app" / "Content");
   fs::copy_file(fs::path(ORVESSA_APP_FIXTURE) / "Content" / "app_demo.yaml", dir / "app" / "Content" / "app_ demo.yaml");
+  fs::create_symlink("loop.yaml", dir / "app" / "Content" / "loop.yaml");
   const Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                         "-v --app " + quoted((dir / "app").string()) + " --package app_demo");
   EXPECT_NE(r.exit, 0);

@@ -3,11 +3,8 @@
 // with its file; many threads give the report of one; and the command line.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "shipped.h"
 #include "tools/package_check.h"
 
@@ -173,21 +171,8 @@ TEST(PackageCheck, ManyThreadsReportWhatOneDoes) {
 
 // ---- the command line ---------------------------------------------------------
 
-struct CheckRun {
-  int status;
-  std::string output;  // stdout and stderr
-};
-
-CheckRun check(const std::string& arguments) {
-  const std::string command = std::string("'") + ORVESSA_CHECK_EXE + "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  CheckRun run{-1, {}};
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+command::Run check(const std::string& arguments) {
+  return command::run(command::quoted(ORVESSA_CHECK_EXE) + " " + arguments);
 }
 
 TEST(CheckCommand, TakesFoldersAndFilesWithOptionsInAnyOrder) {
@@ -215,7 +200,7 @@ TEST(CheckCommand, TakesFoldersAndFilesWithOptionsInAnyOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const CheckRun run = check(c.arguments);
+    const command::Run run = check(c.arguments);
     EXPECT_EQ(run.status, c.status) << run.output;
     std::size_t from = 0;
     for (const auto& part : c.says) {

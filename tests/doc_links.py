@@ -2,8 +2,9 @@
 """Checks every relative link of README.md and docs/*.md: doc_links.py ROOT
 
 A link must lead to a file or folder that is there and, with `#anchor`, to a
-heading of that file, by GitHub's rule for anchors. Prints one line per broken
-link, with file and line, and fails when there is one."""
+heading of that file, by GitHub's rule for anchors; every `](` outside code
+must open a link of a form this check reads. Prints one line per broken or
+unread link, with file and line, and fails when there is one."""
 import re
 import sys
 from pathlib import Path
@@ -11,7 +12,9 @@ from urllib.parse import unquote
 
 FENCE = re.compile(r"^ {0,3}(```|~~~).*?^ {0,3}\1[^\n]*$", re.M | re.S)
 CODE_SPAN = re.compile(r"(`+).+?\1", re.S)
-LINK = re.compile(r"!?\[(?:[^\[\]]|\[[^\[\]]*\])*\]\(\s*<?([^()\s>]*)>?(?:\s+\"[^\"]*\")?\s*\)")
+LINK = re.compile(r"!?\[(?:[^\[\]]|\[[^\[\]]*\])*\]\(\s*<?([^()\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
+# Where a link's target opens, with what follows it on its line up to a ")".
+OPENING = re.compile(r"\]\([^)\n]*\)?")
 HEADING = re.compile(r"^ {0,3}#{1,6}[ \t]+(.*?)(?:[ \t]+#+)?[ \t]*$", re.M)
 SCHEME = re.compile(r"^([a-z][a-z0-9+.-]*:|//)", re.I)
 
@@ -43,28 +46,38 @@ def anchors(file):
     return found
 
 
-def problems(root, page):
-    text = prose(page.read_text(encoding="utf-8"))
-    for link in LINK.finditer(text):
+def problems(page, text):
+    """The offset and report of each broken or unread link in the prose of the page."""
+    links = list(LINK.finditer(text))
+    for opening in OPENING.finditer(text):
+        if not any(link.start() < opening.start() < link.end() for link in links):
+            yield opening.start(), f"{opening.group(0)}: a link of a form this check cannot read"
+    for link in links:
         target = link.group(1)
-        if not target or SCHEME.match(target):
+        if SCHEME.match(target):
             continue
-        where = f"{page.relative_to(root)}:{text.count(chr(10), 0, link.start()) + 1}: {target}"
         path, _, name = unquote(target).partition("#")
         file = page.parent / path if path else page
         if not file.exists():
-            yield f"{where}: no file {path} there"
+            yield link.start(), f"{target}: no file {path} there"
         elif name and file.suffix == ".md" and name not in anchors(file):
-            yield f"{where}: no heading of {file.name} has the anchor #{name}"
+            yield link.start(), f"{target}: no heading of {file.name} has the anchor #{name}"
+
+
+def reports(root, page):
+    """The lines of the page's problems, in the order of the page."""
+    text = prose(page.read_text(encoding="utf-8"))
+    for offset, what in sorted(problems(page, text)):
+        yield f"{page.relative_to(root)}:{text.count(chr(10), 0, offset) + 1}: {what}"
 
 
 def main():
     root = Path(sys.argv[1]).resolve()
     pages = [root / "README.md", *sorted((root / "docs").glob("*.md"))]
-    broken = [line for page in pages for line in problems(root, page)]
+    broken = [line for page in pages for line in reports(root, page)]
     for line in broken:
         print(line)
-    print(f"{len(pages)} pages read, {len(broken)} broken links")
+    print(f"{len(pages)} pages read, {len(broken)} links broken or unread")
     return 1 if broken else 0
 
 

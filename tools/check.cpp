@@ -68,7 +68,8 @@ bool collect(const Options& o, std::vector<headless::PackageCheck>& out) {
     std::error_code error;
     if (path.extension() == packages::kExtension || fs::is_regular_file(path, error)) {
       if (!fs::is_regular_file(path, error)) {
-        std::cerr << "orvessa-check: cannot read " << path.string() << ": no such package file\n";
+        std::cerr << "orvessa-check: cannot read " << path.string() << ": "
+                  << (error ? error.message() : "not a package file") << '\n';
         return false;
       }
       out.push_back({path, o.app});

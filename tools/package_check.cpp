@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include "packages/packages.h"
@@ -46,7 +47,7 @@ class SharedReads {
   std::map<std::string, stage::LoadResult> reads_;
 };
 
-CheckResult check(const PackageCheck& c, bool walk, SharedReads& reads) {
+CheckResult readAndWalk(const PackageCheck& c, bool walk, SharedReads& reads) {
   const auto read = packages::readCourseFile(c.file);
   if (!read.package) return {{read.error}, {}};
   if (!walk) return {{}, "reads"};
@@ -56,6 +57,26 @@ CheckResult check(const PackageCheck& c, bool walk, SharedReads& reads) {
   const auto reach = reachPackage(course, read.package, file);
   CheckResult result{std::move(walked.problems), walkSummary(walked, reach)};
   result.problems.insert(result.problems.end(), reach.problems.begin(), reach.problems.end());
+  return result;
+}
+
+// The program opens a package of the application folder by its name without
+// blanks too, where one file alone differs from that name only by blanks.
+// Several such files: the name opens none of them, told at the last of them.
+std::optional<std::string> nameThatOpensNothing(const PackageCheck& c) {
+  std::error_code elsewhere;
+  if (!std::filesystem::equivalent(c.file.parent_path(), c.app / "Content", elsewhere)) return {};
+  const std::string stem = c.file.stem().string();
+  std::string name = stem;
+  std::erase(name, ' ');
+  const auto meant = packages::stemsMeant(c.app, name);
+  if (meant.size() < 2 || meant.back() != stem) return {};
+  return c.file.string() + ": the name \"" + name + "\" opens no package: " + packages::requestFor(c.app, name).error;
+}
+
+CheckResult check(const PackageCheck& c, bool walk, SharedReads& reads) {
+  auto result = readAndWalk(c, walk, reads);
+  if (auto clash = nameThatOpensNothing(c)) result.problems.push_back(*clash);
   return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// All that orvessa-check asks of one package file: that it reads and, with
-// the walk, that the smoke walk meets no fault of its code and that every
-// slide with content is reached by clicks. The test over the shipped
+// All that orvessa-check asks of one package file: that it reads; in the
+// Content/ of its application folder, that its name without blanks is no
+// name that several files there differ from only by blanks; and, with the
+// walk, that the smoke walk meets no fault of its code and that every slide
+// with content is reached by clicks. The test over the shipped
 // packages asks the same, once per package.
 #include <filesystem>
 #include <string>

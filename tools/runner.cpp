@@ -15,7 +15,17 @@ const char* kUsage =
     "  default \".\", else as the one file there whose name differs from PACKAGE only\n"
     "  by blanks) or the package FILE, runs the input SCRIPT (default: standard\n"
     "  input) and prints the trace. Script and trace: docs/headless.md.\n";
+
+// Opens the package of the command line; false when it cannot (said on stderr).
+bool openPackage(headless::Session& session, const std::filesystem::path& app, const std::string& package,
+                 const std::string& file) {
+  if (!file.empty()) return session.openFile(file);
+  const auto request = packages::requestFor(app, package);
+  if (request.error.empty()) return session.openRequest(request.request);
+  std::cerr << "orvessa-run: cannot open package \"" << package << "\": " << request.error << '\n';
+  return false;
 }
+}  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::path app = ".";
@@ -45,8 +55,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   headless::Session session(app, std::cout);
-  const bool opened = file.empty() ? session.openRequest(packages::requestFor(app, package)) : session.openFile(file);
-  if (!opened) return 1;
+  if (!openPackage(session, app, package, file)) return 1;
   bool ok;
   if (script == "-") {
     ok = session.run(std::cin);
