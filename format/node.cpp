@@ -108,9 +108,10 @@ bool Node::boolean() const {
 
 std::vector<Node> Node::items() const {
   expect(node_.IsSequence(), "a list");
+  // Items count from 1, as an author counts slides and rows.
   std::vector<Node> out;
-  std::size_t i = 0;
-  for (const auto& item : node_) out.emplace_back(item, file_, field_ + "[" + std::to_string(i++) + "]");
+  std::size_t k = 0;
+  for (const auto& item : node_) out.emplace_back(item, file_, field_ + "[" + std::to_string(++k) + "]");
   return out;
 }
 

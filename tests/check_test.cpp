@@ -194,7 +194,7 @@ TEST(CheckCommand, TakesFoldersAndFilesWithOptionsInAnyOrder) {
   const std::string fixture = ORVESSA_CHECK_FIXTURE;
   const std::string good = fixture + "/Content/u_0_less_1_se_a.yaml";
   const std::string bad = fixture + "/Content/u_0_less_1_se_z.yaml";
-  const std::string refused = bad + ":17:75: symbols.main.deck.slides[2].say.file: absolute path: \"/etc/passwd\"";
+  const std::string refused = bad + ":17:75: symbols.main.deck.slides[3].say.file: absolute path: \"/etc/passwd\"";
   struct Case {
     std::string arguments;
     int status;

@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "symbols.main.kit.holds", "no label \"a9\""},
         BadBlock{"self_jump_button_twice",
                  "{kind: SelfJump, variant: play, jumps: [{btn: b, armed: 2, from: a1}, {btn: b, armed: 3, from: a1}]}",
-                 "symbols.main.kit.jumps[1].btn", "named twice"},
+                 "symbols.main.kit.jumps[2].btn", "named twice"},
         BadBlock{"replay_that_holds", "{kind: ReplayClip, replay: b, armed: 3, holds: a1}", "symbols.main.kit.holds",
                  "unknown key"},
         BadBlock{"replay_stopping_twice", "{kind: ReplayClip, replay: b, armed: 3, stops: 3, from: a1}",
