@@ -301,26 +301,29 @@ class DeckReader {
   }
 
   // `labels: {number: 1, additional: 6}`: the slide each label stands on. A
-  // key names a label that a tab of the deck leads to; any other would stand
-  // on the timeline unreached while its tab opens the rule's slide.
+  // key names a label that a wired tab of the deck leads to; any other would
+  // stand on the timeline unreached while no click opens it (a tab the deck
+  // leaves out, or places without a handler, leads nowhere).
   void readLabelSlides(const Node& node) {
     Tabs& tabs = deck_.tabs;
     std::vector<std::string> led;
     for (const auto& [tab, label] : tabs.labels)
-      if (std::find(led.begin(), led.end(), label) == led.end()) led.push_back(label);
+      if (std::count(tabs.wired.begin(), tabs.wired.end(), tab) && std::find(led.begin(), led.end(), label) == led.end())
+        led.push_back(label);
     for (const auto& [label, slide] : node.entries()) {
       if (std::find(led.begin(), led.end(), label) == led.end())
-        node.failKey(label, "no tab of the deck leads to \"" + label + "\": its tabs lead to " + quotedList(led));
+        node.failKey(label, "no tab of the deck leads to \"" + label + "\": " + whereTabsLead(led));
       tabs.labelSlides[label] = slideOf(slide);
       tabs.labelsWritten[label] = node.keySpot(label);
     }
   }
 
-  // "\"number\" and \"additional\"", "\"a\", \"b\" and \"c\"".
-  static std::string quotedList(const std::vector<std::string>& words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i)
-      out += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + ("\"" + words[i] + "\"");
+  // "its tabs lead to \"number\" and \"additional\"", "... \"a\", \"b\" and \"c\"".
+  static std::string whereTabsLead(const std::vector<std::string>& labels) {
+    if (labels.empty()) return "the deck wires no tab";
+    std::string out = "its tabs lead to ";
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      out += (i == 0 ? "" : i + 1 == labels.size() ? " and " : ", ") + ("\"" + labels[i] + "\"");
     return out;
   }
 

@@ -99,6 +99,16 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additonal: 6}",
        {{"19:49", "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" "
                   "and \"additional\""}}},
+      // Labels of tabs that no click answers: the deck places no third pair,
+      // and leaves button_2 unwired. A typo lists the wired tabs' labels.
+      {"unit04/u_4_less_3_4_se_c_d", "activity_1: 4}", "activity_1: 4, activity_2: 5}",
+       {{"18:111", "tabs.labels.activity_2: no tab of the deck leads to \"activity_2\": its tabs lead to "
+                   "\"activity\", \"activity_1\" and \"additional_1\""}}},
+      {"unit04/u_4_less_3_4_se_c_d", "activity: 8", "activty: 8",
+       {{"18:83", "tabs.labels.activty: no tab of the deck leads to \"activty\": its tabs lead to \"activity\", "
+                  "\"activity_1\" and \"additional_1\""}}},
+      {"unit14/u_14_less_1_se_a", "labels: {number: 4}", "labels: {number: 4, additional: 5}",
+       {{"21:46", "tabs.labels.additional: no tab of the deck leads to \"additional\": its tabs lead to \"number\""}}},
       // The label on slide 4, which holds nothing: the tab opens a blank
       // slide, and slide 6 is reached by no click.
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additional: 4}",

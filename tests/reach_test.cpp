@@ -58,8 +58,6 @@ TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
       {"a jump clip on slide 2", "{wired: [1]}", "", jumpOnSlide2.c_str(), {1, 2, 4, 5}, {1, 2, 3, 4, 5, 6}, {}, {}},
       {"the label on the slide without content", "{wired: [1], labels: {number: 6}}", "", "", kSpoken,
        {1, 2, 3, 4, 5, 6}, {}, {}, {"button_1"}},
-      {"an unwired tab's label there", "{wired: [1], labels: {number: 4, additional: 6}}", "", "", kSpoken,
-       {1, 2, 3, 4, 5, 6}, {}, {}},
   };
   const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_app";
   fs::create_directories(app / "Content");
