@@ -61,7 +61,7 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
   }
   for (const auto& [name, node] : classes) {
     if (auto block = blockOf(node, registry)) {
-      BuildContext context{block->second, *table.find(name), table, package.name};
+      BuildContext context{block->second, *table.find(name), table, package.name, &node};
       (*registry.find(block->first))(context);
     }
   }

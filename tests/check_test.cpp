@@ -109,6 +109,15 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
                   "\"activity_1\" and \"additional_1\""}}},
       {"unit14/u_14_less_1_se_a", "labels: {number: 4}", "labels: {number: 4, additional: 5}",
        {{"21:46", "tabs.labels.additional: no tab of the deck leads to \"additional\": its tabs lead to \"number\""}}},
+      // Frames out of order, told at the frame written wrong.
+      {"unit04/u_4_less_1_2_se_a", "entries: [8, 16, 25,", "entries: [8, 25, 16,",
+       {{"12:24", "deck.entries[3]: entry frames rise from slide to slide: slide 3 enters on frame 16, slide 2 on "
+                  "frame 25"}}},
+      {"unit04/u_4_less_1_2_se_a", "last_stop: 60", "last_stop: 50",
+       {{"13:18", "deck.last_stop: slide 6 stops within its frames 52 to 50"}}},
+      // A label of the class's own that the deck places: slide 3's.
+      {"unit10/u_10_less_3_5_se_a", "labels: {s4: 17}", "labels: {s5: 17}",
+       {{"14:14", "symbols.main.labels.s5: the label \"s5\" is placed twice (the deck places it)"}}},
       // The label on slide 4, which holds nothing: the tab opens a blank
       // slide, and slide 6 is reached by no click.
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additional: 4}",
