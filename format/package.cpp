@@ -9,8 +9,8 @@ std::optional<std::pair<std::string, Node>> blockOf(const Node& node, const Regi
   std::optional<std::pair<std::string, Node>> found;
   for (const auto& [key, value] : node.entries()) {
     if (std::find(kRawKeys.begin(), kRawKeys.end(), key) != kRawKeys.end()) continue;
-    if (!registry.find(key)) value.fail("unknown key");
-    if (found) value.fail("a class has at most one builder block (it also has \"" + found->first + "\")");
+    if (!registry.find(key)) node.failKey(key, "unknown key");
+    if (found) node.failKey(key, "a class has at most one builder block (it also has \"" + found->first + "\")");
     found.emplace(key, value);
   }
   return found;

@@ -118,6 +118,10 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
       // A label of the class's own that the deck places: slide 3's.
       {"unit10/u_10_less_3_5_se_a", "labels: {s4: 17}", "labels: {s5: 17}",
        {{"14:14", "symbols.main.labels.s5: the label \"s5\" is placed twice (the deck places it)"}}},
+      // A wrong option that starts the right one's mark: the right answer
+      // would read "Try again".
+      {"unit02/u_2_less_5_6_se_g", "btn_2: ans_not1, btn_3: ans_yes", "btn_2: ans_yes, btn_3: ans_yes",
+       {{"36:78", "kit.options.btn_2: btn_2 is a wrong option, yet it starts ans_yes as the right option btn_3 does"}}},
       // The label on slide 4, which holds nothing: the tab opens a blank
       // slide, and slide 6 is reached by no click.
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additional: 4}",
