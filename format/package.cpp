@@ -1,4 +1,5 @@
 #include "format/build.h"
+#include "format/placements.h"
 #include "format/raw.h"
 
 namespace format {
@@ -55,6 +56,7 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
   SymbolTable table;
   table.setMain(mainName.name());
   for (const auto& [name, node] : classes) table.declare(name)->written = symbols.keySpot(name);
+  if (!table.declared(mainName.name())) mainName.fail("no class named \"" + mainName.text() + "\"");
   for (const auto& [name, node] : classes) {
     if (!node.isMap()) node.fail("a class is a map of keys");
     readTimeline(node, *table.find(name), table);
@@ -65,6 +67,7 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
       (*registry.find(block->first))(context);
     }
   }
+  checkPlacements(symbols, table);
   for (const auto& [name, node] : classes) readCode(node, *table.find(name), table);
   for (const auto& [name, node] : classes) checkLabels(node, *table.find(name));
   table.runChecks();
@@ -74,7 +77,6 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
     root.fail("class \"" + *name + "\" is placed inside itself");
   }
 
-  if (!table.declared(mainName.name())) mainName.fail("no class named \"" + mainName.text() + "\"");
   package.symbols = table.frozen();
   package.main = package.symbols.at(mainName.name());
   return package;

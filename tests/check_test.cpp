@@ -130,6 +130,13 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
       // Two answers of slide 6 one over the other.
       {"unit21/u_21_less_1_2_se_a", "x: 60, y: 180}", "x: 60, y: 100}",
        {{"23:11", "slide 6: u_21_less_1_2_se_a.ans_2.btn_1 lies over the button u_21_less_1_2_se_a.ans_1.btn_1"}}},
+      // Two answers of slide 6 under one name: the runtime finds the first.
+      {"unit21/u_21_less_1_2_se_a", "{name: ans_2, symbol: ans_2_reveal", "{name: ans_1, symbol: ans_2_reveal",
+       {{"23:11", "symbols.main.deck.clips[2]: another clip named \"ans_1\" stands on frame 51 (placed on line 22): "
+                  "the runtime finds a child by its name"}}},
+      // A question copied over another: the other is never shown.
+      {"unit21/u_21_less_1_2_se_a", "{name: ans_3, symbol: ans_3_reveal", "{name: ans_3, symbol: ans_2_reveal",
+       {{"53:3", "symbols.ans_3_reveal: class \"ans_3_reveal\" is shown nowhere"}}},
       // A face that the holder places beside an option.
       {"unit10/u_10_less_1_2_se_a", "{name: happy, symbol: HappyFace, x: 400, y: -4}",
        "{name: happy, symbol: HappyFace, x: 400, y: 130}",

@@ -50,6 +50,12 @@ const std::string kBadYaml = "package: demo\nmain: [unclosed\n";
 const std::string kInsideItself = wrap("    children: [{name: a, symbol: Box}]\n  Box:\n    children: [{name: b, symbol: main}]\n");
 const std::string kTwice = wrap("    frames: 2\n    frames: 3\n");
 const std::string kLabelPastEnd = wrap("    frames: 2\n    labels: {far: 5}\n");
+const std::string kOneNameOnOneFrame = wrap(
+    "    children:\n      - {name: a, symbol: Box, frames: [1, 3]}\n      - {name: a, symbol: Box, frames: [3, 4]}\n"
+    "  Box: {}\n");
+// A question copied over another: Spare places Box, but nothing places Spare.
+const std::string kPlacedNowhere = wrap("    children: [{name: a, symbol: Box}]\n  Box: {}\n  Spare:\n"
+                                        "    children: [{name: b, symbol: Box}]\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPackage,
@@ -77,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"inside_itself", kInsideItself.c_str(), 7, "symbols.Box", "placed inside itself"},
                     BadCase{"label_past_the_end", kLabelPastEnd.c_str(), 6, "symbols.main.labels.far",
                             "label \"far\" is on frame 5 of a class of 2 frames"},
-                    BadCase{"duplicate_key", kTwice.c_str(), 6, "symbols.main", "key \"frames\" appears twice"}),
+                    BadCase{"duplicate_key", kTwice.c_str(), 6, "symbols.main", "key \"frames\" appears twice"},
+                    BadCase{"one_name_on_one_frame", kOneNameOnOneFrame.c_str(), 7, "symbols.main.children[2]",
+                            "another clip named \"a\" stands on frame 3 (placed on line 6)"},
+                    BadCase{"placed_nowhere", kPlacedNowhere.c_str(), 7, "symbols.Spare",
+                            "class \"Spare\" is shown nowhere"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GoodPackage, ReadsFramesLabelsChildrenArtAndSound) {
@@ -112,6 +122,20 @@ symbols:
   EXPECT_EQ(main.art[0].fill, 0x102030u);
   EXPECT_EQ(main.art[1].fill, 0x1f2a44u) << "text without a colour is ink";
   EXPECT_EQ(main.art[2].fill, 0xffffffu) << "a shape without a fill is white";
+}
+
+// One name may stand on frames apart (the runtime finds the one that stands),
+// and a class placed only by a builder's block is shown.
+TEST(GoodPackage, PlacesOneNameOnFramesApartAndAClassThatABlockPlaces) {
+  EXPECT_NO_THROW(format::readPackage(
+      wrap("    children:\n      - {name: a, symbol: Box, frames: [1, 2]}\n      - {name: a, symbol: Box, frames: 3}\n"
+           "  Box: {}\n"),
+      "good.yaml", format::Registry()));
+  EXPECT_NO_THROW(format::readPackage(
+      wrap("    children: [{name: q, symbol: Chain}]\n  Chain:\n"
+           "    kit: {kind: QuestionChain, variant: questions, answers: {a: Answer, b: Answer}, questions: [snd/q2.mp3], "
+           "restart: {button: button_3, to: a1}}\n  Answer: {}\n"),
+      "good.yaml", packages::registry()));
 }
 
 // ---- what a content author gets wrong ------------------------------------------
@@ -154,7 +178,7 @@ TEST_P(Mistaken, IsRefusedWithFileLineColumnAndField) {
 }
 
 const std::string kJumpTwice =
-    "    children: [{name: go, symbol: Go}]\n  Go:\n    scripts: {1: [{goto_and_play: nowhere, on: parent}]}\n"
+    "    children: [{name: go, symbol: Go}, {name: other, symbol: Other}]\n  Go:\n    scripts: {1: [{goto_and_play: nowhere, on: parent}]}\n"
     "  Other:\n    children: [{name: go, symbol: Go}]\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +208,7 @@ TEST(Mistaken, AJumpStandsWhereOneOfItsHoldersHasTheLabel) {
   // Go is placed in Jump, which lacks "there", and in Other, which has it:
   // it is read (a jump from the first misses while running; the walk tells).
   const std::string twice =
-      "    children: [{name: go, symbol: Go}]\n  Go:\n    scripts: {1: [{goto_and_play: there, on: parent}]}\n"
+      "    children: [{name: go, symbol: Go}, {name: other, symbol: Other}]\n  Go:\n    scripts: {1: [{goto_and_play: there, on: parent}]}\n"
       "  Other:\n    frames: 2\n    labels: {there: 2}\n    children: [{name: go, symbol: Go}]\n";
   EXPECT_NO_THROW(format::readPackage(section(kSay, kJump, twice), "u_0_less_1_se_z.yaml", packages::registry()));
   EXPECT_NO_THROW(format::readPackage(section(kSay, kJump + "    scripts: {2: [{goto_and_play: s2, on: root}]}\n"),

@@ -193,17 +193,19 @@ symbols:
 
 // ---- ReplayClip -------------------------------------------------------------------
 
-std::string replayPackage(const std::string& kit, const std::string& placed = "[]") {
+// `anim` of class Anim with the block `kit`; `placed`: Anim's own children,
+// of class Btn.
+std::string replayPackage(const std::string& kit, const std::string& placed = "") {
+  const std::string button = placed.empty() ? "" : "  Btn: {kind: button, art: [{rect: [0, 0, 10, 10]}]}\n";
   return R"(
 package: p
 main: main
 symbols:
   main: {frames: 1, children: [{name: anim, symbol: Anim}]}
-  Btn: {kind: button, art: [{rect: [0, 0, 10, 10]}]}
-  Anim:
+)" + button + R"(  Anim:
     frames: 8
     labels: {a1: 3, a2: 2}
-    children: )" + placed + R"(
+    children: )" + (placed.empty() ? "[]" : placed) + R"(
     kit: )" + kit + "\n";
 }
 

@@ -781,8 +781,9 @@ TEST(DeckCounter, CountsByPlaceUpToTheLastSlideThatCarriesContent) {
   for (const auto& c : cases) {
     std::string table = rows;
     if (!c.last.empty()) table = table.substr(0, table.rfind("\n  - ")) + "\n" + c.last;
+    const bool placesPic = !(c.clips + c.extra).empty();
     const std::string yaml = package("u_0_less_1_se_a", frames + c.clips + table, c.extra) +
-                             "  Pic: {art: [{rect: [0, 0, 10, 10]}]}\n";
+                             (placesPic ? "  Pic: {art: [{rect: [0, 0, 10, 10]}]}\n" : "");
     Fixture run(yaml, packages::registry());
     expectCounters(*run.clip("u_0_less_1_se_a").package()->main, c.counted, c.what);
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/reach.h"
+#include "walk_support.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ std::string testDeck(const std::string& tabs, const std::string& extra, const st
          "        - {rpn: \"-++\", say: {at: 1, role: \"the second instruction\"}}\n"
          "        - {rpn: \"-++\"}\n"
          "        - {rpn: \"-+-\"}\n"
-         "  Card: {frames: 1}\n"
-         "  Jump:\n    kit: {kind: ParentJump, variant: button, btn: go, from: s4}\n";
+         "  Card: {frames: 1}\n" +
+         walk_support::classPlacedBy(clips, "Jump", "    kit: {kind: ParentJump, variant: button, btn: go, from: s4}\n");
 }
 
 struct Case {
