@@ -94,18 +94,6 @@ void readTabSteps(const Node& node, Slide& slide) {
   }
 }
 
-// `entry`, an offset, `none`, or a list of entries and offsets.
-std::vector<int> readSoundStops(const Node& node) {
-  std::vector<int> out;
-  if (node.isScalar() && node.text() == "none") return out;
-  for (const auto& item : node.list()) {
-    if (item.isScalar() && item.text() == "entry") out.push_back(0);
-    else if (item.isNumber() && item.integer() >= 0) out.push_back(item.integer());
-    else item.fail("expected entry, none or frames after the entry frame (0 or more)");
-  }
-  return out;
-}
-
 // A name that stands once in the deck, its owner ("slide 3", "button_4"),
 // and the entry that gives it: none where the owner takes it by default.
 struct Given {
@@ -248,8 +236,7 @@ class DeckReader {
     if (auto tabs = row.get("tabs")) readTabSteps(*tabs, slide);
     if (auto say = row.get("say")) readNarrations(*say, slide);
     if (auto stops = row.get("stop_all")) {
-      slide.soundStops = readSoundStops(*stops);
-      for (const int offset : slide.soundStops) checkOffset(*stops, slide, offset);
+      slide.soundStops = readSoundStops(*stops, slide);
     } else {
       // The common case: every sound stops one frame before each narration.
       for (const auto& n : slide.narrations)
@@ -278,6 +265,20 @@ class DeckReader {
       suffixes_.push_back({n.suffix, "slide " + std::to_string(slide.number) + "'s narration", item.get("n"), item});
       slide.narrations.push_back(std::move(n));
     }
+  }
+
+  // `entry`, an offset, `none`, or a list of entries and offsets; each
+  // within the slide.
+  static std::vector<int> readSoundStops(const Node& node, const Slide& slide) {
+    std::vector<int> out;
+    if (node.isScalar() && node.text() == "none") return out;
+    for (const auto& item : node.list()) {
+      if (item.isScalar() && item.text() == "entry") out.push_back(0);
+      else if (item.isNumber() && item.integer() >= 0) out.push_back(item.integer());
+      else item.fail("expected entry, none or frames after the entry frame (0 or more)");
+      checkOffset(item, slide, out.back());
+    }
+    return out;
   }
 
   static void checkOffset(const Node& where, const Slide& slide, int offset) {

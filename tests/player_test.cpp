@@ -970,6 +970,8 @@ TEST(DeckDiagnostics, StandAtTheEntryToChange) {
       {"entries: [8, 16, 24]\nlast_stop: 20\nreplay: s1\n" + tabs + three, "", "symbols.main.deck.last_stop",
        "slide 3 stops within its frames 24 to 20"},
       {frames + tabs + slides(", stop: 16", ""), "", "symbols.main.deck.slides[1].stop", "stops within its frames 8 to 15"},
+      {frames + tabs + slides(", stop_all: [entry, 9]", ""), "", "symbols.main.deck.slides[1].stop_all[2]",
+       "frame 17 lies after slide 1, which ends on frame 15"},
       {frames + tabs + slides(", label: s2", ""), "", "symbols.main.deck.slides[1].label",
        "the label \"s2\" is given twice: slide 2 has it by default"},
       {frames + tabs + slides("", ", label: s1"), "", "symbols.main.deck.slides[2].label",
