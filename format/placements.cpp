@@ -10,18 +10,18 @@ bool overlap(const stage::Placement& a, const stage::Placement& b) { return a.fr
 
 // Only placements a package file writes are told: a builder places no name
 // that its class places already.
-void checkNamesApart(const Node& written, const stage::Symbol& holder) {
+void checkNamesApart(const Node& classNode, const stage::Symbol& holder) {
   const auto& children = holder.children;
-  for (std::size_t later = 0; later < children.size(); ++later) {
-    const stage::Placement& clip = children[later];
-    if (!clip.written.known()) continue;
-    const auto earlier = std::find_if(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(later),
-                                      [&](const stage::Placement& p) { return p.name == clip.name && overlap(p, clip); });
-    if (earlier == children.begin() + static_cast<std::ptrdiff_t>(later)) continue;
-    const auto where = written.at(clip.written);
-    (where ? *where : written)
-        .fail("another clip named \"" + clip.name + "\" stands on frame " +
-              std::to_string(std::max(earlier->from, clip.from)) +
+  for (auto later = children.begin(); later != children.end(); ++later) {
+    if (!later->written.known()) continue;
+    const auto earlier = std::find_if(children.begin(), later, [&](const stage::Placement& p) {
+      return p.name == later->name && overlap(p, *later);
+    });
+    if (earlier == later) continue;
+    const auto where = classNode.at(later->written);
+    (where ? *where : classNode)
+        .fail("another clip named \"" + later->name + "\" stands on frame " +
+              std::to_string(std::max(earlier->from, later->from)) +
               (earlier->written.known() ? " (placed on line " + std::to_string(earlier->written.line) + ")" : "") +
               ": the runtime finds a child by its name, so one of the two would answer to no path; give this one a "
               "name of its own");
