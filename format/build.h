@@ -18,6 +18,9 @@ struct BuildContext {
   stage::Symbol& symbol;      // the class being built; its raw timeline is read
   SymbolTable& table;         // every class of the package; builders may add
   const std::string& package; // the package's name
+  // The class's own entry, for errors at its keys (a label of its own that
+  // the builder places as well); none for a class that a builder makes.
+  const Node* classNode = nullptr;
 };
 
 using Builder = std::function<void(BuildContext&)>;

@@ -47,6 +47,18 @@ stage::SourceSpot Node::keySpot(const std::string& key) const {
   return {};
 }
 
+std::optional<Node> Node::at(stage::SourceSpot where) const {
+  const auto here = spot();
+  if (here.line == where.line && here.column == where.column) return *this;
+  std::vector<Node> inner;
+  if (node_.IsMap())
+    for (auto& [key, value] : entries()) inner.push_back(std::move(value));
+  if (node_.IsSequence()) inner = items();
+  for (const auto& node : inner)
+    if (auto found = node.at(where)) return found;
+  return std::nullopt;
+}
+
 void Node::fail(const std::string& reason) const {
   const auto at = spot();
   throw Error(*file_, at.line, at.column, field_, reason);
@@ -108,9 +120,10 @@ bool Node::boolean() const {
 
 std::vector<Node> Node::items() const {
   expect(node_.IsSequence(), "a list");
+  // Items count from 1, as an author counts slides and rows.
   std::vector<Node> out;
-  std::size_t i = 0;
-  for (const auto& item : node_) out.emplace_back(item, file_, field_ + "[" + std::to_string(i++) + "]");
+  std::size_t k = 0;
+  for (const auto& item : node_) out.emplace_back(item, file_, field_ + "[" + std::to_string(++k) + "]");
   return out;
 }
 

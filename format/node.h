@@ -44,6 +44,9 @@ class Node {
   stage::SourceSpot spot() const;
   // Where the key `key` of this map stands; none where it has no such key.
   stage::SourceSpot keySpot(const std::string& key) const;
+  // The node of this one's tree that stands at `spot` (a placement that a
+  // built class remembers), with its field path.
+  std::optional<Node> at(stage::SourceSpot spot) const;
   [[noreturn]] void fail(const std::string& reason) const;
   // Fails at the key `key` of this map, which is what is wrong.
   [[noreturn]] void failKey(const std::string& key, const std::string& reason) const;

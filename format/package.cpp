@@ -1,4 +1,5 @@
 #include "format/build.h"
+#include "format/placements.h"
 #include "format/raw.h"
 
 namespace format {
@@ -9,8 +10,8 @@ std::optional<std::pair<std::string, Node>> blockOf(const Node& node, const Regi
   std::optional<std::pair<std::string, Node>> found;
   for (const auto& [key, value] : node.entries()) {
     if (std::find(kRawKeys.begin(), kRawKeys.end(), key) != kRawKeys.end()) continue;
-    if (!registry.find(key)) value.fail("unknown key");
-    if (found) value.fail("a class has at most one builder block (it also has \"" + found->first + "\")");
+    if (!registry.find(key)) node.failKey(key, "unknown key");
+    if (found) node.failKey(key, "a class has at most one builder block (it also has \"" + found->first + "\")");
     found.emplace(key, value);
   }
   return found;
@@ -55,16 +56,18 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
   SymbolTable table;
   table.setMain(mainName.name());
   for (const auto& [name, node] : classes) table.declare(name)->written = symbols.keySpot(name);
+  if (!table.declared(mainName.name())) mainName.fail("no class named \"" + mainName.text() + "\"");
   for (const auto& [name, node] : classes) {
     if (!node.isMap()) node.fail("a class is a map of keys");
     readTimeline(node, *table.find(name), table);
   }
   for (const auto& [name, node] : classes) {
     if (auto block = blockOf(node, registry)) {
-      BuildContext context{block->second, *table.find(name), table, package.name};
+      BuildContext context{block->second, *table.find(name), table, package.name, &node};
       (*registry.find(block->first))(context);
     }
   }
+  checkPlacements(symbols, table);
   for (const auto& [name, node] : classes) readCode(node, *table.find(name), table);
   for (const auto& [name, node] : classes) checkLabels(node, *table.find(name));
   table.runChecks();
@@ -74,7 +77,6 @@ stage::Package readPackage(const std::string& text, const std::string& fileName,
     root.fail("class \"" + *name + "\" is placed inside itself");
   }
 
-  if (!table.declared(mainName.name())) mainName.fail("no class named \"" + mainName.text() + "\"");
   package.symbols = table.frozen();
   package.main = package.symbols.at(mainName.name());
   return package;

@@ -46,18 +46,23 @@ Form readForm(const format::Node& block) {
 // What one option does: a wrong option of the faces form plays its face and
 // leaves the quiz where it is; every other option jumps the quiz (the right
 // one of the faces form then plays `happy`).
+// A wrong option that plays the right one's face (`happy`) would show the
+// pupil's mistake as right.
 Effect optionEffect(Clip& clip, const quiz::Option& option, const Form& form) {
   const bool isRight = form.right && *form.right == option.button;
+  const Move happy{Target::child("happy")};
   Effect effect;
   if (form.facesOwn && !isRight) {
     const Move face = quiz::checkedMove(clip, option.value);
+    if (face.target.text() == happy.target.text() && face.frame == happy.frame)
+      option.value.fail(option.button + " is a wrong option, yet it plays happy, the right option " + *form.right +
+                        "'s face: a wrong answer would read as right (a wrong option names sad)");
     quiz::placeFace(clip, face, false, kOptions);
     effect.moves.push_back(moveAction(face));
     return effect;
   }
   effect.moves.push_back(quiz::ownJump(clip, option.value));
   if (form.facesOwn) {
-    const Move happy{Target::child("happy")};
     quiz::placeFace(clip, happy, true, kOptions);
     effect.moves.push_back(moveAction(happy));
   }
@@ -103,6 +108,20 @@ std::vector<std::optional<int>> segmentStarts(Clip& clip, const std::vector<quiz
   return starts;
 }
 
+// A wrong option that sends the quiz where the right one does shares its
+// segment: the segment would mark both options, and arm the next button for
+// a wrong answer.
+void refuseRightSegmentShared(const std::vector<quiz::Option>& options, const std::vector<std::optional<int>>& starts,
+                              const std::string& right) {
+  std::size_t r = 0;
+  while (options[r].button != right) ++r;
+  for (std::size_t k = 0; k < options.size(); ++k)
+    if (k != r && *starts[k] == *starts[r])
+      options[k].value.fail(options[k].button + " is a wrong option, yet it sends the quiz to frame " +
+                            std::to_string(*starts[r]) + " as the right option " + right +
+                            " does: the segment there would mark both answers");
+}
+
 // Each option's segment runs from the frame it sends the quiz to up to the
 // next option's, or to the quiz's end, and shows beside that option whether
 // it was the right one. With a next button, the right one is the option
@@ -122,6 +141,7 @@ void placeSegmentMarks(Clip& clip, const std::vector<quiz::Option>& options, con
     for (std::size_t k = 0; k < options.size(); ++k)
       if (*starts[k] <= armed && armed <= end(k)) right = options[k].button;
   }
+  if (right) refuseRightSegmentShared(options, starts, *right);
   for (std::size_t k = 0; k < options.size(); ++k) {
     const auto verdict = !right                          ? quiz::Verdict::Taken
                          : *right == options[k].button ? quiz::Verdict::Right

@@ -33,6 +33,21 @@ void addFacesParentSteps(Clip& clip, Effect& effect, const std::string& button) 
   effect.hideButton = button;
 }
 
+// A wrong option that starts the right one's mark (the same clip from the
+// same frame) gives both one verdict: the right answer would read "Try
+// again", or a wrong one as right. Told at the wrong option's entry.
+void refuseRightMarkShared(const std::vector<quiz::Option>& options, const std::vector<Move>& moves,
+                           const std::string& right) {
+  std::size_t r = 0;
+  while (options[r].button != right) ++r;
+  const std::string mark = childOf(moves[r].target).value_or(moves[r].target.text());
+  for (std::size_t k = 0; k < options.size(); ++k)
+    if (k != r && moves[k].target.text() == moves[r].target.text() && moves[k].frame == moves[r].frame)
+      options[k].value.fail(options[k].button + " is a wrong option, yet it starts " + mark +
+                            " as the right option " + right + " does: the right answer and a wrong one would show "
+                            "one verdict (give it a mark of its own)");
+}
+
 void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t least, std::size_t most) {
   const format::Node& block = clip.params;
   const auto options = quiz::readOptions(block, least, most);
@@ -44,6 +59,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
   }
   std::vector<Move> moves;
   for (const auto& option : options) moves.push_back(quiz::checkedMove(clip, option.value));
+  refuseRightMarkShared(options, moves, right);
   const auto sharedBy = [&](const Move& move) {
     return std::count_if(moves.begin(), moves.end(), [&](const Move& m) { return m.target.text() == move.target.text(); });
   };

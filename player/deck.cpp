@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "format/raw.h"
 #include "player/tabs.h"
@@ -22,9 +23,24 @@ std::vector<int> frames(const Node& node) {
   return out;
 }
 
-int tabNumber(const Node& where, const std::string& text) {
+std::optional<int> tabOf(const std::string& text) {
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '0' + kMaxTab) return text[0] - '0';
-  where.fail("\"" + text + "\" is not a tab: expected 1 to " + std::to_string(kMaxTab));
+  return std::nullopt;
+}
+
+std::string notATab(const std::string& text) {
+  return "\"" + text + "\" is not a tab: expected 1 to " + std::to_string(kMaxTab);
+}
+
+int tabNumber(const Node& where, const std::string& text) {
+  if (const auto tab = tabOf(text)) return *tab;
+  where.fail(notATab(text));
+}
+
+// A tab that a key of `map` names (`leads: {4: additional}`), told at the key.
+int tabKey(const Node& map, const std::string& key) {
+  if (const auto tab = tabOf(key)) return *tab;
+  map.failKey(key, notATab(key));
 }
 
 std::vector<int> tabList(const Node& node) {
@@ -78,16 +94,31 @@ void readTabSteps(const Node& node, Slide& slide) {
   }
 }
 
-// `entry`, an offset, `none`, or a list of entries and offsets.
-std::vector<int> readSoundStops(const Node& node) {
-  std::vector<int> out;
-  if (node.isScalar() && node.text() == "none") return out;
-  for (const auto& item : node.list()) {
-    if (item.isScalar() && item.text() == "entry") out.push_back(0);
-    else if (item.isNumber() && item.integer() >= 0) out.push_back(item.integer());
-    else item.fail("expected entry, none or frames after the entry frame (0 or more)");
+// A name that stands once in the deck, its owner ("slide 3", "button_4"),
+// and the entry that gives it: none where the owner takes it by default.
+struct Given {
+  std::string name;
+  std::string owner;
+  std::optional<Node> written;
+  Node fallback;  // where it is told when it is not written
+};
+
+// The first name given twice, told at the entry that gives it (of two, the
+// later), naming the other owner: a name taken by default is not the one
+// to change.
+void refuseTwice(const std::vector<Given>& given, const std::string& what) {
+  std::map<std::string, std::size_t> seen;
+  for (std::size_t k = 0; k < given.size(); ++k) {
+    const auto [at, fresh] = seen.emplace(given[k].name, k);
+    if (fresh) continue;
+    const Given& earlier = given[at->second];
+    const bool laterToChange = given[k].written || !earlier.written;
+    const Given& told = laterToChange ? given[k] : earlier;
+    const Given& other = laterToChange ? earlier : given[k];
+    (told.written ? *told.written : told.fallback)
+        .fail(what + " \"" + told.name + "\" is given twice: " + other.owner +
+              (other.written ? " gives it as well" : " has it by default"));
   }
-  return out;
 }
 
 class DeckReader {
@@ -104,10 +135,10 @@ class DeckReader {
     if (rows.size() < 2 || rows.size() > 34) block_.need("slides").fail("a deck has 2 to 34 slides");
     readLayout(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) readSlide(rows[i], deck_.slides[i]);
-    checkSuffixes();
-    checkLabels(rows);
+    refuseTwice(suffixes_, "the narration suffix");
     readStart();
     readTabs();
+    refuseTwice(labelsGiven(rows), "the label");
     readPanels();
     readClips();
     readOutOfReach();
@@ -126,15 +157,22 @@ class DeckReader {
       if (layout->slides != n)
         name->fail(layout->name + " has " + std::to_string(layout->slides) + " slides, the table " + std::to_string(n));
     }
-    std::vector<int> entries = layout ? layout->entries : std::vector<int>{};
-    if (auto given = block_.get("entries")) {
-      entries = frames(*given);
-      if (static_cast<int>(entries.size()) != n) given->fail("one entry frame per slide");
-    }
-    std::vector<int> lastStops = layout ? layout->lastStops : std::vector<int>{};
-    if (auto given = block_.get("last_stop")) lastStops = frames(*given);
-
     deck_.slides.resize(rows.size());
+    const auto entriesAt = readEntries(rows, layout);
+    readStops(rows, layout, entriesAt);
+  }
+
+  // Each slide's entry frame, and where the package writes it: its row's
+  // `entry`, else its item of `entries`; none where the template gives it.
+  // A frame out of order is told where it is written, the later of two.
+  std::vector<std::optional<Node>> readEntries(const std::vector<Node>& rows, const std::optional<SlideTemplate>& layout) {
+    const int n = static_cast<int>(rows.size());
+    std::vector<Node> items;
+    if (auto given = block_.get("entries")) {
+      items = given->list();
+      if (static_cast<int>(items.size()) != n) given->fail("one entry frame per slide");
+    }
+    std::vector<std::optional<Node>> written(rows.size());
     for (int k = 1; k <= n; ++k) {
       Slide& slide = deck_.slides[k - 1];
       const Node& row = rows[k - 1];
@@ -142,26 +180,48 @@ class DeckReader {
       slide.number = slide.jamping = k;
       slide.label = "s" + std::to_string(k);
       slide.written = row.spot();
-      if (auto entry = row.get("entry")) slide.entry = entry->frame();
-      else if (!entries.empty()) slide.entry = entries[k - 1];
+      auto& at = written[k - 1];
+      if (auto entry = row.get("entry")) at = *entry;
+      else if (!items.empty()) at = items[k - 1];
+      if (at) slide.entry = at->frame();
+      else if (layout && !layout->respaced()) slide.entry = layout->entries[k - 1];
       else row.fail("slide " + std::to_string(k) + " needs its entry frame (entry, the deck's entries or a template)");
-      const int previous = k == 1 ? kStartScreenEnd : deck_.slides[k - 2].entry;
-      if (k == 1 && slide.entry != kFirstEntry) row.fail("slide 1 enters on frame 8");
-      if (slide.entry <= previous) row.fail("entry frames rise from slide to slide");
+      if (k == 1 && slide.entry != kFirstEntry) (at ? *at : row).fail("slide 1 enters on frame 8");
+      if (k == 1) continue;
+      const Slide& before = deck_.slides[k - 2];
+      if (slide.entry > before.entry) continue;
+      const Node& where = at ? *at : written[k - 2] ? *written[k - 2] : row;
+      where.fail("entry frames rise from slide to slide: slide " + std::to_string(k) + " enters on frame " +
+                 std::to_string(slide.entry) + ", slide " + std::to_string(k - 1) + " on frame " +
+                 std::to_string(before.entry));
     }
+    return written;
+  }
+
+  // Each slide's stop frames: its row's `stop`, else the frame before the
+  // next entry, else (the last slide) `last_stop` or the template's. A stop
+  // out of its slide is told where it is written, else at the entry frame
+  // that it misses.
+  void readStops(const std::vector<Node>& rows, const std::optional<SlideTemplate>& layout,
+                 const std::vector<std::optional<Node>>& entriesAt) {
+    const int n = static_cast<int>(rows.size());
+    const auto lastStop = block_.get("last_stop");
     for (int k = 1; k <= n; ++k) {
       Slide& slide = deck_.slides[k - 1];
       const Node& row = rows[k - 1];
-      if (auto stops = row.get("stop")) slide.stops = frames(*stops);
+      std::optional<Node> written = row.get("stop");
+      if (!written && k == n) written = lastStop;
+      if (written) slide.stops = frames(*written);
       else if (k < n) slide.stops = {deck_.slides[k].entry - 1};
-      else if (!lastStops.empty()) slide.stops = lastStops;
+      else if (layout && !layout->respaced()) slide.stops = layout->lastStops;
       else row.fail("the last slide needs its stop frames (stop, the deck's last_stop or a template)");
+      const Node& where = written ? *written : entriesAt[k - 1] ? *entriesAt[k - 1] : row;
       if (!std::is_sorted(slide.stops.begin(), slide.stops.end()) || slide.stops.empty())
-        row.fail("stop frames rise");
+        where.fail("stop frames rise");
       slide.end = k < n ? deck_.slides[k].entry - 1 : slide.stops.back();
       if (slide.stops.front() < slide.entry || slide.stops.back() > slide.end)
-        row.fail("slide " + std::to_string(k) + " stops within its frames " + std::to_string(slide.entry) + " to " +
-                 std::to_string(slide.end));
+        where.fail("slide " + std::to_string(k) + " stops within its frames " + std::to_string(slide.entry) + " to " +
+                   std::to_string(slide.end));
     }
   }
 
@@ -176,8 +236,7 @@ class DeckReader {
     if (auto tabs = row.get("tabs")) readTabSteps(*tabs, slide);
     if (auto say = row.get("say")) readNarrations(*say, slide);
     if (auto stops = row.get("stop_all")) {
-      slide.soundStops = readSoundStops(*stops);
-      for (const int offset : slide.soundStops) checkOffset(*stops, slide, offset);
+      slide.soundStops = readSoundStops(*stops, slide);
     } else {
       // The common case: every sound stops one frame before each narration.
       for (const auto& n : slide.narrations)
@@ -203,9 +262,23 @@ class DeckReader {
       if (auto file = item.get("file")) name = format::readPath(*file);
       n.path = "snd/" + name + ".mp3";
       if (auto problem = stage::pathProblem(n.path)) item.fail(*problem + ": \"" + n.path + "\"");
-      suffixes_.emplace_back(n.suffix, item);
+      suffixes_.push_back({n.suffix, "slide " + std::to_string(slide.number) + "'s narration", item.get("n"), item});
       slide.narrations.push_back(std::move(n));
     }
+  }
+
+  // `entry`, an offset, `none`, or a list of entries and offsets; each
+  // within the slide.
+  static std::vector<int> readSoundStops(const Node& node, const Slide& slide) {
+    std::vector<int> out;
+    if (node.isScalar() && node.text() == "none") return out;
+    for (const auto& item : node.list()) {
+      if (item.isScalar() && item.text() == "entry") out.push_back(0);
+      else if (item.isNumber() && item.integer() >= 0) out.push_back(item.integer());
+      else item.fail("expected entry, none or frames after the entry frame (0 or more)");
+      checkOffset(item, slide, out.back());
+    }
+    return out;
   }
 
   static void checkOffset(const Node& where, const Slide& slide, int offset) {
@@ -214,21 +287,24 @@ class DeckReader {
                  ", which ends on frame " + std::to_string(slide.end));
   }
 
-  void checkSuffixes() const {
-    std::set<std::string> seen;
-    for (const auto& [suffix, where] : suffixes_)
-      if (!seen.insert(suffix).second) where.fail("narration fields with the suffix \"" + suffix + "\" are used twice");
-  }
-
-  // Each slide's label stands on its own entry frame only.
-  void checkLabels(const std::vector<Node>& rows) const {
-    std::map<std::string, int> seen;
+  // The labels the deck places, each on one frame: "start", each slide's
+  // own, and the label of each wired tab (its variant's, or from `leads`).
+  std::vector<Given> labelsGiven(const std::vector<Node>& rows) const {
+    std::vector<Given> out{{"start", "the start screen", std::nullopt, block_}};
     for (const auto& slide : deck_.slides) {
       const Node& row = rows[static_cast<std::size_t>(slide.number - 1)];
-      const Node where = row.has("label") ? row.need("label") : row;
-      if (const auto [at, fresh] = seen.emplace(slide.label, slide.number); !fresh)
-        where.fail("slide " + std::to_string(at->second) + " carries the label \"" + slide.label + "\" already");
+      out.push_back({slide.label, "slide " + std::to_string(slide.number), row.get("label"), row});
     }
+    const Node tabs = block_.need("tabs");
+    const auto leads = tabs.get("leads");
+    std::set<std::string> led;
+    for (const int tab : deck_.tabs.wired) {
+      const std::string& label = deck_.tabs.labels.at(tab);
+      if (!led.insert(label).second) continue;  // two tabs that lead to one label share it
+      const std::string key = std::to_string(tab);
+      out.push_back({label, tabName(tab), leads && leads->has(key) ? leads->get(key) : std::nullopt, tabs});
+    }
+    return out;
   }
 
   // A slide of this deck, by its place from 1.
@@ -286,7 +362,7 @@ class DeckReader {
     if (auto hides = node.get("frame1_hides")) tabs.frameOneHides = tabList(*hides);
     for (int tab = 1; tab <= kMaxTab; ++tab) tabs.labels[tab] = variantLabel(tabs.variant, tab);
     if (auto leads = node.get("leads"))
-      for (const auto& [tab, label] : leads->entries()) tabs.labels[tabNumber(label, tab)] = label.name();
+      for (const auto& [tab, label] : leads->entries()) tabs.labels[tabKey(*leads, tab)] = label.name();
     readLists(node);
     if (auto labels = node.get("labels")) readLabelSlides(*labels);
     std::set<int> placed;
@@ -301,26 +377,29 @@ class DeckReader {
   }
 
   // `labels: {number: 1, additional: 6}`: the slide each label stands on. A
-  // key names a label that a tab of the deck leads to; any other would stand
-  // on the timeline unreached while its tab opens the rule's slide.
+  // key names a label that a wired tab of the deck leads to; any other would
+  // stand on the timeline unreached while no click opens it (a tab the deck
+  // leaves out, or places without a handler, leads nowhere).
   void readLabelSlides(const Node& node) {
     Tabs& tabs = deck_.tabs;
     std::vector<std::string> led;
     for (const auto& [tab, label] : tabs.labels)
-      if (std::find(led.begin(), led.end(), label) == led.end()) led.push_back(label);
+      if (std::count(tabs.wired.begin(), tabs.wired.end(), tab) && std::find(led.begin(), led.end(), label) == led.end())
+        led.push_back(label);
     for (const auto& [label, slide] : node.entries()) {
       if (std::find(led.begin(), led.end(), label) == led.end())
-        node.failKey(label, "no tab of the deck leads to \"" + label + "\": its tabs lead to " + quotedList(led));
+        node.failKey(label, "no tab of the deck leads to \"" + label + "\": " + whereTabsLead(led));
       tabs.labelSlides[label] = slideOf(slide);
       tabs.labelsWritten[label] = node.keySpot(label);
     }
   }
 
-  // "\"number\" and \"additional\"", "\"a\", \"b\" and \"c\"".
-  static std::string quotedList(const std::vector<std::string>& words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i)
-      out += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + ("\"" + words[i] + "\"");
+  // "its tabs lead to \"number\" and \"additional\"", "... \"a\", \"b\" and \"c\"".
+  static std::string whereTabsLead(const std::vector<std::string>& labels) {
+    if (labels.empty()) return "the deck wires no tab";
+    std::string out = "its tabs lead to ";
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      out += (i == 0 ? "" : i + 1 == labels.size() ? " and " : ", ") + ("\"" + labels[i] + "\"");
     return out;
   }
 
@@ -330,16 +409,16 @@ class DeckReader {
   // tab keeps its step as written.
   void readShown(const Node& node) {
     std::set<int> driven;
-    std::vector<std::pair<std::vector<int>, std::vector<int>>> runs;  // slides, tabs
+    std::vector<std::tuple<std::string, std::vector<int>, std::vector<int>>> runs;  // key, slides, tabs
     for (const auto& [range, list] : node.entries()) {
       const auto tabs = tabList(list);
       driven.insert(tabs.begin(), tabs.end());
-      runs.emplace_back(slideRange(list, range), tabs);
+      runs.emplace_back(range, slideRange(node, range), tabs);
     }
     std::set<int> covered;
-    for (const auto& [slides, tabs] : runs) {
+    for (const auto& [range, slides, tabs] : runs) {
       for (const int k : slides) {
-        if (!covered.insert(k).second) node.fail("slide " + std::to_string(k) + " stands in two runs");
+        if (!covered.insert(k).second) node.failKey(range, "slide " + std::to_string(k) + " stands in two runs");
         Slide& slide = deck_.slides[k - 1];
         if (showsOrHides(slide)) continue;
         for (const int tab : driven)
@@ -348,19 +427,19 @@ class DeckReader {
     }
   }
 
-  // "3" or "6-16".
-  std::vector<int> slideRange(const Node& where, const std::string& text) const {
+  // A key of `shown`: "3" or "6-16".
+  std::vector<int> slideRange(const Node& shown, const std::string& text) const {
     const auto dash = text.find('-');
     const auto number = [&](const std::string& part) {
       if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 2)
-        where.fail("\"" + text + "\" is not a slide or a run of slides such as 6-16");
+        shown.failKey(text, "\"" + text + "\" is not a slide or a run of slides such as 6-16");
       const int k = std::stoi(part);
-      if (k < 1 || k > static_cast<int>(deck_.slides.size())) where.fail("no slide " + part);
+      if (k < 1 || k > static_cast<int>(deck_.slides.size())) shown.failKey(text, "no slide " + part);
       return k;
     };
     const int first = number(text.substr(0, dash));
     const int last = dash == std::string::npos ? first : number(text.substr(dash + 1));
-    if (last < first) where.fail("\"" + text + "\": a run goes from its first slide to its last");
+    if (last < first) shown.failKey(text, "\"" + text + "\": a run goes from its first slide to its last");
     std::vector<int> out;
     for (int k = first; k <= last; ++k) out.push_back(k);
     return out;
@@ -391,8 +470,8 @@ class DeckReader {
     for (const int tab : tabs.wired) tabs.lists[tab] = ownFirst(common, tab);
     if (auto lists = node.get("lists")) {
       for (const auto& [tab, list] : lists->entries()) {
-        const int t = tabNumber(list, tab);
-        if (!std::count(tabs.wired.begin(), tabs.wired.end(), t)) list.fail("tab " + tab + " is not wired");
+        const int t = tabKey(*lists, tab);
+        if (!std::count(tabs.wired.begin(), tabs.wired.end(), t)) lists->failKey(tab, "tab " + tab + " is not wired");
         tabs.lists[t] = tabList(list);
       }
     }
@@ -420,11 +499,12 @@ class DeckReader {
       p.symbol = table_.find(symbol.name());
       if (item.has("slide") == item.has("frames")) item.fail("a clip stands on a slide or on frames");
       const bool bySlide = item.has("slide");
-      const auto span = frames(item.need(bySlide ? "slide" : "frames"));
-      if (span.empty() || span.size() > 2 || span.back() < span.front()) item.fail("expected one or [first, last]");
+      const Node spanNode = item.need(bySlide ? "slide" : "frames");
+      const auto span = frames(spanNode);
+      if (span.empty() || span.size() > 2 || span.back() < span.front()) spanNode.fail("expected one or [first, last]");
       if (bySlide) {
         for (const int k : span)
-          if (k > static_cast<int>(deck_.slides.size())) item.fail("no slide " + std::to_string(k));
+          if (k > static_cast<int>(deck_.slides.size())) spanNode.fail("no slide " + std::to_string(k));
         p.from = deck_.slide(span.front()).entry;
         p.to = deck_.slide(span.back()).end;
       } else {
@@ -442,7 +522,7 @@ class DeckReader {
   const Node& block_;
   const format::SymbolTable& table_;
   Deck deck_;
-  std::vector<std::pair<std::string, Node>> suffixes_;
+  std::vector<Given> suffixes_;
 };
 
 }  // namespace

@@ -172,8 +172,15 @@ class Builder {
     return order;
   }
 
+  // A label the deck places that the class's own `labels` give as well is
+  // told at that key: the class may add labels, not these.
   void label(const std::string& name, int frame) {
-    if (symbol_.frameOfLabel(name)) c_.block.fail("the label \"" + name + "\" is placed twice (the deck places it)");
+    if (symbol_.frameOfLabel(name)) {
+      const std::string reason = "the label \"" + name + "\" is placed twice (the deck places it)";
+      const auto own = c_.classNode ? c_.classNode->get("labels") : std::nullopt;
+      if (own && own->has(name)) own->failKey(name, reason);
+      c_.block.fail(reason);
+    }
     symbol_.labels.emplace_back(name, frame);
   }
 

@@ -59,10 +59,11 @@ std::string boardDeck(const Board& b) {
          "  Mark:\n"
          "    frames: 3\n"
          "    scripts: {1: [stop], 3: [stop]}\n"
-         "    art: [{text: \"a\", box: [0, 0, 60, 20], frames: [2, 3], hit: false}]\n"
-         "  Again:\n"
-         "    kind: button\n"
-         "    art: [{rect: [0, 0, 80, 30], fill: \"#2a7de1\"}, {text: \"Again\", box: [0, 0, 80, 30]}]\n";
+         "    art: [{text: \"a\", box: [0, 0, 60, 20], frames: [2, 3], hit: false}]\n" +
+         walk_support::classPlacedBy(
+             b.children, "Again",
+             "    kind: button\n"
+             "    art: [{rect: [0, 0, 80, 30], fill: \"#2a7de1\"}, {text: \"Again\", box: [0, 0, 80, 30]}]\n");
 }
 
 const std::string kAgain = "      - {name: again, symbol: Again, x: 400, y: 20}\n";
@@ -119,7 +120,7 @@ TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
 }
 
 // A quiz on slide 1 inside a holder that holds the faces a faces-on-the-holder
-// quiz plays; `quiz` is the quiz's kit block, `classes` adds classes.
+// quiz plays; `quiz` is the quiz's kit block, `quizChildren` its own children.
 std::string quizDeck(const std::string& quiz, const std::string& quizChildren = {}) {
   return "package: u_0_less_1_se_q\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
          "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n"
@@ -143,10 +144,8 @@ std::string quizDeck(const std::string& quiz, const std::string& quizChildren = 
          "  Face:\n"
          "    frames: 3\n"
          "    scripts: {1: [stop], 3: [stop]}\n"
-         "    art: [{ellipse: [0, 0, 60, 60], fill: \"#9ec5fe\", frames: [2, 3]}]\n"
-         "  Blank:\n"
-         "    frames: 3\n"
-         "    scripts: {1: [stop], 3: [stop]}\n";
+         "    art: [{ellipse: [0, 0, 60, 60], fill: \"#9ec5fe\", frames: [2, 3]}]\n" +
+         walk_support::classPlacedBy(quizChildren, "Blank", "    frames: 3\n    scripts: {1: [stop], 3: [stop]}\n");
 }
 
 TEST(BoardPlay, TheWalkReadsEachQuizAtRestAndClicksEachOptionOnIt) {

@@ -97,6 +97,29 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additonal: 6}",
        {{"19:49", "tabs.labels.additonal: no tab of the deck leads to \"additonal\": its tabs lead to \"number\" "
                   "and \"additional\""}}},
+      // Labels of tabs that no click answers: the deck places no third pair,
+      // and leaves button_2 unwired. A typo lists the wired tabs' labels.
+      {"unit04/u_4_less_3_4_se_c_d", "activity_1: 4}", "activity_1: 4, activity_2: 5}",
+       {{"18:111", "tabs.labels.activity_2: no tab of the deck leads to \"activity_2\": its tabs lead to "
+                   "\"activity\", \"activity_1\" and \"additional_1\""}}},
+      {"unit04/u_4_less_3_4_se_c_d", "activity: 8", "activty: 8",
+       {{"18:83", "tabs.labels.activty: no tab of the deck leads to \"activty\": its tabs lead to \"activity\", "
+                  "\"activity_1\" and \"additional_1\""}}},
+      {"unit14/u_14_less_1_se_a", "labels: {number: 4}", "labels: {number: 4, additional: 5}",
+       {{"21:46", "tabs.labels.additional: no tab of the deck leads to \"additional\": its tabs lead to \"number\""}}},
+      // Frames out of order, told at the frame written wrong.
+      {"unit04/u_4_less_1_2_se_a", "entries: [8, 16, 25,", "entries: [8, 25, 16,",
+       {{"12:24", "deck.entries[3]: entry frames rise from slide to slide: slide 3 enters on frame 16, slide 2 on "
+                  "frame 25"}}},
+      {"unit04/u_4_less_1_2_se_a", "last_stop: 60", "last_stop: 50",
+       {{"13:18", "deck.last_stop: slide 6 stops within its frames 52 to 50"}}},
+      // A label of the class's own that the deck places: slide 3's.
+      {"unit10/u_10_less_3_5_se_a", "labels: {s4: 17}", "labels: {s5: 17}",
+       {{"14:14", "symbols.main.labels.s5: the label \"s5\" is placed twice (the deck places it)"}}},
+      // A wrong option that starts the right one's mark: the right answer
+      // would read "Try again".
+      {"unit02/u_2_less_5_6_se_g", "btn_2: ans_not1, btn_3: ans_yes", "btn_2: ans_yes, btn_3: ans_yes",
+       {{"36:78", "kit.options.btn_2: btn_2 is a wrong option, yet it starts ans_yes as the right option btn_3 does"}}},
       // The label on slide 4, which holds nothing: the tab opens a blank
       // slide, and slide 6 is reached by no click.
       {"unit21/u_21_less_1_2_se_a", "additional: 6}", "additional: 4}",
@@ -105,6 +128,13 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
       // Two answers of slide 6 one over the other.
       {"unit21/u_21_less_1_2_se_a", "x: 60, y: 180}", "x: 60, y: 100}",
        {{"23:11", "slide 6: u_21_less_1_2_se_a.ans_2.btn_1 lies over the button u_21_less_1_2_se_a.ans_1.btn_1"}}},
+      // Two answers of slide 6 under one name: the runtime finds the first.
+      {"unit21/u_21_less_1_2_se_a", "{name: ans_2, symbol: ans_2_reveal", "{name: ans_1, symbol: ans_2_reveal",
+       {{"23:11", "symbols.main.deck.clips[2]: another clip named \"ans_1\" stands on frame 51 (placed on line 22): "
+                  "the runtime finds a child by its name"}}},
+      // A question copied over another: the other is never shown.
+      {"unit21/u_21_less_1_2_se_a", "{name: ans_3, symbol: ans_3_reveal", "{name: ans_3, symbol: ans_2_reveal",
+       {{"53:3", "symbols.ans_3_reveal: class \"ans_3_reveal\" is shown nowhere"}}},
       // A face that the holder places beside an option.
       {"unit10/u_10_less_1_2_se_a", "{name: happy, symbol: HappyFace, x: 400, y: -4}",
        "{name: happy, symbol: HappyFace, x: 400, y: 130}",
@@ -179,7 +209,7 @@ TEST(CheckCommand, TakesFoldersAndFilesWithOptionsInAnyOrder) {
   const std::string fixture = ORVESSA_CHECK_FIXTURE;
   const std::string good = fixture + "/Content/u_0_less_1_se_a.yaml";
   const std::string bad = fixture + "/Content/u_0_less_1_se_z.yaml";
-  const std::string refused = bad + ":17:75: symbols.main.deck.slides[2].say.file: absolute path: \"/etc/passwd\"";
+  const std::string refused = bad + ":17:75: symbols.main.deck.slides[3].say.file: absolute path: \"/etc/passwd\"";
   struct Case {
     std::string arguments;
     int status;

@@ -50,34 +50,44 @@ const std::string kBadYaml = "package: demo\nmain: [unclosed\n";
 const std::string kInsideItself = wrap("    children: [{name: a, symbol: Box}]\n  Box:\n    children: [{name: b, symbol: main}]\n");
 const std::string kTwice = wrap("    frames: 2\n    frames: 3\n");
 const std::string kLabelPastEnd = wrap("    frames: 2\n    labels: {far: 5}\n");
+const std::string kOneNameOnOneFrame = wrap(
+    "    children:\n      - {name: a, symbol: Box, frames: [1, 3]}\n      - {name: a, symbol: Box, frames: [3, 4]}\n"
+    "  Box: {}\n");
+// A question copied over another: Spare places Box, but nothing places Spare.
+const std::string kPlacedNowhere = wrap("    children: [{name: a, symbol: Box}]\n  Box: {}\n  Spare:\n"
+                                        "    children: [{name: b, symbol: Box}]\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPackage,
     testing::Values(BadCase{"unknown_key", kUnknownKey.c_str(), 5, "symbols.main.frame", "unknown key"},
                     BadCase{"wrong_type", kWrongType.c_str(), 5, "symbols.main.frames", "expected a number"},
                     BadCase{"zero_frame", kZeroFrame.c_str(), 5, "symbols.main.frames", "frames count from 1"},
-                    BadCase{"dangling_symbol", kDanglingSymbol.c_str(), 6, "symbols.main.children[0].symbol",
+                    BadCase{"dangling_symbol", kDanglingSymbol.c_str(), 6, "symbols.main.children[1].symbol",
                             "no class named"},
-                    BadCase{"dangling_child", kDanglingChild.c_str(), 6, "symbols.main.scripts.1[0].hide",
+                    BadCase{"dangling_child", kDanglingChild.c_str(), 6, "symbols.main.scripts.1[1].hide",
                             "no child named \"ghost\""},
-                    BadCase{"dangling_label", kDanglingLabel.c_str(), 6, "symbols.main.scripts.1[0]",
+                    BadCase{"dangling_label", kDanglingLabel.c_str(), 6, "symbols.main.scripts.1[1]",
                             "no label \"nowhere\""},
-                    BadCase{"dangling_handler", kDanglingHandler.c_str(), 6, "symbols.main.scripts.1[0].handler",
+                    BadCase{"dangling_handler", kDanglingHandler.c_str(), 6, "symbols.main.scripts.1[1].handler",
                             "no handler named"},
-                    BadCase{"absolute_path", kAbsolute.c_str(), 6, "symbols.main.scripts.1[0].play_sound",
+                    BadCase{"absolute_path", kAbsolute.c_str(), 6, "symbols.main.scripts.1[1].play_sound",
                             "absolute path"},
-                    BadCase{"escaping_path", kEscape.c_str(), 6, "symbols.main.scripts.1[0].play_sound",
+                    BadCase{"escaping_path", kEscape.c_str(), 6, "symbols.main.scripts.1[1].play_sound",
                             "leaves the application folder"},
-                    BadCase{"bad_event", kBadEvent.c_str(), 6, "symbols.main.scripts.1[0].listen", "expected click"},
-                    BadCase{"bad_target", kBadTarget.c_str(), 6, "symbols.main.scripts.1[0].hide", "not a clip name"},
-                    BadCase{"unknown_statement", kUnknownVerb.c_str(), 6, "symbols.main.scripts.1[0]",
+                    BadCase{"bad_event", kBadEvent.c_str(), 6, "symbols.main.scripts.1[1].listen", "expected click"},
+                    BadCase{"bad_target", kBadTarget.c_str(), 6, "symbols.main.scripts.1[1].hide", "not a clip name"},
+                    BadCase{"unknown_statement", kUnknownVerb.c_str(), 6, "symbols.main.scripts.1[1]",
                             "unknown statement"},
                     BadCase{"no_main", kNoMain.c_str(), 2, "main", "no class named"},
                     BadCase{"bad_yaml", kBadYaml.c_str(), 3, "", "end of sequence flow not found"},
                     BadCase{"inside_itself", kInsideItself.c_str(), 7, "symbols.Box", "placed inside itself"},
                     BadCase{"label_past_the_end", kLabelPastEnd.c_str(), 6, "symbols.main.labels.far",
                             "label \"far\" is on frame 5 of a class of 2 frames"},
-                    BadCase{"duplicate_key", kTwice.c_str(), 6, "symbols.main", "key \"frames\" appears twice"}),
+                    BadCase{"duplicate_key", kTwice.c_str(), 6, "symbols.main", "key \"frames\" appears twice"},
+                    BadCase{"one_name_on_one_frame", kOneNameOnOneFrame.c_str(), 7, "symbols.main.children[2]",
+                            "another clip named \"a\" stands on frame 3 (placed on line 6)"},
+                    BadCase{"placed_nowhere", kPlacedNowhere.c_str(), 7, "symbols.Spare",
+                            "class \"Spare\" is shown nowhere"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(GoodPackage, ReadsFramesLabelsChildrenArtAndSound) {
@@ -112,6 +122,20 @@ symbols:
   EXPECT_EQ(main.art[0].fill, 0x102030u);
   EXPECT_EQ(main.art[1].fill, 0x1f2a44u) << "text without a colour is ink";
   EXPECT_EQ(main.art[2].fill, 0xffffffu) << "a shape without a fill is white";
+}
+
+// One name may stand on frames apart (the runtime finds the one that stands),
+// and a class placed only by a builder's block is shown.
+TEST(GoodPackage, PlacesOneNameOnFramesApartAndAClassThatABlockPlaces) {
+  EXPECT_NO_THROW(format::readPackage(
+      wrap("    children:\n      - {name: a, symbol: Box, frames: [1, 2]}\n      - {name: a, symbol: Box, frames: 3}\n"
+           "  Box: {}\n"),
+      "good.yaml", format::Registry()));
+  EXPECT_NO_THROW(format::readPackage(
+      wrap("    children: [{name: q, symbol: Chain}]\n  Chain:\n"
+           "    kit: {kind: QuestionChain, variant: questions, answers: {a: Answer, b: Answer}, questions: [snd/q2.mp3], "
+           "restart: {button: button_3, to: a1}}\n  Answer: {}\n"),
+      "good.yaml", packages::registry()));
 }
 
 // ---- what a content author gets wrong ------------------------------------------
@@ -154,27 +178,27 @@ TEST_P(Mistaken, IsRefusedWithFileLineColumnAndField) {
 }
 
 const std::string kJumpTwice =
-    "    children: [{name: go, symbol: Go}]\n  Go:\n    scripts: {1: [{goto_and_play: nowhere, on: parent}]}\n"
+    "    children: [{name: go, symbol: Go}, {name: other, symbol: Other}]\n  Go:\n    scripts: {1: [{goto_and_play: nowhere, on: parent}]}\n"
     "  Other:\n    children: [{name: go, symbol: Go}]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Mistaken,
     testing::Values(
         Mistake{"absolute_say_file", section("{at: 1, role: r, file: \"/etc/passwd\"}", kJump),
-                "u_0_less_1_se_z.yaml:15:52", "symbols.main.deck.slides[1].say.file", "absolute path: \"/etc/passwd\""},
+                "u_0_less_1_se_z.yaml:15:52", "symbols.main.deck.slides[2].say.file", "absolute path: \"/etc/passwd\""},
         Mistake{"escaping_say_file", section("{at: 1, role: r, file: ../../secret}", kJump), "u_0_less_1_se_z.yaml:15:52",
-                "symbols.main.deck.slides[1].say.file", "leaves the application folder"},
+                "symbols.main.deck.slides[2].say.file", "leaves the application folder"},
         Mistake{"absolute_slot_package", section(kSay, "    slot: {package: /etc/passwd}\n"),
                 "u_0_less_1_se_z.yaml:17:21", "symbols.Jump.slot.package", "absolute path"},
         Mistake{"root_label", section(kSay, kJump + "    scripts: {2: [{goto_and_play: nowhere, on: root}]}\n"),
-                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[0]", "\"root\" (class \"main\") has no label \"nowhere\""},
+                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[1]", "\"root\" (class \"main\") has no label \"nowhere\""},
         Mistake{"root_frame", section(kSay, kJump + "    scripts: {2: [{goto_and_stop: 99, on: root}]}\n"),
-                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[0]", "\"root\" (class \"main\") has only 27 frames"},
+                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[1]", "\"root\" (class \"main\") has only 27 frames"},
         Mistake{"root_child", section(kSay, kJump + "    scripts: {2: [{hide: root.ghost}]}\n"),
-                "u_0_less_1_se_z.yaml:18:26", "symbols.Jump.scripts.2[0].hide", "\"root\" (class \"main\") has no child named \"ghost\""},
+                "u_0_less_1_se_z.yaml:18:26", "symbols.Jump.scripts.2[1].hide", "\"root\" (class \"main\") has no child named \"ghost\""},
         Mistake{"holder_label", section(kSay, kJump + "    scripts: {2: [{goto_and_play: nowhere, on: parent}]}\n"),
-                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[0]", "\"parent\" (class \"main\") has no label \"nowhere\""},
-        Mistake{"label_no_holder_has", section(kSay, kJump, kJumpTwice), "u_0_less_1_se_z.yaml:20:19", "symbols.Go.scripts.1[0]",
+                "u_0_less_1_se_z.yaml:18:19", "symbols.Jump.scripts.2[1]", "\"parent\" (class \"main\") has no label \"nowhere\""},
+        Mistake{"label_no_holder_has", section(kSay, kJump, kJumpTwice), "u_0_less_1_se_z.yaml:20:19", "symbols.Go.scripts.1[1]",
                 "has no label \"nowhere\", nor has any other class that places \"Go\""},
         Mistake{"kit_jump_label", section(kSay, "    kit: {kind: ParentJump, variant: button, btn: go, from: s9}\n"),
                 "u_0_less_1_se_z.yaml:17:61", "symbols.Jump.kit.from", "\"parent\" (class \"main\") has no label \"s9\""}),
@@ -184,7 +208,7 @@ TEST(Mistaken, AJumpStandsWhereOneOfItsHoldersHasTheLabel) {
   // Go is placed in Jump, which lacks "there", and in Other, which has it:
   // it is read (a jump from the first misses while running; the walk tells).
   const std::string twice =
-      "    children: [{name: go, symbol: Go}]\n  Go:\n    scripts: {1: [{goto_and_play: there, on: parent}]}\n"
+      "    children: [{name: go, symbol: Go}, {name: other, symbol: Other}]\n  Go:\n    scripts: {1: [{goto_and_play: there, on: parent}]}\n"
       "  Other:\n    frames: 2\n    labels: {there: 2}\n    children: [{name: go, symbol: Go}]\n";
   EXPECT_NO_THROW(format::readPackage(section(kSay, kJump, twice), "u_0_less_1_se_z.yaml", packages::registry()));
   EXPECT_NO_THROW(format::readPackage(section(kSay, kJump + "    scripts: {2: [{goto_and_play: s2, on: root}]}\n"),

@@ -193,17 +193,19 @@ symbols:
 
 // ---- ReplayClip -------------------------------------------------------------------
 
-std::string replayPackage(const std::string& kit, const std::string& placed = "[]") {
+// `anim` of class Anim with the block `kit`; `placed`: Anim's own children,
+// of class Btn.
+std::string replayPackage(const std::string& kit, const std::string& placed = "") {
+  const std::string button = placed.empty() ? "" : "  Btn: {kind: button, art: [{rect: [0, 0, 10, 10]}]}\n";
   return R"(
 package: p
 main: main
 symbols:
   main: {frames: 1, children: [{name: anim, symbol: Anim}]}
-  Btn: {kind: button, art: [{rect: [0, 0, 10, 10]}]}
-  Anim:
+)" + button + R"(  Anim:
     frames: 8
     labels: {a1: 3, a2: 2}
-    children: )" + placed + R"(
+    children: )" + (placed.empty() ? "[]" : placed) + R"(
     kit: )" + kit + "\n";
 }
 
@@ -366,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "symbols.main.kit.holds", "no label \"a9\""},
         BadBlock{"self_jump_button_twice",
                  "{kind: SelfJump, variant: play, jumps: [{btn: b, armed: 2, from: a1}, {btn: b, armed: 3, from: a1}]}",
-                 "symbols.main.kit.jumps[1].btn", "named twice"},
+                 "symbols.main.kit.jumps[2].btn", "named twice"},
         BadBlock{"replay_that_holds", "{kind: ReplayClip, replay: b, armed: 3, holds: a1}", "symbols.main.kit.holds",
                  "unknown key"},
         BadBlock{"replay_stopping_twice", "{kind: ReplayClip, replay: b, armed: 3, stops: 3, from: a1}",

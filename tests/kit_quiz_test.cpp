@@ -622,7 +622,7 @@ TEST(Quizzes, GeneratedControlsSayWhatTheyDo) {
       {"{kind: ChoiceQuiz, variant: asked, intro: {button: i, armed: 1, to: 1}, options: {b1: m1, b2: m2, b3: m3}, "
        "right: b3, sound: snd/x.mp3}",
        "i"},
-      {"{kind: BranchQuiz, variant: labels, options: {b1: 1, b2: 1}, next: {button: nx, armed: 1, to: 1}, "
+      {"{kind: BranchQuiz, variant: labels, options: {b1: 1, b2: 2}, rests: 2, next: {button: nx, armed: 1, to: 1}, "
        "sound: snd/x.mp3}",
        "nx"},
   };
@@ -664,7 +664,7 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
        "to: 3}, sound: snd/x.mp3}",
        "the frames form has no next button"},
       {"{kind: BranchQuiz, variant: labels, options: {a: a9, b: 1}, armed: 1}", "has no label \"a9\""},
-      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, next: {button: b, armed: 1, to: 1}, "
+      {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 2}, next: {button: b, armed: 1, to: 1}, "
        "sound: snd/x.mp3}",
        "the next button is not one of the options"},
       {"{kind: BranchQuiz, variant: labels, options: {a: 1, b: 1}, armed: [1, 2, 3]}",
@@ -680,6 +680,38 @@ TEST(Quizzes, RefusedBlocksNameTheirLineAndReason) {
   };
   for (const auto& c : cases)
     expectRefusedAt(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry(), 8, c.reason);
+}
+
+// A wrong option that gives the right one's verdict: it starts the right
+// option's mark, plays its face, or sends the quiz to its segment. The right
+// answer would read "Try again", or a wrong one as right.
+TEST(Quizzes, AWrongOptionWithTheRightOnesVerdictIsRefusedAtItsEntry) {
+  struct Case {
+    const char* kit;
+    const char* field;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m3, c: m3}, right: c}", "symbols.Quiz.kit.options.b",
+       "b is a wrong option, yet it starts m3 as the right option c does"},
+      {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: {to: m3, from: 3}, c: {to: m3, from: 3}}, right: b}",
+       "symbols.Quiz.kit.options.c", "c is a wrong option, yet it starts m3 as the right option b does"},
+      {"{kind: FeedbackFaces, options: {a: happy, b: happy}, right: a}", "symbols.Quiz.kit.options.b",
+       "b is a wrong option, yet it starts happy"},
+      {"{kind: BranchQuiz, variant: labels, options: {a: happy, b: 1}, right: b, faces: own}",
+       "symbols.Quiz.kit.options.a", "a is a wrong option, yet it plays happy"},
+      {"{kind: BranchQuiz, variant: frames, options: {a: 1, b: 1}, right: a, sound: snd/x.mp3}",
+       "symbols.Quiz.kit.options.b", "b is a wrong option, yet it sends the quiz to frame 1 as the right option a does"},
+      {"{kind: BranchQuiz, variant: labels, options: {a: 2, b: 2}, next: {button: n, armed: 3, to: 3}, sound: snd/x.mp3}",
+       "symbols.Quiz.kit.options.a", "a is a wrong option, yet it sends the quiz to frame 2 as the right option b does"},
+  };
+  for (const auto& c : cases)
+    expectRefusedAt(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry(), 8, c.reason, c.field);
+  // Wrong options may share a mark of their own, and a mark may start from
+  // another frame for the right one.
+  for (const char* kit : {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m1, c: m3}, right: c}",
+                          "{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: {to: m1, from: 3}, c: m3}, right: b}"})
+    EXPECT_NO_THROW(format::readPackage(package(std::string("    kit: ") + kit + "\n"), "quiz.yaml", kitRegistry())) << kit;
 }
 
 }  // namespace

@@ -74,17 +74,18 @@ std::string layoutDeck(const std::string& clips) {
          "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n" + clips +
          "      slides:\n"
          "        - {rpn: \"--+\", say: {at: 1, role: \"the instruction\"}}\n"
-         "        - {rpn: \"-+-\"}\n"
-         "  Card:\n"
-         "    art: [{rect: [0, 0, 200, 120], fill: \"#ffffff\"}, {text: \"A card\", box: [0, 0, 200, 90]}]\n"
-         "    children: [{name: go, symbol: Turn, x: 60, y: 90}]\n"
-         "    scripts: {1: [stop, {listen: click, handler: turn, on: go}]}\n"
-         "    handlers: {turn: [stop]}\n"
-         "  Turn:\n"
-         "    kind: button\n"
-         "    art: [{rect: [0, 0, 80, 26], fill: \"#2a7de1\"}, {text: \"Turn\", box: [0, 0, 80, 26]}]\n"
-         "  Note:\n"
-         "    art: [{text: \"unbreakablewordthatisfartoolong\", box: [0, 0, 60, 20]}]\n";
+         "        - {rpn: \"-+-\"}\n" +
+         walk_support::classPlacedBy(
+             clips, "Card",
+             "    art: [{rect: [0, 0, 200, 120], fill: \"#ffffff\"}, {text: \"A card\", box: [0, 0, 200, 90]}]\n"
+             "    children: [{name: go, symbol: Turn, x: 60, y: 90}]\n"
+             "    scripts: {1: [stop, {listen: click, handler: turn, on: go}]}\n"
+             "    handlers: {turn: [stop]}\n"
+             "  Turn:\n"
+             "    kind: button\n"
+             "    art: [{rect: [0, 0, 80, 26], fill: \"#2a7de1\"}, {text: \"Turn\", box: [0, 0, 80, 26]}]\n") +
+         walk_support::classPlacedBy(clips, "Note",
+                                     "    art: [{text: \"unbreakablewordthatisfartoolong\", box: [0, 0, 60, 20]}]\n");
 }
 
 std::string card(const std::string& name, int x, int y) {

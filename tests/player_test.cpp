@@ -781,8 +781,9 @@ TEST(DeckCounter, CountsByPlaceUpToTheLastSlideThatCarriesContent) {
   for (const auto& c : cases) {
     std::string table = rows;
     if (!c.last.empty()) table = table.substr(0, table.rfind("\n  - ")) + "\n" + c.last;
+    const bool placesPic = !(c.clips + c.extra).empty();
     const std::string yaml = package("u_0_less_1_se_a", frames + c.clips + table, c.extra) +
-                             "  Pic: {art: [{rect: [0, 0, 10, 10]}]}\n";
+                             (placesPic ? "  Pic: {art: [{rect: [0, 0, 10, 10]}]}\n" : "");
     Fixture run(yaml, packages::registry());
     expectCounters(*run.clip("u_0_less_1_se_a").package()->main, c.counted, c.what);
   }
@@ -899,7 +900,7 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
       {frames + "slides:\n  - {rpn: \"--+\", say: [{at: 1, role: a}, {at: 2, role: b}]}\n  - {rpn: \"-+-\"}", "",
        "second narration needs its own field suffix"},
       {frames + "slides:\n  - {rpn: \"--+\", say: {at: 1, role: a, n: \"2\"}}\n  - {rpn: \"-+-\", say: {at: 1, role: b}}",
-       "", "suffix \"2\" are used twice"},
+       "", "suffix \"2\" is given twice: slide 2's narration has it by default"},
       {frames + "slides:\n  - {rpn: \"--+\", say: {at: 1, role: a, file: \"../x\"}}\n  - {rpn: \"-+-\"}", "",
        "leaves the application folder"},
       {frames + "slides:\n  - {rpn: \"--+\", tabs: \"+7\"}\n  - {rpn: \"-+-\"}", "", "\"7\" is not a tab"},
@@ -927,7 +928,7 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
       {frames + "clips: [{name: c, symbol: Nothing, slide: 1}]\nslides:\n" + two, "", "no class named \"Nothing\""},
       {frames + "clips: [{name: c, symbol: main, slide: 3}]\nslides:\n" + two, "", "no slide 3"},
       {frames + "slides:\n" + two, "labels: {s2: 3}", "the label \"s2\" is placed twice"},
-      {frames + "slides:\n  - {rpn: \"--+\", label: s2}\n  - {rpn: \"-+-\"}", "", "slide 1 carries the label \"s2\" already"},
+      {frames + "slides:\n  - {rpn: \"--+\", label: s2}\n  - {rpn: \"-+-\"}", "", "the label \"s2\" is given twice: slide 2 has it by default"},
       {"entries: [8, 16]\nlast_stop: 20\nreplay: first\ntabs: {wired: [1]}\nslides:\n  - {rpn: \"--+\", label: first}\n  - {rpn: \"-+-\"}",
        "", "no label \"s1\" on the deck, where start leads"},
       {frames + "slides:\n  - {rpn: \"--+\"}\n  - {rpn: \"-+-\", number: 0}", "", "a slide number counts from 1"},
@@ -940,6 +941,69 @@ TEST(DeckDiagnostics, NameTheFieldAndTheReason) {
     } catch (const format::Error& e) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
       EXPECT_EQ(std::string(e.what()).rfind("deck.yaml:", 0), 0u) << e.what();
+    }
+  }
+}
+
+// Each error stands at the entry to change: the frame written out of order,
+// the name an author wrote where another slide or tab takes it by default,
+// the key of a run or a tab.
+TEST(DeckDiagnostics, StandAtTheEntryToChange) {
+  const std::string three = "slides:\n  - {rpn: \"--+\"}\n  - {rpn: \"-++\"}\n  - {rpn: \"-+-\"}";
+  const std::string deck = "last_stop: 30\nreplay: s1\n";
+  const std::string frames = "entries: [8, 16, 24]\n" + deck;
+  const std::string tabs = "tabs: {wired: [1]}\n";
+  const auto slides = [](const std::string& first, const std::string& second) {
+    return "slides:\n  - {rpn: \"--+\"" + first + "}\n  - {rpn: \"-++\"" + second + "}\n  - {rpn: \"-+-\"}";
+  };
+  struct Case {
+    std::string deck;
+    std::string extra;
+    const char* field;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"entries: [8, 24, 16]\n" + deck + tabs + three, "", "symbols.main.deck.entries[3]",
+       "entry frames rise from slide to slide: slide 3 enters on frame 16, slide 2 on frame 24"},
+      {"entries: [9, 16, 24]\n" + deck + tabs + three, "", "symbols.main.deck.entries[1]", "slide 1 enters on frame 8"},
+      {frames + tabs + slides("", ", entry: 8"), "", "symbols.main.deck.slides[2].entry", "slide 2 enters on frame 8"},
+      {"entries: [8, 16, 24]\nlast_stop: 20\nreplay: s1\n" + tabs + three, "", "symbols.main.deck.last_stop",
+       "slide 3 stops within its frames 24 to 20"},
+      {frames + tabs + slides(", stop: 16", ""), "", "symbols.main.deck.slides[1].stop", "stops within its frames 8 to 15"},
+      {frames + tabs + slides(", stop_all: [entry, 9]", ""), "", "symbols.main.deck.slides[1].stop_all[2]",
+       "frame 17 lies after slide 1, which ends on frame 15"},
+      {frames + tabs + slides(", label: s2", ""), "", "symbols.main.deck.slides[1].label",
+       "the label \"s2\" is given twice: slide 2 has it by default"},
+      {frames + tabs + slides("", ", label: s1"), "", "symbols.main.deck.slides[2].label",
+       "the label \"s1\" is given twice: slide 1 has it by default"},
+      {frames + tabs + slides(", label: a", ", label: a"), "", "symbols.main.deck.slides[2].label",
+       "the label \"a\" is given twice: slide 1 gives it as well"},
+      {frames + tabs + slides("", ", label: start"), "", "symbols.main.deck.slides[2].label",
+       "the start screen has it by default"},
+      {frames + tabs + slides("", ", label: number"), "", "symbols.main.deck.slides[2].label",
+       "the label \"number\" is given twice: button_1 has it by default"},
+      {frames + "tabs: {wired: [1], leads: {1: s2}, labels: {s2: 2}}\n" + three, "", "symbols.main.deck.tabs.leads.1",
+       "the label \"s2\" is given twice: slide 2 has it by default"},
+      {frames + tabs + slides(", say: {at: 1, role: a, n: \"2\"}", ", say: {at: 1, role: b}"), "",
+       "symbols.main.deck.slides[1].say.n", "the narration suffix \"2\" is given twice: slide 2's narration has it by default"},
+      {frames + tabs + three, "labels: {s2: 3}", "symbols.main.labels.s2", "the label \"s2\" is placed twice"},
+      {frames + "tabs: {wired: [1], labels: {additional: 2}}\n" + three, "", "symbols.main.deck.tabs.labels.additional",
+       "no tab of the deck leads to \"additional\": its tabs lead to \"number\""},
+      {frames + "tabs: {wired: [1], shown: {1-2: [1], 2: [3]}}\n" + three, "", "symbols.main.deck.tabs.shown.2",
+       "slide 2 stands in two runs"},
+      {frames + "tabs: {wired: [1], shown: {1-4: [1]}}\n" + three, "", "symbols.main.deck.tabs.shown.1-4", "no slide 4"},
+      {frames + "tabs: {wired: [1], lists: {2: [1]}}\n" + three, "", "symbols.main.deck.tabs.lists.2", "tab 2 is not wired"},
+      {frames + "tabs: {wired: [1], leads: {7: odd}}\n" + three, "", "symbols.main.deck.tabs.leads.7", "\"7\" is not a tab"},
+      {frames + tabs + "clips: [{name: c, symbol: main, slide: [2, 4]}]\n" + three, "", "symbols.main.deck.clips[1].slide",
+       "no slide 4"},
+  };
+  for (const auto& c : cases) {
+    try {
+      format::readPackage(package("u_0_less_1_se_a", c.deck, c.extra), "deck.yaml", packages::registry());
+      ADD_FAILURE() << "accepted: " << c.reason;
+    } catch (const format::Error& e) {
+      EXPECT_EQ(e.field(), c.field) << e.what();
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
     }
   }
 }

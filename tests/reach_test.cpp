@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/reach.h"
+#include "walk_support.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ std::string testDeck(const std::string& tabs, const std::string& extra, const st
          "        - {rpn: \"-++\", say: {at: 1, role: \"the second instruction\"}}\n"
          "        - {rpn: \"-++\"}\n"
          "        - {rpn: \"-+-\"}\n"
-         "  Card: {frames: 1}\n"
-         "  Jump:\n    kit: {kind: ParentJump, variant: button, btn: go, from: s4}\n";
+         "  Card: {frames: 1}\n" +
+         walk_support::classPlacedBy(clips, "Jump", "    kit: {kind: ParentJump, variant: button, btn: go, from: s4}\n");
 }
 
 struct Case {
@@ -58,8 +59,6 @@ TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
       {"a jump clip on slide 2", "{wired: [1]}", "", jumpOnSlide2.c_str(), {1, 2, 4, 5}, {1, 2, 3, 4, 5, 6}, {}, {}},
       {"the label on the slide without content", "{wired: [1], labels: {number: 6}}", "", "", kSpoken,
        {1, 2, 3, 4, 5, 6}, {}, {}, {"button_1"}},
-      {"an unwired tab's label there", "{wired: [1], labels: {number: 4, additional: 6}}", "", "", kSpoken,
-       {1, 2, 3, 4, 5, 6}, {}, {}},
   };
   const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_app";
   fs::create_directories(app / "Content");

@@ -22,6 +22,13 @@ inline headless::ReachResult reachDeck(const std::string& folder, const std::str
   return headless::reachPackage(app, "Content/" + package);
 }
 
+// The class `name` with `body` (written at the indentation of a class's
+// keys, and any classes only it places after it) where `placements` place
+// it, else nothing: a package refuses a class that nothing places.
+inline std::string classPlacedBy(const std::string& placements, const std::string& name, const std::string& body) {
+  return placements.find("symbol: " + name) == std::string::npos ? "" : "  " + name + ":\n" + body;
+}
+
 // With no fault expected the deck passes; else each fault is among the problems.
 inline void expectFaults(const std::vector<std::string>& problems, const std::vector<std::string>& faults) {
   if (faults.empty()) {
