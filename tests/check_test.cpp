@@ -126,6 +126,32 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
        {{"22:11", "slides 3 to 15 carry content that no click from the start screen reaches: place a tab label on "
                   "slide 3"}},
        "slide 4 carries"},
+      // Layout faults at the deck's clip that the author moved, naming the
+      // child's entry inside its class: answer_5 onto answer_4's slide ...
+      {"unit04/u_4_less_3_4_se_c_d", "{name: answer_5, symbol: Answer_5, slide: 5,",
+       "{name: answer_5, symbol: Answer_5, slide: 4,",
+       {{"24:11", "slide 4: u_4_less_3_4_se_c_d.answer_5.card.button_3 lies over the button "
+                  "u_4_less_3_4_se_c_d.answer_4.card.button_3 (u_4_less_3_4_se_c_d.answer_5.card is placed at 52:57)"}},
+       ".yaml:52:"},
+      // ... a clip off the screen ...
+      {"unit04/u_4_less_3_4_se_c_d", "{name: answer_8, symbol: Answer_8, slide: 8, x: 80,",
+       "{name: answer_8, symbol: Answer_8, slide: 8, x: 780,",
+       {{"27:11", "slide 8: u_4_less_3_4_se_c_d.answer_8.card runs off the screen (u_4_less_3_4_se_c_d.answer_8.card "
+                  "is placed at 58:57)"}},
+       ".yaml:58:"},
+      // ... a clip over the tabs ...
+      {"unit04/u_4_less_3_4_se_c_d", "{name: words, symbol: WordsInOrder, slide: 3, x: 80, y: 280}",
+       "{name: words, symbol: WordsInOrder, slide: 3, x: 300, y: 10}",
+       {{"21:11", "slide 3: u_4_less_3_4_se_c_d.words.card covers the deck's button_3 (u_4_less_3_4_se_c_d.words.card "
+                  "is placed at 48:57)"}},
+       ".yaml:48:"},
+      // ... and a board carried onto the next slide, under the board that
+      // stands there: told at the one that stands over more slides.
+      {"unit12/u_12_less_2_4_se_b", "{name: Symbol9copy3_26, symbol: Symbol9copy3_26, slide: 2,",
+       "{name: Symbol9copy3_26, symbol: Symbol9copy3_26, slide: [2, 3],",
+       {{"18:11", "slide 3: u_12_less_2_4_se_b.Symbol11copy3_36.button_5 lies over the button "
+                  "u_12_less_2_4_se_b.Symbol9copy3_26.button_3"}},
+       ".yaml:21:"},
   };
   const fs::path folder = fs::path(ORVESSA_APP_FOLDER).parent_path() / "check_mistakes";
   fs::create_directories(folder);
