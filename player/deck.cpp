@@ -351,6 +351,7 @@ class DeckReader {
       else variant->fail("expected NumberTabs or ActivityTabs");
     }
     tabs.wired = tabList(node.need("wired"));
+    for (const auto& item : node.need("wired").list()) tabs.wiredWritten[tabNumber(item, item.text())] = item.spot();
     if (auto shown = node.get("shown")) readShown(*shown);
     tabs.wiringFrame = deck_.slides[0].entry;
     if (auto wiring = node.get("wiring")) {

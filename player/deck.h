@@ -59,6 +59,7 @@ struct Tabs {
   TabVariant variant = TabVariant::NumberTabs;
   std::vector<int> placed;  // every tab on the timeline, in button order
   std::vector<int> wired;   // in wiring order
+  std::map<int, stage::SourceSpot> wiredWritten;  // wired tab -> its item in `wired`
   int wiringFrame = 8;
   std::vector<int> frameOneHides;
   std::vector<int> hidden;  // placed hidden: shown only where a statement shows them

@@ -128,6 +128,16 @@ void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren
   }
 }
 
+std::vector<int> tabsWithoutPart(const Deck& deck) {
+  std::vector<int> out;
+  for (const int tab : deck.tabs.wired) {
+    const std::string& label = deck.tabs.labels.at(tab);
+    const auto role = labelRole(label);
+    if (role && !deck.tabs.labelsWritten.count(label) && partOf(deck, *role).empty()) out.push_back(tab);
+  }
+  return out;
+}
+
 std::string captionLabel(const Deck& deck, int tab) {
   const std::string& label = deck.tabs.labels.at(tab);
   const auto role = labelRole(label);

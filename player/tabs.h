@@ -55,6 +55,11 @@ std::optional<int> sectionOf(const Deck& deck, const Slide& slide);
 // that the rule cannot place.
 void placeTabLabels(Deck& deck, const std::vector<stage::Placement>& ownChildren, const format::Node& where);
 
+// The wired tabs whose label stands on no slide of its own: the deck does
+// not place it, and no slide belongs to its part (an ActivityTabs deck whose
+// slides show no tab of that section), so the rule stands it on slide 1.
+std::vector<int> tabsWithoutPart(const Deck& deck);
+
 // The tabs that statements name, in button order.
 std::vector<int> namedTabs(const Deck& deck);
 // The tabs whose shownness entry frames set.

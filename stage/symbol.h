@@ -117,12 +117,9 @@ struct Symbol {
   bool wraps = true;
   // A deck's slides in order, for checkers (no behaviour hangs on them); the
   // slides, by position from 1, that its package names as beyond the reach
-  // of its controls, each with where it names it; and for each tab, by name,
-  // where the package places the label the tab leads to (or would place it,
-  // where the deck's rule does).
+  // of its controls, each with where it names it.
   std::vector<SlideFrames> slides;
   std::map<int, SourceSpot> outOfReach;
-  std::map<std::string, SourceSpot> tabLabelsWritten;
   SourceSpot written;  // the package's entry for the class
   BoardMoves board;  // empty unless the class is a board a pupil plays
 

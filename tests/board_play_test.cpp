@@ -99,8 +99,8 @@ TEST(BoardPlay, TheWalkPlaysEachBoardAndNamesWhatThePupilSeesAfter) {
       {"a mark that falls on the narration line once its item is dropped",
        board("      - {name: ans_1, symbol: Mark, x: 10, y: 455}\n"
              "      - {name: ans_2, symbol: Mark, x: 210, y: 260}\n"),
-       {p(20, 9) + ", board once every item is dropped on its target: " + b +
-        "ans_1 covers the deck's \"Narration: the instruction\""}},
+       {p(10, 11) + ", board once every item is dropped on its target: " + b +
+        "ans_1 covers the deck's \"Narration: the instruction\" (" + b + "ans_1 is placed at 20:9)"}},
       {"a restart to a frame whose items and marks stand on from before", board(marksInBoxes() + kAgain, reset),
        {p(10, 11) + ": u_0_less_1_se_d.board: after again the board does not stand as it was first set up: "
             "ans_1 shown at 10, 260 on frame 3 (first shown at 10, 260 on frame 1); "

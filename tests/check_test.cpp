@@ -78,6 +78,7 @@ struct Mistake {
   const char* was;      // a text of the file, changed once
   const char* becomes;
   std::vector<Told> told;  // among the reports
+  const char* never = nullptr;  // a part that no report holds
 };
 
 // Every report names the file, a line and a column.
@@ -140,6 +141,45 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
        "{name: happy, symbol: HappyFace, x: 400, y: 130}",
        {{"161:45", "slide 8: u_10_less_1_2_se_a.quiz_1.happy stands in the strip of u_10_less_1_2_se_a.quiz_1.q_1."
                    "button_1"}}},
+      // A third-pair tab wired for button_4: shown on every slide, it leads
+      // to a section that no slide shows; slide 3, where additional_1 stood,
+      // is reached no more.
+      {"unit04/u_4_less_3_4_se_c_d", "wired: [1, 3, 4]", "wired: [1, 3, 5]",
+       {{"18:28", "button_5 is wired, but no slide shows a tab of its section, so its label \"activity_2\" stands on "
+                  "no slide of its own"},
+        {"31:11", "slide 3 carries content that no click from the start screen reaches"}}},
+      // The label on slide 2, which hides next: one report for the slides
+      // after it, at the first one's row.
+      {"unit12/u_12_less_2_4_se_c_d", "activity_1: 12}", "activity_1: 2}",
+       {{"22:11", "slides 3 to 15 carry content that no click from the start screen reaches: place a tab label on "
+                  "slide 3"}},
+       "slide 4 carries"},
+      // Layout faults at the deck's clip that the author moved, naming the
+      // child's entry inside its class: answer_5 onto answer_4's slide ...
+      {"unit04/u_4_less_3_4_se_c_d", "{name: answer_5, symbol: Answer_5, slide: 5,",
+       "{name: answer_5, symbol: Answer_5, slide: 4,",
+       {{"24:11", "slide 4: u_4_less_3_4_se_c_d.answer_5.card.button_3 lies over the button "
+                  "u_4_less_3_4_se_c_d.answer_4.card.button_3 (u_4_less_3_4_se_c_d.answer_5.card is placed at 52:57)"}},
+       ".yaml:52:"},
+      // ... a clip off the screen ...
+      {"unit04/u_4_less_3_4_se_c_d", "{name: answer_8, symbol: Answer_8, slide: 8, x: 80,",
+       "{name: answer_8, symbol: Answer_8, slide: 8, x: 780,",
+       {{"27:11", "slide 8: u_4_less_3_4_se_c_d.answer_8.card runs off the screen (u_4_less_3_4_se_c_d.answer_8.card "
+                  "is placed at 58:57)"}},
+       ".yaml:58:"},
+      // ... a clip over the tabs ...
+      {"unit04/u_4_less_3_4_se_c_d", "{name: words, symbol: WordsInOrder, slide: 3, x: 80, y: 280}",
+       "{name: words, symbol: WordsInOrder, slide: 3, x: 300, y: 10}",
+       {{"21:11", "slide 3: u_4_less_3_4_se_c_d.words.card covers the deck's button_3 (u_4_less_3_4_se_c_d.words.card "
+                  "is placed at 48:57)"}},
+       ".yaml:48:"},
+      // ... and a board carried onto the next slide, under the board that
+      // stands there: told at the one that stands over more slides.
+      {"unit12/u_12_less_2_4_se_b", "{name: Symbol9copy3_26, symbol: Symbol9copy3_26, slide: 2,",
+       "{name: Symbol9copy3_26, symbol: Symbol9copy3_26, slide: [2, 3],",
+       {{"18:11", "slide 3: u_12_less_2_4_se_b.Symbol11copy3_36.button_5 lies over the button "
+                  "u_12_less_2_4_se_b.Symbol9copy3_26.button_3"}},
+       ".yaml:21:"},
   };
   const fs::path folder = fs::path(ORVESSA_APP_FOLDER).parent_path() / "check_mistakes";
   fs::create_directories(folder);
@@ -153,7 +193,12 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
     const fs::path file = folder / fs::path(m.package).filename().replace_extension(".yaml");
     std::ofstream(file) << text;
     const auto problems = headless::checkPackage({file, ORVESSA_APP_FOLDER}, true).problems;
-    for (const auto& problem : problems) EXPECT_TRUE(namesTheLine(problem, file.string())) << problem;
+    for (const auto& problem : problems) {
+      EXPECT_TRUE(namesTheLine(problem, file.string())) << problem;
+      if (m.never) {
+        EXPECT_EQ(problem.find(m.never), std::string::npos) << problem;
+      }
+    }
     for (const auto& told : m.told) {
       const std::string place = file.string() + ":" + told.at + ": ";
       EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {

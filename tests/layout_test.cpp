@@ -68,15 +68,18 @@ TEST(TextLayout, LinesStandCentredOrFromTheLeftOfTheirBox) {
 }
 
 // A deck of two slides; slide 1 holds the clips of the case. A card is
-// 200 x 120 with its "Turn" button along its bottom.
+// 200 x 120 with its "Turn" button along its bottom; a pair holds two cards,
+// the second over the first one's button.
 std::string layoutDeck(const std::string& clips) {
+  const std::string pair = walk_support::classPlacedBy(
+      clips, "Pair", "    children: [{name: one, symbol: Card, x: 0, y: 0}, {name: two, symbol: Card, x: 0, y: 90}]\n");
   return "package: u_0_less_1_se_l\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
          "      replay: s1\n      tabs: {wired: [1]}\n      clips:\n" + clips +
          "      slides:\n"
          "        - {rpn: \"--+\", say: {at: 1, role: \"the instruction\"}}\n"
          "        - {rpn: \"-+-\"}\n" +
          walk_support::classPlacedBy(
-             clips, "Card",
+             clips + pair, "Card",
              "    art: [{rect: [0, 0, 200, 120], fill: \"#ffffff\"}, {text: \"A card\", box: [0, 0, 200, 90]}]\n"
              "    children: [{name: go, symbol: Turn, x: 60, y: 90}]\n"
              "    scripts: {1: [stop, {listen: click, handler: turn, on: go}]}\n"
@@ -85,7 +88,8 @@ std::string layoutDeck(const std::string& clips) {
              "    kind: button\n"
              "    art: [{rect: [0, 0, 80, 26], fill: \"#2a7de1\"}, {text: \"Turn\", box: [0, 0, 80, 26]}]\n") +
          walk_support::classPlacedBy(clips, "Note",
-                                     "    art: [{text: \"unbreakablewordthatisfartoolong\", box: [0, 0, 60, 20]}]\n");
+                                     "    art: [{text: \"unbreakablewordthatisfartoolong\", box: [0, 0, 60, 20]}]\n") +
+         pair;
 }
 
 std::string card(const std::string& name, int x, int y) {
@@ -99,8 +103,9 @@ struct LayoutCase {
 };
 
 TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
-  // The deck's file at the line and column of the entry that places the clip that stands wrong (the
-  // one that lies over, where two meet).
+  // The deck's file at the line and column of the entry that places the part that stands wrong: the
+  // deck's clip against the screen and the deck, and where two meet, the one that lies over, or that
+  // the deck carries over more slides; a holder's child where the two stand in one holder.
   const auto p = [](int line, int column) {
     return "Content/u_0_less_1_se_l.yaml:" + std::to_string(line) + ":" + std::to_string(column) +
            ": slide 1: u_0_less_1_se_l.";
@@ -113,9 +118,18 @@ TEST(Layout, TheWalkNamesWhatAPupilCannotReachOrRead) {
         p(11, 11) + "card_2 lies over the button u_0_less_1_se_l.card_1.go",
         p(11, 11) + "card_1.go: the text \"Turn\" lies under u_0_less_1_se_l.card_2",
         p(11, 11) + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
+      {"a card on two slides over whose button a card of one slide lies",
+       "        - {name: card_1, symbol: Card, slide: [1, 2], x: 40, y: 60}\n" + card("card_2", 40, 150),
+       {p(10, 11) + "card_2 lies over the button u_0_less_1_se_l.card_1.go (u_0_less_1_se_l.card_1.go is placed at "
+                    "17:16)",
+        p(10, 11) + "card_2 lies across the edge of u_0_less_1_se_l.card_1"}},
+      {"a card over its neighbour's button in one holder", "        - {name: pair, symbol: Pair, slide: 1, x: 40, y: 60}\n",
+       {p(23, 55) + "pair.two lies over the button u_0_less_1_se_l.pair.one.go"}},
       {"a card over the narration line", card("card_1", 40, 420),
        {p(10, 11) + "card_1 covers the deck's \"Narration: the instruction\""}},
-      {"a card off the screen", card("card_1", 700, 60), {p(10, 11) + "card_1 runs off the screen"}},
+      {"a card off the screen", card("card_1", 700, 60),
+       {p(10, 11) + "card_1 runs off the screen",
+        p(10, 11) + "card_1.go runs off the screen (u_0_less_1_se_l.card_1.go is placed at 16:16)"}},
       {"a text too long for its box", "        - {name: note, symbol: Note, slide: 1, x: 40, y: 60}\n",
        {p(10, 11) + "note: the text \"unbreakablewordthatisfartoolong\" does not fit its box of 60 x 20, even in the "
             "smallest type"}},

@@ -79,17 +79,22 @@ TEST(Reach, TheLabelsAndClipsOfADeckDecideWhatIsReached) {
 TEST(Reach, TheProblemsNameTheFileAndTheKeysThatDecide) {
   const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_messages_app";
   fs::create_directories(app / "Content");
+  // Slides 4 and 5 follow one another unreached: one report, at slide 4's row.
   std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1]}", "      out_of_reach: [2]\n", "");
+  EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
+            (std::vector<std::string>{
+                "Content/u_0_less_1_se_r.yaml:17:11: slides 4 to 5 carry content that no click from the start screen "
+                "reaches: place a tab label on slide 4 (tabs.labels of the deck), or, where no control of the deck can "
+                "lead there, name them in out_of_reach",
+                "Content/u_0_less_1_se_r.yaml:10:22: slide 2 is named in out_of_reach, yet a click from the start "
+                "screen reaches it: take it out of out_of_reach"}));
+  // Slide 5 named, slide 4 stands alone.
+  std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1]}", "      out_of_reach: [5]\n", "");
   EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
             (std::vector<std::string>{
                 "Content/u_0_less_1_se_r.yaml:17:11: slide 4 carries content that no click from the start screen "
                 "reaches: place a tab label on it (tabs.labels of the deck), or, where no control of the deck can "
-                "lead there, name it in out_of_reach",
-                "Content/u_0_less_1_se_r.yaml:18:11: slide 5 carries content that no click from the start screen "
-                "reaches: place a tab label on it (tabs.labels of the deck), or, where no control of the deck can "
-                "lead there, name it in out_of_reach",
-                "Content/u_0_less_1_se_r.yaml:10:22: slide 2 is named in out_of_reach, yet a click from the start "
-                "screen reaches it: take it out of out_of_reach"}));
+                "lead there, name it in out_of_reach"}));
   std::ofstream(app / "Content" / "u_0_less_1_se_r.yaml") << testDeck("{wired: [1], labels: {number: 6}}", "", "");
   EXPECT_EQ(headless::reachPackage(app, "Content/u_0_less_1_se_r").problems,
             (std::vector<std::string>{"Content/u_0_less_1_se_r.yaml:9:35: button_1 (\"Section r\") opens slide 6, which "
@@ -100,9 +105,10 @@ TEST(Reach, TheProblemsNameTheFileAndTheKeysThatDecide) {
 // Two sections, r and s. Slide 1 shows both activity tabs and belongs to r;
 // slide 2's tab step is the case's: without one it keeps slide 1's tabs and
 // stands in section r, though "activity_1" there reads "Section s".
-std::string twoSections(const std::string& slideTwoTabs) {
+std::string twoSections(const std::string& slideTwoTabs,
+                        const std::string& tabs = "{wired: [1, 3], labels: {activity_1: 2}}") {
   return "package: u_0_less_1_se_r_s\nmain: main\nsymbols:\n  main:\n    deck:\n      template: B2\n"
-         "      replay: s1\n      panels: []\n      tabs: {wired: [1, 3], labels: {activity_1: 2}}\n      slides:\n"
+         "      replay: s1\n      panels: []\n      tabs: " + tabs + "\n      slides:\n"
          "        - {rpn: \"--+\", tabs: \"+1 +3\", say: {at: 1, role: \"section r\"}}\n"
          "        - {rpn: \"-+-\", tabs: \"" + slideTwoTabs + "\", say: {at: 1, role: \"section s\"}}\n";
 }
@@ -126,6 +132,34 @@ TEST(Reach, ReportsATabThatOpensASlideOfAnotherSectionThanItsCaptionNames) {
     std::ofstream(app / "Content" / "u_0_less_1_se_r_s.yaml") << twoSections(c.slideTwoTabs);
     const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_r_s");
     EXPECT_EQ(result.otherSectionTabs, c.otherSectionTabs);
+    EXPECT_EQ(result.problems, c.problems);
+  }
+}
+
+// A third-pair tab wired in the deck of two sections: no slide shows a tab
+// of its section, so the rule stands its label on slide 1. Where it shows,
+// the pupil meets a tab that leads nowhere of its own, told at its item of
+// tabs.wired; one that stands hidden, or whose label the deck places, is no
+// fault.
+TEST(Reach, AShownTabWhoseLabelStandsOnNoSlideOfItsOwnIsToldAtItsWiredItem) {
+  const fs::path app = fs::path(ORVESSA_APP_FOLDER).parent_path() / "reach_parts_app";
+  fs::create_directories(app / "Content");
+  struct PartCase {
+    const char* tabs;
+    std::vector<std::string> problems;
+  };
+  const PartCase cases[] = {
+      {"{wired: [1, 3, 5], labels: {activity_1: 2}}",
+       {"Content/u_0_less_1_se_r_s.yaml:9:28: button_5 is wired, but no slide shows a tab of its section, so its label "
+        "\"activity_2\" stands on no slide of its own: wire the tabs that the slides show (tabs.wired of the deck)"}},
+      {"{wired: [1, 3, 5], hidden: [5], labels: {activity_1: 2}}", {}},
+      {"{wired: [1, 3, 5], labels: {activity_1: 2, activity_2: 2}}", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tabs);
+    std::ofstream(app / "Content" / "u_0_less_1_se_r_s.yaml") << twoSections("-1 +3", c.tabs);
+    const auto result = headless::reachPackage(app, "Content/u_0_less_1_se_r_s");
+    EXPECT_EQ(result.tabsWithoutPart, c.problems.empty() ? std::vector<std::string>{} : std::vector<std::string>{"button_5"});
     EXPECT_EQ(result.problems, c.problems);
   }
 }

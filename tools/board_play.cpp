@@ -275,9 +275,11 @@ class Player {
       if (!shown(clip)) continue;
       const stage::Rect box = drawnBox(*clip);
       const auto in = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return standsIn(box, s); });
-      if (in != strips.end())
-        note(*clip, clip->path() + " stands in the strip of " + in->option +
-                        ": a verdict that several options share must stand apart from every option");
+      const Instance* option = in == strips.end() ? nullptr : stage.find(in->option);
+      if (option)
+        faults_.note(faultBetween(*clip, *option, clip->path() + " stands in the strip of " + in->option +
+                                                      ": a verdict that several options share must stand apart from "
+                                                      "every option"));
     }
   }
   void ticks(int n) {
@@ -408,7 +410,7 @@ class Player {
     note(board, line);
   }
 
-  void note(const Instance& clip, std::string what) { faults_.note(clip, std::move(what)); }
+  void note(const Instance& clip, std::string what) { faults_.note(faultOf(clip, std::move(what))); }
 
   const BoardPlay& play_;
   stage::Stage& stage_;

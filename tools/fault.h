@@ -24,11 +24,30 @@ stage::SourceSpot writtenAt(const stage::Instance& clip);
 // where it places the clip.
 stage::SourceSpot classWrittenAt(const stage::Instance& clip);
 
-// Faults of one reading, each told once, at the placement of the clip it
-// first named; in the order of their words.
+// A fault that names clips, told at the placement of the part that stands
+// wrong, and naming, where the clip itself is placed by another entry inside
+// that part's class, that entry too ("(u_x.answer_5.card is placed at 52:57)").
+//
+// A fault of the clip alone (a text too long for its box, a button that
+// changes nothing): at the clip's own placement (writtenAt).
+Fault faultOf(const stage::Instance& clip, std::string what);
+// A fault against the screen or the deck's own parts (off the screen, over
+// the tabs): at the placement under the package's top that holds the clip,
+// such as its entry of the deck's `clips`.
+Fault faultOnScreen(const stage::Instance& clip, std::string what);
+// A fault where `over` meets `under` (lies over it, stands in its strip):
+// at the placement of `over`'s holder among the two that stand side by side
+// in the holder both share (two entries of the deck's `clips`, two children
+// of one class). Where the two are clips that the top places, the one whose
+// entry places it over more frames stands wrong instead: it was carried
+// onto the slide where the other stands.
+Fault faultBetween(const stage::Instance& over, const stage::Instance& under, std::string what);
+
+// Faults of one reading, each told once, at the entry where it was first
+// met; in the order of their words.
 class FaultSet {
  public:
-  void note(const stage::Instance& clip, std::string what) { found_.try_emplace(std::move(what), writtenAt(clip)); }
+  void note(Fault fault) { found_.try_emplace(std::move(fault.what), fault.at); }
   std::vector<Fault> faults() const;
 
  private:

@@ -83,10 +83,10 @@ class Reader {
 
   void checkText(const Drawn& d) {
     if (!d.fits)
-      note(*d.owner, d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " +
-                         size(d.item->box) + ", even in the smallest type");
+      note(faultOf(*d.owner, d.owner->path() + ": the text " + quoted(d.item->text) + " does not fit its box of " +
+                                 size(d.item->box) + ", even in the smallest type"));
     else if (!contains(kScreen, d.box))
-      note(*d.owner, d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen");
+      note(faultOnScreen(*d.owner, d.owner->path() + ": the text " + quoted(d.item->text) + " runs off the screen"));
   }
 
   // A clip that takes clicks must be hit by the pointer somewhere on the
@@ -94,15 +94,16 @@ class Reader {
   // it cannot be clicked.
   void checkReach(const stage::Instance& clip) {
     const stage::Rect all = stage_.bounds(clip);
-    if (all.empty()) return note(clip, clip.path() + " takes clicks but shows nothing to click");
+    if (all.empty()) return note(faultOf(clip, clip.path() + " takes clicks but shows nothing to click"));
     const stage::Rect on = overlap(all, kScreen);
-    if (on.w <= 0 || on.h <= 0) return note(clip, clip.path() + " takes clicks but stands off the screen");
+    if (on.w <= 0 || on.h <= 0) return note(faultOnScreen(clip, clip.path() + " takes clicks but stands off the screen"));
     if (probe(on, [&](double x, double y) { return reaches(clip, x, y); })) return;
-    // Told at the clip that lies over it, unless that is a part of the deck.
+    // Where the clip that lies over it is a part of the deck, the clip
+    // stands wrong against the deck.
     const auto* over = stage_.clipAt(on.x + on.w / 2, on.y + on.h / 2);
-    const bool moves = over && (!deck_ || withinContent(*over, *deck_));
-    note(moves ? *over : clip,
-         clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it");
+    std::string what = clip.path() + " takes clicks but " + (over ? over->path() : std::string("something")) + " covers it";
+    if (over && (!deck_ || withinContent(*over, *deck_))) note(faultBetween(*over, clip, std::move(what)));
+    else note(faultOnScreen(clip, std::move(what)));
   }
 
   // A point where an opened panel of the deck lies over the clip counts as
@@ -137,9 +138,9 @@ class Reader {
       const Drawn& d = drawn_[i];
       if (!d.content || !d.opaque()) continue;
       const std::string who = d.owner->path();
-      if (!contains(kPackageArea, d.box)) note(*d.owner, who + " runs off the screen");
+      if (!contains(kPackageArea, d.box)) note(faultOnScreen(*d.owner, who + " runs off the screen"));
       for (const auto& part : parts)
-        if (covers(d.box, part.box)) note(*d.owner, who + " covers the deck's " + part.name);
+        if (covers(d.box, part.box)) note(faultOnScreen(*d.owner, who + " covers the deck's " + part.name));
       for (const std::size_t j : drawnOver(i)) checkPair(d, drawn_[j]);
     }
   }
@@ -147,15 +148,16 @@ class Reader {
   // `over`, a content look drawn after `under`, covers it: a text under it,
   // anything of another clip over a button's face, and two looks of which
   // one lies across the other's edge (a card over its neighbour's button, a
-  // mark over a card's corner) are faults, told at the clip that lies over;
+  // mark over a card's corner) are faults where the two meet (faultBetween);
   // a look wholly within another is not.
   void checkPair(const Drawn& under, const Drawn& over) {
+    const auto meet = [&](std::string what) { note(faultBetween(*over.owner, *under.owner, std::move(what))); };
     if (under.item->shape == stage::Shape::Text)
-      note(*over.owner, under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
+      meet(under.owner->path() + ": the text " + quoted(under.item->text) + " lies under " + over.owner->path());
     if (clickable_.count(under.owner) && !within(*over.owner, *under.owner))
-      note(*over.owner, over.owner->path() + " lies over the button " + under.owner->path());
+      meet(over.owner->path() + " lies over the button " + under.owner->path());
     if (over.owner != under.owner && !contains(under.box, over.box) && !contains(over.box, under.box))
-      note(*over.owner, over.owner->path() + " lies across the edge of " + under.owner->path());
+      meet(over.owner->path() + " lies across the edge of " + under.owner->path());
   }
 
   static bool within(const stage::Instance& clip, const stage::Instance& holder) {
@@ -195,7 +197,7 @@ class Reader {
   static std::string size(const stage::Rect& r) {
     return std::to_string(static_cast<int>(r.w)) + " x " + std::to_string(static_cast<int>(r.h));
   }
-  void note(const stage::Instance& clip, std::string what) { found_.note(clip, std::move(what)); }
+  void note(Fault fault) { found_.note(std::move(fault)); }
 
   const stage::Stage& stage_;
   const stage::Instance* deck_;

@@ -19,10 +19,9 @@
 namespace headless {
 
 // One fault each, naming the clips by their paths, with the placement to
-// change (of the clip that stands wrong, or of the content clip that lies
-// over another); `deck`
-// is the main timeline of a section deck shown at the top of the stage, or
-// null.
+// change (tools/fault.h: of the clip alone, of the deck's clip against the
+// screen and the deck, where two clips meet); `deck` is the main timeline
+// of a section deck shown at the top of the stage, or null.
 std::vector<Fault> layoutFaults(const stage::Stage& stage, const stage::Instance* deck);
 
 // Whether two boxes share area; overlaps of less than a unit each way are

@@ -106,6 +106,7 @@ class Walker {
       if (!fresh) continue;
       ++states_;
       noteLayout(*run);
+      noteTabsShown(*run, clicks);
       known.insert(clicks.begin(), clicks.end());
       const bool boards = !boardsToPlay(*run).empty();
       openEverything(*run, clicks);
@@ -121,6 +122,7 @@ class Walker {
 
   const std::set<int>& reached() const { return reached_; }
   const std::map<std::string, TabOpening>& tabsOpened() const { return tabsOpened_; }
+  const std::set<std::string>& tabsShown() const { return tabsShown_; }
   std::vector<Fault> layout() const {
     std::vector<Fault> out;
     for (const auto& [key, fault] : layout_) out.push_back(fault);
@@ -177,6 +179,13 @@ class Walker {
     if (const auto* top = run.session.stage().top())
       if (const int k = slideAt(deck_, top->frame()))
         tabsOpened_.try_emplace(tab, TabOpening{caption, k, sectionShown(*top, letters_)});
+  }
+
+  // The tabs that a state offers to click, by name.
+  void noteTabsShown(Run& run, const std::vector<std::string>& clicks) {
+    const auto* top = run.session.stage().top();
+    for (const auto& path : clicks)
+      if (const auto* clip = run.session.stage().find(path); clip && isTab(*clip, *top)) tabsShown_.insert(clip->name());
   }
 
   // The layout faults of a state, by the slide they stand on and, where a
@@ -261,6 +270,7 @@ class Walker {
   const std::vector<std::string> letters_;  // the package's section letters
   std::set<int> reached_;
   std::map<std::string, TabOpening> tabsOpened_;  // by the tab's name: the first slide its click opened
+  std::set<std::string> tabsShown_;
   std::map<std::string, Fault> layout_;  // a fault with its slide -> the fault told
   CaptionClashes captions_;
   std::set<std::string> played_;
@@ -268,13 +278,43 @@ class Walker {
   bool cut_ = false;
 };
 
-// What the author sees, with the keys of the deck that decide, at the slide's
-// row of the table.
-Fault unreachedProblem(const stage::SlideFrames& slide, int k) {
-  return {"slide " + std::to_string(k) +
-              " carries content that no click from the start screen reaches: place a tab label on it (tabs.labels "
-              "of the deck), or, where no control of the deck can lead there, name it in out_of_reach",
-          slide.written};
+// Slides by position from 1, first to last.
+struct SlideRun {
+  int first, last;
+};
+
+// The content slides that no click reaches and the package does not name,
+// in runs: slides that follow one another with none between them that a
+// click reaches or that the package names.
+std::vector<SlideRun> runsOf(const std::vector<int>& unreached, const std::set<int>& reached,
+                             const std::map<int, stage::SourceSpot>& named) {
+  std::vector<SlideRun> runs;
+  const auto joins = [&](int from, int to) {
+    for (int k = from + 1; k < to; ++k)
+      if (reached.count(k) || named.count(k)) return false;
+    return true;
+  };
+  for (const int k : unreached) {
+    if (!runs.empty() && joins(runs.back().last, k)) runs.back().last = k;
+    else runs.push_back({k, k});
+  }
+  return runs;
+}
+
+// What the author sees, with the keys of the deck that decide, at the row
+// of the run's first slide.
+Fault unreachedProblem(const stage::Symbol& deck, const SlideRun& run) {
+  const stage::SourceSpot row = deck.slides[static_cast<std::size_t>(run.first - 1)].written;
+  const std::string first = std::to_string(run.first);
+  if (run.first == run.last)
+    return {"slide " + first +
+                " carries content that no click from the start screen reaches: place a tab label on it (tabs.labels "
+                "of the deck), or, where no control of the deck can lead there, name it in out_of_reach",
+            row};
+  return {"slides " + first + " to " + std::to_string(run.last) +
+              " carry content that no click from the start screen reaches: place a tab label on slide " + first +
+              " (tabs.labels of the deck), or, where no control of the deck can lead there, name them in out_of_reach",
+          row};
 }
 
 Fault namedProblem(int k, const stage::SourceSpot& named) {
@@ -283,16 +323,33 @@ Fault namedProblem(int k, const stage::SourceSpot& named) {
           named};
 }
 
-// Where the package places the label the tab leads to, or would.
-stage::SourceSpot labelWritten(const stage::Symbol& deck, const std::string& tab) {
-  const auto at = deck.tabLabelsWritten.find(tab);
-  return at == deck.tabLabelsWritten.end() ? stage::SourceSpot{} : at->second;
+// Where the package places the label a wired tab leads to, or would: its
+// key under tabs.labels, else the tabs.
+stage::SourceSpot labelWritten(const player::Deck* table, const std::string& tab) {
+  if (table)
+    for (const int k : table->tabs.wired)
+      if (player::tabName(k) == tab) return table->tabs.labelWritten(table->tabs.labels.at(k));
+  return {};
 }
 
-Fault blankTabProblem(const stage::Symbol& deck, const std::string& tab, const TabOpening& opening) {
+// Where the package wires the tab: its item in tabs.wired.
+stage::SourceSpot wiredWritten(const player::Tabs& tabs, int tab) {
+  const auto at = tabs.wiredWritten.find(tab);
+  return at == tabs.wiredWritten.end() ? tabs.written : at->second;
+}
+
+// A tab the pupil meets whose label stands on no slide of its own.
+Fault tabWithoutPartProblem(const player::Tabs& tabs, int tab) {
+  return {player::tabName(tab) + " is wired, but no slide shows a tab of its section, so its label \"" +
+              tabs.labels.at(tab) + "\" stands on no slide of its own: wire the tabs that the slides show (tabs.wired "
+              "of the deck)",
+          wiredWritten(tabs, tab)};
+}
+
+Fault blankTabProblem(const player::Deck* table, const std::string& tab, const TabOpening& opening) {
   return {tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) +
               ", which carries no content: place its label on a slide of its part that does (tabs.labels of the deck)",
-          labelWritten(deck, tab)};
+          labelWritten(table, tab)};
 }
 
 // A tab whose caption names one section and whose click opens a slide of another.
@@ -301,16 +358,17 @@ bool opensAnotherSection(const TabOpening& opening) {
   return !named.empty() && !opening.section.empty() && named != opening.section;
 }
 
-Fault otherSectionProblem(const stage::Symbol& deck, const std::string& tab, const TabOpening& opening) {
+Fault otherSectionProblem(const player::Deck* table, const std::string& tab, const TabOpening& opening) {
   return {tab + " (\"" + opening.caption + "\") opens slide " + std::to_string(opening.slide) + ", a slide of section " +
               opening.section + ": place its label on a slide of section " +
               player::look::sectionOfCaption(opening.caption) + " (tabs.labels of the deck)",
-          labelWritten(deck, tab)};
+          labelWritten(table, tab)};
 }
 
 }  // namespace
 
-ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file) {
+ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file,
+                         const player::Deck* table) {
   ReachResult result;
   const stage::Symbol& deck = *package->main;
   result.slides = static_cast<int>(deck.slides.size());
@@ -334,16 +392,22 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
     if (!fault.at.known()) fault.at = deck.written;
     result.problems.push_back(told(file, fault));
   };
-  for (const int k : result.unreached) report(unreachedProblem(deck.slides[static_cast<std::size_t>(k - 1)], k));
+  if (table)
+    for (const int tab : player::tabsWithoutPart(*table))
+      if (walker.tabsShown().count(player::tabName(tab))) {
+        result.tabsWithoutPart.push_back(player::tabName(tab));
+        report(tabWithoutPartProblem(table->tabs, tab));
+      }
+  for (const auto& run : runsOf(result.unreached, walker.reached(), named)) report(unreachedProblem(deck, run));
   for (const int k : result.namedButReached) report(namedProblem(k, named.at(k)));
   for (const auto& [tab, opening] : walker.tabsOpened()) {
     if (!std::binary_search(result.content.begin(), result.content.end(), opening.slide)) {
       result.blankTabs.push_back(tab);
-      report(blankTabProblem(deck, tab, opening));
+      report(blankTabProblem(table, tab, opening));
     }
     if (opensAnotherSection(opening)) {
       result.otherSectionTabs.push_back(tab);
-      report(otherSectionProblem(deck, tab, opening));
+      report(otherSectionProblem(table, tab, opening));
     }
   }
   for (const auto& fault : walker.layout()) report(fault);
@@ -356,13 +420,15 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
 }
 
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request) {
+  const player::DeckRecord tables;
   const auto read = packages::readerFor(appFolder)(request);
   if (!read.package) {
     ReachResult result;
     result.problems.push_back(read.error);
     return result;
   }
-  return reachPackage(Course(appFolder), read.package, request + packages::kExtension);
+  return reachPackage(Course(appFolder), read.package, request + packages::kExtension,
+                      tables.tableOf(*read.package->main));
 }
 
 }  // namespace headless

@@ -14,6 +14,10 @@
 #include "stage/symbol.h"
 #include "tools/headless.h"
 
+namespace player {
+struct Deck;
+}  // namespace player
+
 namespace headless {
 
 struct ReachResult {
@@ -24,6 +28,9 @@ struct ReachResult {
   std::vector<int> unreached;         // content slides no click reaches that the package does not name
   std::vector<int> namedButReached;   // slides the package names as out of reach that a click reaches
   std::vector<std::string> blankTabs;  // tabs whose click opens a slide without content, by name
+  // Tabs that a click reaches whose label stands on no slide of its own, by
+  // name: no slide shows a tab of its section (player::tabsWithoutPart).
+  std::vector<std::string> tabsWithoutPart;
   // Tabs whose click opens a slide of another section than their caption
   // names, by name: a slide belongs to the section whose tabs it shows.
   std::vector<std::string> otherSectionTabs;
@@ -33,8 +40,11 @@ struct ReachResult {
 };
 
 // A package read from `file`, which each problem names, walked in the
-// course (its slot packages and sounds).
-ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file);
+// course (its slot packages and sounds); `table` is the deck table that the
+// package's main timeline was built from (player::DeckRecord), where the
+// package writes its tabs, or null.
+ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file,
+                         const player::Deck* table = nullptr);
 // `request` as a content slot makes it: "Content/<name>".
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request);
 
