@@ -16,17 +16,23 @@ namespace packages {
 
 namespace fs = std::filesystem;
 
+namespace {
+format::Registry everyBuilder(player::DeckTables* tables) {
+  format::Registry r;
+  kit::registerBuilders(r);
+  player::registerBuilders(r, tables);
+  glossary::registerBuilders(r);
+  shell::registerBuilders(r);
+  return r;
+}
+}  // namespace
+
 const format::Registry& registry() {
-  static const format::Registry all = [] {
-    format::Registry r;
-    kit::registerBuilders(r);
-    player::registerBuilders(r);
-    glossary::registerBuilders(r);
-    shell::registerBuilders(r);
-    return r;
-  }();
+  static const format::Registry all = everyBuilder(nullptr);
   return all;
 }
+
+format::Registry registryKeeping(player::DeckTables& tables) { return everyBuilder(&tables); }
 
 namespace {
 
@@ -34,7 +40,7 @@ stage::LoadResult unreadable(const fs::path& file, const std::string& why) {
   return {nullptr, file.string() + ": cannot be read: " + why};
 }
 
-stage::LoadResult read(const fs::path& file, const std::optional<std::string>& name) {
+stage::LoadResult read(const fs::path& file, const std::optional<std::string>& name, const format::Registry& builders) {
   std::error_code error;
   const auto status = fs::status(file, error);
   if (error) return unreadable(file, error.message());  // missing, a name too long, a link loop
@@ -44,7 +50,7 @@ stage::LoadResult read(const fs::path& file, const std::optional<std::string>& n
   std::ostringstream text;
   text << in.rdbuf();
   try {
-    return {std::make_shared<const stage::Package>(format::readPackage(text.str(), file.string(), registry(), name)), {}};
+    return {std::make_shared<const stage::Package>(format::readPackage(text.str(), file.string(), builders, name)), {}};
   } catch (const format::Error& e) {
     return {nullptr, e.what()};
   } catch (const std::exception& e) {
@@ -53,14 +59,16 @@ stage::LoadResult read(const fs::path& file, const std::optional<std::string>& n
 }
 }  // namespace
 
-stage::LoadResult readFile(const fs::path& file) { return read(file, std::nullopt); }
+stage::LoadResult readFile(const fs::path& file) { return read(file, std::nullopt, registry()); }
 
-stage::LoadResult readCourseFile(const fs::path& file) { return read(file, file.stem().string()); }
+stage::LoadResult readCourseFile(const fs::path& file, const format::Registry& builders) {
+  return read(file, file.stem().string(), builders);
+}
 
-stage::PackageReader readerFor(fs::path appFolder) {
-  return [appFolder = std::move(appFolder)](const std::string& request) -> stage::LoadResult {
+stage::PackageReader readerFor(fs::path appFolder, const format::Registry& builders) {
+  return [appFolder = std::move(appFolder), &builders](const std::string& request) -> stage::LoadResult {
     if (auto problem = stage::pathProblem(request)) return {nullptr, request + ": refused: " + *problem};
-    return readCourseFile(appFolder / (request + kExtension));
+    return readCourseFile(appFolder / (request + kExtension), builders);
   };
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "format/build.h"
+#include "player/builders.h"
 #include "stage/fetcher.h"
 
 namespace packages {
@@ -14,16 +15,20 @@ namespace packages {
 inline constexpr const char* kExtension = ".yaml";
 
 const format::Registry& registry();
+// The same builders, the deck builder keeping the table of each deck it
+// reads in `tables`, for checkers.
+format::Registry registryKeeping(player::DeckTables& tables);
 
 // Reads one package file; a failure gives its file, line and reason.
 stage::LoadResult readFile(const std::filesystem::path& file);
 // The same for a file that the course opens by its name, Content/<name>.yaml:
-// its `package` key must give that name.
-stage::LoadResult readCourseFile(const std::filesystem::path& file);
+// its `package` key must give that name. Read with `builders`.
+stage::LoadResult readCourseFile(const std::filesystem::path& file, const format::Registry& builders = registry());
 
 // Resolves a request against the application folder, exactly as written, and
-// reads it as a course file. A request that would leave the folder is refused.
-stage::PackageReader readerFor(std::filesystem::path appFolder);
+// reads it as a course file with `builders`, which outlive the reader. A
+// request that would leave the folder is refused.
+stage::PackageReader readerFor(std::filesystem::path appFolder, const format::Registry& builders = registry());
 
 // The stems of the package files that a person may mean by a name given on
 // a command line, by name: its own, Content/<name>.yaml, when it is there or

@@ -42,8 +42,6 @@ stage::Action previousRule(int last) {
 
 namespace {
 
-thread_local DeckRecord* innermost = nullptr;  // the record that keeps what this thread builds
-
 // The four steps of a narration: a new sound into its sound field, its file
 // loading, a new channel into its channel field, then the playback's channel.
 stage::Action narration(const Narration& n) {
@@ -85,7 +83,6 @@ class Builder {
     for (const auto& slide : deck_.slides) symbol_.slides.push_back(slide.frames());
     if (v_.deckLook) art::append(symbol_.art, look::deckArt(deck_, lastContentSlide(symbol_)));
     symbol_.outOfReach = deck_.outOfReach;
-    DeckRecord::keep(symbol_, deck_);
     numberAlikeBoards(c_.table, symbol_);
     if (v_.replay && !symbol_.frameOfLabel(deck_.replay))
       c_.block.need("replay").fail("no label \"" + deck_.replay + "\" on the deck");
@@ -305,18 +302,6 @@ class Builder {
 };
 
 }  // namespace
-
-DeckRecord::DeckRecord() : outer_(innermost) { innermost = this; }
-DeckRecord::~DeckRecord() { innermost = outer_; }
-
-const Deck* DeckRecord::tableOf(const stage::Symbol& deck) const {
-  const auto at = tables_.find(&deck);
-  return at == tables_.end() ? nullptr : &at->second;
-}
-
-void DeckRecord::keep(const stage::Symbol& built, const Deck& deck) {
-  if (innermost) innermost->tables_.insert_or_assign(&built, deck);
-}
 
 void buildSectionPlayer(format::BuildContext& context, const Deck& deck, const PlayerVariant& variant) {
   Builder(context, deck, variant).build();

@@ -13,8 +13,6 @@
 // narrations. The deck's main timeline holds on its last frame. The
 // glossary deck, the cover's help deck and its paged panels run the same
 // builder as variants (player/variant.h).
-#include <map>
-
 #include "format/build.h"
 #include "player/deck.h"
 
@@ -26,29 +24,6 @@ inline constexpr int kNextLast = 44;
 inline constexpr int kPreviousLast = 46;
 
 void buildSectionPlayer(format::BuildContext& context, const Deck& deck);
-
-// The deck tables that the section player builds on this thread while a
-// record lives (the innermost keeps them), each by the class it became. A
-// checker reads a package within one and so finds, beside the built deck,
-// what only the table tells: where the package writes each tab and its
-// label, and which tabs lead to a section that no slide shows. Nothing the
-// course does hangs on it.
-class DeckRecord {
- public:
-  DeckRecord();
-  ~DeckRecord();
-  DeckRecord(const DeckRecord&) = delete;
-  DeckRecord& operator=(const DeckRecord&) = delete;
-
-  // The table of `deck`, built while this record lived; null for another class.
-  const Deck* tableOf(const stage::Symbol& deck) const;
-  // Keeps the table of a deck just built in the innermost record, if any.
-  static void keep(const stage::Symbol& built, const Deck& deck);
-
- private:
-  std::map<const stage::Symbol*, Deck> tables_;
-  DeckRecord* outer_;
-};
 
 // The next and previous rules: exact comparisons of the slide number with
 // each whole number in turn, up to `last`.

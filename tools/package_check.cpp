@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "packages/packages.h"
-#include "player/section_player.h"
 #include "tools/reach.h"
 #include "tools/walk.h"
 
@@ -49,14 +48,14 @@ class SharedReads {
 };
 
 CheckResult readAndWalk(const PackageCheck& c, bool walk, SharedReads& reads) {
-  const player::DeckRecord tables;
-  const auto read = packages::readCourseFile(c.file);
+  player::DeckTables tables;
+  const auto read = packages::readCourseFile(c.file, packages::registryKeeping(tables));
   if (!read.package) return {{read.error}, {}};
   if (!walk) return {{}, "reads"};
   const std::string file = c.file.string();
   const Course course(c.app, reads.readerFor(c.app));
   auto walked = walkPackage(course, read.package, file);
-  const auto reach = reachPackage(course, read.package, file, tables.tableOf(*read.package->main));
+  const auto reach = reachPackage(course, read.package, file, tableOf(tables, *read.package->main));
   CheckResult result{std::move(walked.problems), walkSummary(walked, reach)};
   result.problems.insert(result.problems.end(), reach.problems.begin(), reach.problems.end());
   return result;

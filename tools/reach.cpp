@@ -419,16 +419,22 @@ ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Pack
   return result;
 }
 
+const player::Deck* tableOf(const player::DeckTables& tables, const stage::Symbol& deck) {
+  const auto found = tables.find(&deck);
+  return found == tables.end() ? nullptr : &found->second;
+}
+
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request) {
-  const player::DeckRecord tables;
-  const auto read = packages::readerFor(appFolder)(request);
+  player::DeckTables tables;
+  const auto builders = packages::registryKeeping(tables);
+  const auto read = packages::readerFor(appFolder, builders)(request);
   if (!read.package) {
     ReachResult result;
     result.problems.push_back(read.error);
     return result;
   }
   return reachPackage(Course(appFolder), read.package, request + packages::kExtension,
-                      tables.tableOf(*read.package->main));
+                      tableOf(tables, *read.package->main));
 }
 
 }  // namespace headless

@@ -14,9 +14,7 @@
 #include "stage/symbol.h"
 #include "tools/headless.h"
 
-namespace player {
-struct Deck;
-}  // namespace player
+#include "player/builders.h"
 
 namespace headless {
 
@@ -41,10 +39,12 @@ struct ReachResult {
 
 // A package read from `file`, which each problem names, walked in the
 // course (its slot packages and sounds); `table` is the deck table that the
-// package's main timeline was built from (player::DeckRecord), where the
-// package writes its tabs, or null.
+// package's main timeline was built from (packages::registryKeeping), where
+// the package writes its tabs, or null.
 ReachResult reachPackage(const Course& course, std::shared_ptr<const stage::Package> package, const std::string& file,
                          const player::Deck* table = nullptr);
+// The table `tables` keeps for `deck`, or null.
+const player::Deck* tableOf(const player::DeckTables& tables, const stage::Symbol& deck);
 // `request` as a content slot makes it: "Content/<name>".
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request);
 
