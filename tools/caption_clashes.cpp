@@ -67,11 +67,11 @@ void CaptionClashes::read(const stage::Instance& deck, int slide) {
       // Two cards that no button opens are a board's own feedback, alike by
       // their kind; a button's caption beside any other is a clash.
       if (first.text != later.text || first.board == later.board || (!first.button && !later.button)) continue;
-      const auto& board = *later.board;
       found_.try_emplace({slide, later.text},
-                         Fault{"slide " + std::to_string(slide) + ": " + board.path() + " reads " + quoted(later.text) +
-                                   " as " + first.board->path() + " does: the boards of one slide must read apart",
-                               writtenAt(board)});
+                         faultBetween(*later.board, *first.board,
+                                      "slide " + std::to_string(slide) + ": " + later.board->path() + " reads " +
+                                          quoted(later.text) + " as " + first.board->path() +
+                                          " does: the boards of one slide must read apart"));
     }
 }
 

@@ -20,8 +20,9 @@ class CaptionClashes {
   // Reads what the content of `deck` shows now, on its slide `slide` (by
   // position from 1).
   void read(const stage::Instance& deck, int slide);
-  // Each clash once, at the placement of the later board in reading order:
-  // "slide 7: u_x.span reads "Show 3" as u_x.box.right does: ...".
+  // Each clash once, where the later board in reading order meets the
+  // other (headless::faultBetween): "slide 7: u_x.span reads "Show 3" as
+  // u_x.box.right does: ...".
   std::vector<Fault> faults() const;
 
  private:
