@@ -10,41 +10,12 @@
 #include <vector>
 
 #include "kit/mechanics.h"
+#include "player/deck_tree.h"
 #include "player/slide_content.h"
 
 namespace player {
 
 namespace {
-
-// A placement in the deck's tree: the indices among its holders' children,
-// from the deck's.
-using Path = std::vector<std::size_t>;
-
-Path holderOf(Path path) {
-  path.pop_back();
-  return path;
-}
-
-// The placements from the deck's child down to the one at `path`.
-std::vector<const stage::Placement*> chainTo(const stage::Symbol& deck, const Path& path) {
-  std::vector<const stage::Placement*> out;
-  const stage::Symbol* holder = &deck;
-  for (const std::size_t k : path) {
-    out.push_back(&holder->children[k]);
-    holder = out.back()->symbol.get();
-  }
-  return out;
-}
-
-const stage::Symbol& classAt(const stage::Symbol& deck, const Path& path) {
-  return path.empty() ? deck : *chainTo(deck, path).back()->symbol;
-}
-
-std::optional<std::size_t> childNamed(const stage::Symbol& symbol, const std::string& name) {
-  for (std::size_t i = 0; i < symbol.children.size(); ++i)
-    if (symbol.children[i].name == name) return i;
-  return std::nullopt;
-}
 
 // What a class and its children draw, in its own coordinates.
 stage::Rect extent(const stage::Symbol& symbol) {
@@ -59,63 +30,6 @@ stage::Rect extent(const stage::Symbol& symbol) {
   return out;
 }
 
-// ---- what code names ---------------------------------------------------------
-
-// The placements of the deck's tree that code of another clip names (a
-// reveal that starts a picture, a statement that shows a clip): those that
-// a pupil may see do more than they show at rest.
-class NamedByCode {
- public:
-  NamedByCode(const format::SymbolTable& table, const stage::Symbol& deck) : deck_(deck) {
-    std::map<std::string, std::vector<Path>> byClass;
-    Path path;
-    index(deck, path, byClass);
-    const bool isMain = table.main().get() == &deck;
-    for (const auto& named : table.targetsNamed()) {
-      const auto owners = byClass.find(named.owner);
-      if (owners == byClass.end()) continue;
-      for (const Path& owner : owners->second)
-        if (auto at = resolve(owner, named.target, isMain); at && *at != owner) named_.insert(*at);
-    }
-  }
-  bool named(const Path& path) const { return named_.count(path) != 0; }
-
- private:
-  static void index(const stage::Symbol& symbol, Path& path, std::map<std::string, std::vector<Path>>& out) {
-    out[symbol.name].push_back(path);
-    for (std::size_t i = 0; i < symbol.children.size(); ++i) {
-      path.push_back(i);
-      index(*symbol.children[i].symbol, path, out);
-      path.pop_back();
-    }
-  }
-
-  std::optional<Path> resolve(const Path& owner, const stage::Target& target, bool isMain) const {
-    Path at;
-    switch (target.base) {
-      case stage::Target::Base::Self:
-        at = owner;
-        break;
-      case stage::Target::Base::Holder:
-        if (owner.empty()) return std::nullopt;
-        at = holderOf(owner);
-        break;
-      case stage::Target::Base::Root:
-        if (!isMain) return std::nullopt;
-        break;
-    }
-    for (const auto& name : target.path) {
-      const auto child = childNamed(classAt(deck_, at), name);
-      if (!child) return std::nullopt;
-      at.push_back(*child);
-    }
-    return at;
-  }
-
-  const stage::Symbol& deck_;
-  std::set<Path> named_;
-};
-
 // ---- the buttons of a slide ---------------------------------------------------
 
 // When a pupil sees a button: at rest; only once something else shows it or
@@ -124,17 +38,17 @@ enum class Seen { AtRest, Later, Never };
 
 // A caption of the generated look: the placement of the class that draws it,
 // and its item there.
-using CaptionAt = std::pair<Path, std::size_t>;
+using CaptionAt = std::pair<TreePath, std::size_t>;
 
 // A button with its captions and those of the cards it opens.
 struct Button {
-  Path path;
+  TreePath path;
   std::set<std::string> words;
   std::vector<CaptionAt> captions;
   stage::Rect box;  // on the stage
   Seen seen = Seen::AtRest;
   // Its holder, but where the deck holds it: the button is a board of its own.
-  Path board() const { return path.size() > 1 ? holderOf(path) : path; }
+  TreePath board() const { return path.size() > 1 ? holderOf(path) : path; }
 };
 
 class SlideButtons {
@@ -148,7 +62,7 @@ class SlideButtons {
     for (std::size_t i = 0; i < deck_.children.size(); ++i) {
       const auto& placed = deck_.children[i];
       if (!isSlideContent(placed) || placed.from > slide.end || placed.to < slide.entry) continue;
-      Path path{i};
+      TreePath path{i};
       walk(path);
     }
     for (auto& [path, button] : buttons_) place(button);
@@ -167,7 +81,7 @@ class SlideButtons {
   }
 
  private:
-  void walk(Path& path) {
+  void walk(TreePath& path) {
     const stage::Symbol& symbol = classAt(deck_, path);
     for (std::size_t k = 0; k < symbol.art.size(); ++k)
       if (const auto& caption = symbol.art[k].caption; caption && !caption->word.empty()) note(path, k, *caption);
@@ -178,7 +92,7 @@ class SlideButtons {
     }
   }
 
-  void note(const Path& at, std::size_t item, const stage::Caption& caption) {
+  void note(const TreePath& at, std::size_t item, const stage::Caption& caption) {
     if (!caption.opened) {
       unopened_[caption.word].insert(at);
       return;
@@ -192,9 +106,9 @@ class SlideButtons {
   }
 
   // The button whose number a caption reads (stage::Caption::button).
-  std::optional<Path> buttonOf(const Path& at, const stage::Caption& caption) const {
+  std::optional<TreePath> buttonOf(const TreePath& at, const stage::Caption& caption) const {
     if (caption.button.empty()) return at;
-    for (Path holder : {at, holderOf(at)}) {
+    for (TreePath holder : {at, holderOf(at)}) {
       if (const auto child = childNamed(classAt(deck_, holder), caption.button)) {
         holder.push_back(*child);
         return holder;
@@ -216,7 +130,7 @@ class SlideButtons {
       const stage::Placement& placed = *chain[k];
       x += placed.x;
       y += placed.y;
-      const Path path(button.path.begin(), button.path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      const TreePath path(button.path.begin(), button.path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
       if (!placed.visible) {
         atRest = false;
         later = later && named_.named(path);
@@ -240,8 +154,8 @@ class SlideButtons {
   const format::SymbolTable& table_;
   const stage::Symbol& deck_;
   const NamedByCode& named_;
-  std::map<Path, Button> buttons_;
-  std::map<std::string, std::set<Path>> unopened_;
+  std::map<TreePath, Button> buttons_;
+  std::map<std::string, std::set<TreePath>> unopened_;
 };
 
 // ---- numbering ------------------------------------------------------------------
@@ -284,7 +198,7 @@ std::vector<std::vector<Button>> alikeGroups(const std::vector<Button>& buttons)
 // Whether the pupil could mistake the buttons of a group: they stand on two
 // boards or more, or beside a card that no button opens and reads their word.
 bool mistakable(const std::vector<Button>& group, const SlideButtons& slide) {
-  std::set<Path> boards;
+  std::set<TreePath> boards;
   std::set<std::string> words;
   for (const auto& button : group) {
     boards.insert(button.board());
@@ -315,7 +229,7 @@ std::map<std::size_t, Numbers> numbersOn(const stage::Symbol& deck, const SlideB
       ++number;
       for (const auto& [path, item] : button.captions) {
         if (classAt(deck, path).art[item].caption->number == number) continue;
-        out[path.front()][{Path(path.begin() + 1, path.end()), item}] = number;
+        out[path.front()][{TreePath(path.begin() + 1, path.end()), item}] = number;
       }
     }
   }

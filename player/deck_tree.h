@@ -1,0 +1,41 @@
+#pragma once
+// The placements of a deck's tree, each by its path from the deck, and
+// those that code names: what a checker or a builder reads of the tree as
+// it stands once every class is complete.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "format/symbols.h"
+#include "stage/symbol.h"
+
+namespace player {
+
+// A placement in the deck's tree: the indices among its holders' children,
+// from the deck's.
+using TreePath = std::vector<std::size_t>;
+
+TreePath holderOf(TreePath path);
+// The placements from the deck's child down to the one at `path`.
+std::vector<const stage::Placement*> chainTo(const stage::Symbol& deck, const TreePath& path);
+// The class at `path`: the deck's own for the empty path.
+const stage::Symbol& classAt(const stage::Symbol& deck, const TreePath& path);
+std::optional<std::size_t> childNamed(const stage::Symbol& symbol, const std::string& name);
+
+// The placements of the deck's tree that code of another clip names
+// (format::SymbolTable::targetsNamed: a reveal that starts a picture, a
+// statement that shows a clip), as far as the tree tells them.
+class NamedByCode {
+ public:
+  NamedByCode(const format::SymbolTable& table, const stage::Symbol& deck);
+  bool named(const TreePath& path) const { return named_.count(path) != 0; }
+
+ private:
+  std::optional<TreePath> resolve(const TreePath& owner, const stage::Target& target, bool isMain) const;
+
+  const stage::Symbol& deck_;
+  std::set<TreePath> named_;
+};
+
+}  // namespace player
