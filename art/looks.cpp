@@ -1,5 +1,7 @@
 #include "art/looks.h"
 
+#include <cctype>
+
 namespace art {
 
 stage::ArtItem box(stage::Rect at, std::uint32_t fill, double radius) {
@@ -38,6 +40,11 @@ std::string captionText(const stage::Caption& caption) {
   std::string out = caption.word + " " + std::to_string(caption.number);
   if (caption.place > 0) out += static_cast<char>('a' + caption.place - 1);
   return out;
+}
+
+std::string readAs(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 Items captioned(Items items, const stage::Caption& caption) {

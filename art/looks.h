@@ -47,6 +47,9 @@ stage::ArtItem text(stage::Rect at, std::string words, double size = 16, std::ui
 // under one button "Word 2a", "Word 2b", under a button that reads its word
 // alone "Word 1", "Word 2".
 std::string captionText(const stage::Caption& caption);
+// What tells captions apart for a pupil, who reads "again" as "Again": their
+// text without capitals.
+std::string readAs(std::string text);
 // Marks every text of `items` as `caption`, reading as it says.
 Items captioned(Items items, const stage::Caption& caption);
 

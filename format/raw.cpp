@@ -215,8 +215,8 @@ std::optional<std::string> lacks(const stage::Symbol& base, const Target& target
 }  // namespace
 
 void checkTargetLater(SymbolTable& table, const Node& where, const stage::Symbol& owner, const Target& target,
-                      const stage::FrameRef* frame) {
-  table.noteTarget(owner, target);
+                      const stage::FrameRef* frame, SymbolTable::TargetUse use) {
+  table.noteTarget(owner, target, use);
   std::optional<stage::FrameRef> label;
   if (frame) label = *frame;
   table.later([&table, where, &owner, target, label] {
@@ -236,23 +236,26 @@ void checkTargetLater(SymbolTable& table, const Node& where, const stage::Symbol
 
 namespace {
 
+using Verb = SymbolTable::TargetUse::Verb;
+
 struct CodeReader {
   stage::Symbol& symbol;
   SymbolTable& table;
+  bool onClick = true;  // reading handlers, which pointer events run; else a frame's script
 
   Target targetOf(const Node& node, const char* key = "on") {
     if (auto on = node.get(key)) return readTarget(*on);
     return Target::self();
   }
 
-  Target checked(const Node& where, Target target, const stage::FrameRef* frame = nullptr) {
-    checkTargetLater(table, where, symbol, target, frame);
+  Target checked(const Node& where, Target target, const stage::FrameRef* frame = nullptr, Verb verb = Verb::Other) {
+    checkTargetLater(table, where, symbol, target, frame, {verb, onClick});
     return target;
   }
 
-  std::vector<Target> targets(const Node& node) {
+  std::vector<Target> targets(const Node& node, Verb verb) {
     std::vector<Target> out;
-    for (const auto& t : node.list()) out.push_back(checked(t, readTarget(t)));
+    for (const auto& t : node.list()) out.push_back(checked(t, readTarget(t), nullptr, verb));
     return out;
   }
 
@@ -272,19 +275,20 @@ struct CodeReader {
     const Node& arg = entries.front().second;
     if (verb == "stop" || verb == "play" || verb == "to_front") {
       node.allowOnly({verb});
-      const Target t = checked(arg, readTarget(arg));
+      const Target t = checked(arg, readTarget(arg), nullptr, verb == "play" ? Verb::Starts : Verb::Other);
       return verb == "stop" ? stage::act::stop(t) : verb == "play" ? stage::act::play(t) : stage::act::bringToFront(t);
     }
     if (verb == "goto_and_play" || verb == "goto_and_stop") {
       node.allowOnly({verb, "on"});
       const auto frame = readFrameRef(arg);
-      const Target t = checked(node, targetOf(node), &frame);
+      const Target t = checked(node, targetOf(node), &frame, Verb::Starts);
       return verb == "goto_and_play" ? stage::act::gotoAndPlay(t, frame) : stage::act::gotoAndStop(t, frame);
     }
     if (verb == "show" || verb == "hide") {
       node.allowOnly({verb});
       Script each;
-      for (const auto& t : targets(arg)) each.push_back(stage::act::setVisible(t, verb == "show"));
+      for (const auto& t : targets(arg, verb == "show" ? Verb::Shows : Verb::Other))
+        each.push_back(stage::act::setVisible(t, verb == "show"));
       return sequence(std::move(each));
     }
     if (verb == "move") {
@@ -356,6 +360,7 @@ void readCode(const Node& node, stage::Symbol& symbol, SymbolTable& table) {
       symbol.handlers[name] = reader.script(body);
     }
   }
+  reader.onClick = false;
   if (auto scripts = node.get("scripts")) {
     for (const auto& [frameText, body] : scripts->entries()) {
       int frame = 0;

@@ -36,8 +36,10 @@ std::string readPath(const Node& node);
 // `owner` exists as far as it can be known without running (children of its
 // own class, of the package's main class for root, of the classes that place
 // it for parent), and that a label or frame it jumps to stands on that clip.
-// The table notes the target too (SymbolTable::targetsNamed).
+// The table notes the target too, as `use` tells (SymbolTable::targetsNamed):
+// by default, a click that starts it.
 void checkTargetLater(SymbolTable& table, const Node& where, const stage::Symbol& owner,
-                      const stage::Target& target, const stage::FrameRef* frame);
+                      const stage::Target& target, const stage::FrameRef* frame,
+                      SymbolTable::TargetUse use = {});
 
 }  // namespace format

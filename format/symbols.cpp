@@ -34,7 +34,7 @@ std::shared_ptr<stage::Symbol> SymbolTable::declareCopy(stage::Symbol symbol, co
   if (const auto notes = notes_.find(source); notes != notes_.end()) notes_[copy->name] = notes->second;
   const std::size_t named = targets_.size();
   for (std::size_t i = 0; i < named; ++i)
-    if (targets_[i].owner == source) targets_.push_back({copy->name, targets_[i].target});
+    if (targets_[i].owner == source) targets_.push_back({copy->name, targets_[i].target, targets_[i].use});
   return copy;
 }
 

@@ -56,14 +56,22 @@ class SymbolTable {
   void note(const stage::Symbol& symbol, const std::string& fact);
   bool noted(const stage::Symbol& symbol, const std::string& fact) const;
 
+  // How code uses a clip it names: shows it, starts its timeline (a jump,
+  // a play) or else (hides it, stops it...); and whether it runs as a frame
+  // is entered or when the pupil clicks (any pointer event).
+  struct TargetUse {
+    enum class Verb { Shows, Starts, Other } verb = Verb::Starts;
+    bool onClick = true;
+  };
   // A clip that code names, relative to the clip whose code it is (a move
   // of a kit clip, a statement of a script), by its class's name.
   struct NamedTarget {
     std::string owner;
     stage::Target target;
+    TargetUse use;
   };
-  void noteTarget(const stage::Symbol& owner, const stage::Target& target) {
-    targets_.push_back({owner.name, target});
+  void noteTarget(const stage::Symbol& owner, const stage::Target& target, TargetUse use) {
+    targets_.push_back({owner.name, target, use});
   }
   const std::vector<NamedTarget>& targetsNamed() const { return targets_; }
 

@@ -129,7 +129,7 @@ void buildParentJump(Clip& clip) {
   const bool timed = readVariant(p, {"button", "timed"}) == "timed";
   const Target target = readJumpTarget(p);
   const stage::FrameRef from = format::readFrameRef(p.need("from"));
-  format::checkTargetLater(clip.table(), p.need("from"), clip.symbol(), target, &from);
+  format::checkTargetLater(clip.table(), p.need("from"), clip.symbol(), target, &from, {.onClick = !timed});
   if (timed) buildTimedJump(clip, act::gotoAndPlay(target, from));
   else buildButtonJump(clip, target, from);
 }

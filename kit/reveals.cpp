@@ -335,6 +335,20 @@ void buildSelfReveal(Clip& clip) {
 
 // ---- ExclusiveReveal -----------------------------------------------------------
 
+namespace {
+// A button reads the clip it shows, "Clock 2" for `clock_2`: a caption that
+// the slide may number. A name that is a word, or whose number a caption
+// does not read (0, or too long for a button), reads as its role label and
+// stays.
+std::optional<stage::Caption> shownCaption(const std::string& shows) {
+  const Role role = roleOf(shows);
+  if (role.word == shows || role.number == "0" || role.number.size() > 4) return std::nullopt;
+  stage::Caption caption = captionOf(role.word);
+  caption.number = role.number.empty() ? 0 : std::stoi(role.number);
+  return caption;
+}
+}  // namespace
+
 void buildExclusiveReveal(Clip& clip) {
   const format::Node& p = clip.params;
   p.allowOnly({"kind", "buttons", "restart"});
@@ -378,7 +392,9 @@ void buildExclusiveReveal(Clip& clip) {
     ensureChild(
         clip, e.button,
         [&] {
-          return makeButton(clip.table(), roleLabel(e.shows), {0, 0, kButtonWidth, row.h});
+          const stage::Rect look{0, 0, kButtonWidth, row.h};
+          const auto caption = shownCaption(e.shows);
+          return caption ? makeButton(clip.table(), *caption, look) : makeButton(clip.table(), roleLabel(e.shows), look);
         },
         row.x, row.y);
     ensureChild(

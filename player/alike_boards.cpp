@@ -43,7 +43,8 @@ using CaptionAt = std::pair<TreePath, std::size_t>;
 // A button with its captions and those of the cards it opens.
 struct Button {
   TreePath path;
-  std::set<std::string> words;
+  std::set<std::string> words;  // as the pupil reads them (art::readAs)
+  bool captioned = false;       // the button draws a caption of its own
   std::vector<CaptionAt> captions;
   stage::Rect box;  // on the stage
   Seen seen = Seen::AtRest;
@@ -57,7 +58,7 @@ class SlideButtons {
       : table_(table), deck_(deck), named_(named) {}
 
   // The buttons of the slide's content that a pupil can see, and the words
-  // of the cards that no button opens.
+  // of the cards that no button of the look opens.
   void read(const stage::SlideFrames& slide) {
     for (std::size_t i = 0; i < deck_.children.size(); ++i) {
       const auto& placed = deck_.children[i];
@@ -65,8 +66,14 @@ class SlideButtons {
       TreePath path{i};
       walk(path);
     }
-    for (auto& [path, button] : buttons_) place(button);
-    std::erase_if(buttons_, [](const auto& entry) { return entry.second.seen == Seen::Never; });
+    // A button that the package draws reads as the package writes it: its
+    // cards keep their captions, as cards that no button opens do.
+    for (auto& [path, button] : buttons_) {
+      place(button);
+      if (!button.captioned && button.seen != Seen::Never)
+        for (const auto& word : button.words) unopened_[word].insert(path);
+    }
+    std::erase_if(buttons_, [](const auto& entry) { return !entry.second.captioned || entry.second.seen == Seen::Never; });
   }
 
   std::vector<Button> buttons() const {
@@ -75,7 +82,7 @@ class SlideButtons {
     return out;
   }
   // How many cards that no button opens read `word`.
-  int unopened(const std::string& word) const {
+  int unopened(const std::string& word) const {  // `word` as the pupil reads it
     const auto found = unopened_.find(word);
     return found == unopened_.end() ? 0 : static_cast<int>(found->second.size());
   }
@@ -94,14 +101,15 @@ class SlideButtons {
 
   void note(const TreePath& at, std::size_t item, const stage::Caption& caption) {
     if (!caption.opened) {
-      unopened_[caption.word].insert(at);
+      unopened_[art::readAs(caption.word)].insert(at);
       return;
     }
     const auto button = buttonOf(at, caption);
     if (!button) return;
     Button& b = buttons_[*button];
     b.path = *button;
-    b.words.insert(caption.word);
+    b.words.insert(art::readAs(caption.word));
+    b.captioned = b.captioned || caption.button.empty();
     b.captions.emplace_back(at, item);
   }
 
@@ -120,30 +128,32 @@ class SlideButtons {
 
   // Where the button stands on the stage, and when a pupil sees it: at rest
   // where it and every holder stand shown and no holder rests on a frame
-  // without it; else once code of another clip shows each hidden one and
-  // starts each resting one; else never.
+  // without it, or where code of another clip shows each hidden one and
+  // starts each resting one without a click; later where a click does; else
+  // never.
   void place(Button& button) const {
     const auto chain = chainTo(deck_, button.path);
     double x = 0, y = 0;
-    bool atRest = true, later = true;
     for (std::size_t k = 0; k < chain.size(); ++k) {
       const stage::Placement& placed = *chain[k];
       x += placed.x;
       y += placed.y;
       const TreePath path(button.path.begin(), button.path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-      if (!placed.visible) {
-        atRest = false;
-        later = later && named_.named(path);
-      }
-      if (k + 1 < chain.size() && restsWithout(*placed.symbol, *chain[k + 1])) {
-        atRest = false;
-        later = later && named_.named(path);
-      }
+      if (!placed.visible) seeOnlyAs(button, named_.when(path, NamedByCode::Verb::Shows));
+      if (k + 1 < chain.size() && restsWithout(*placed.symbol, *chain[k + 1]))
+        seeOnlyAs(button, named_.when(path, NamedByCode::Verb::Starts));
     }
     button.box = extent(*chain.back()->symbol);
     button.box.x += x;
     button.box.y += y;
-    button.seen = atRest ? Seen::AtRest : later ? Seen::Later : Seen::Never;
+  }
+
+  // A button that a pupil sees only when code shows or starts it.
+  static void seeOnlyAs(Button& button, NamedByCode::When when) {
+    const Seen seen = when == NamedByCode::When::WithoutClick ? Seen::AtRest
+                      : when == NamedByCode::When::OnClick    ? Seen::Later
+                                                              : Seen::Never;
+    button.seen = std::max(button.seen, seen);
   }
 
   // A board that rests on frame 1 until it is started, where `child` is not.
@@ -161,7 +171,8 @@ class SlideButtons {
 // ---- numbering ------------------------------------------------------------------
 
 // Reading order: rows from the top, a button in a row when its top lies
-// within half a button's height of the row's first; each row left to right.
+// within half a button's height of the top of the row's button above it
+// (a row may step gently down); each row left to right.
 void sortByPlace(std::vector<Button>& buttons) {
   if (buttons.empty()) return;
   std::sort(buttons.begin(), buttons.end(), [](const Button& a, const Button& b) { return a.box.y < b.box.y; });
@@ -169,8 +180,8 @@ void sortByPlace(std::vector<Button>& buttons) {
   for (const auto& b : buttons) tolerance = std::min(tolerance, b.box.h);
   tolerance /= 2;
   for (auto row = buttons.begin(); row != buttons.end();) {
-    const double top = row->box.y;
-    const auto end = std::find_if(row, buttons.end(), [&](const Button& b) { return b.box.y - top > tolerance; });
+    auto end = std::next(row);
+    while (end != buttons.end() && end->box.y - std::prev(end)->box.y <= tolerance) ++end;
     std::stable_sort(row, end, [](const Button& a, const Button& b) { return a.box.x < b.box.x; });
     row = end;
   }

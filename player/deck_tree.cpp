@@ -1,5 +1,6 @@
 #include "player/deck_tree.h"
 
+#include <algorithm>
 #include <map>
 
 namespace player {
@@ -52,28 +53,56 @@ NamedByCode::NamedByCode(const format::SymbolTable& table, const stage::Symbol& 
     const auto owners = byClass.find(named.owner);
     if (owners == byClass.end()) continue;
     for (const TreePath& owner : owners->second)
-      if (auto at = resolve(owner, named.target, isMain); at && *at != owner) named_.insert(*at);
+      for (const TreePath& at : resolve(owner, named.target, isMain)) {
+        if (at == owner) continue;  // a clip's own code
+        Uses& uses = named_[{at, named.use.verb}];
+        (named.use.onClick ? uses.onClick : uses.withoutClick) = true;
+      }
   }
 }
 
-std::optional<TreePath> NamedByCode::resolve(const TreePath& owner, const stage::Target& target, bool isMain) const {
-  TreePath at;
+NamedByCode::When NamedByCode::when(const TreePath& path, Verb verb) const {
+  const auto found = named_.find({path, verb});
+  if (found == named_.end()) return When::Never;
+  return found->second.withoutClick ? When::WithoutClick : When::OnClick;
+}
+
+namespace {
+bool overlaps(const stage::Placement& a, const stage::Placement& b) { return a.from <= b.to && b.from <= a.to; }
+}  // namespace
+
+std::vector<TreePath> NamedByCode::resolve(const TreePath& owner, const stage::Target& target, bool isMain) const {
+  TreePath base;
   switch (target.base) {
     case stage::Target::Base::Self:
-      at = owner;
+      base = owner;
       break;
     case stage::Target::Base::Holder:
-      if (owner.empty()) return std::nullopt;
-      at = holderOf(owner);
+      if (owner.empty()) return {};
+      base = holderOf(owner);
       break;
     case stage::Target::Base::Root:
-      if (!isMain) return std::nullopt;
+      if (!isMain) return {};
       break;
   }
+  // The clip under `base` that holds the owner, whose frames the first name
+  // is read on.
+  const stage::Placement* alongside = nullptr;
+  if (owner.size() > base.size() && std::equal(base.begin(), base.end(), owner.begin()))
+    alongside = &classAt(deck_, base).children[owner[base.size()]];
+  std::vector<TreePath> at{base};
   for (const auto& name : target.path) {
-    const auto child = childNamed(classAt(deck_, at), name);
-    if (!child) return std::nullopt;
-    at.push_back(*child);
+    std::vector<TreePath> next;
+    for (const TreePath& holder : at) {
+      const auto& children = classAt(deck_, holder).children;
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i].name != name || (alongside && !overlaps(children[i], *alongside))) continue;
+        next.push_back(holder);
+        next.back().push_back(i);
+      }
+    }
+    at = std::move(next);
+    alongside = nullptr;
   }
   return at;
 }

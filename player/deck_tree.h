@@ -2,8 +2,9 @@
 // The placements of a deck's tree, each by its path from the deck, and
 // those that code names: what a checker or a builder reads of the tree as
 // it stands once every class is complete.
+#include <map>
 #include <optional>
-#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,28 @@ std::optional<std::size_t> childNamed(const stage::Symbol& symbol, const std::st
 
 // The placements of the deck's tree that code of another clip names
 // (format::SymbolTable::targetsNamed: a reveal that starts a picture, a
-// statement that shows a clip), as far as the tree tells them.
+// statement that shows a clip), as far as the tree tells them: a name that
+// a holder gives several of its clips names those that stand on the frames
+// of the clip whose code it is.
 class NamedByCode {
  public:
+  using Verb = format::SymbolTable::TargetUse::Verb;
+  // When code shows or starts a placement: as a frame is entered (the pupil
+  // sees it without a click), only when the pupil clicks, or never.
+  enum class When { WithoutClick, OnClick, Never };
+
   NamedByCode(const format::SymbolTable& table, const stage::Symbol& deck);
-  bool named(const TreePath& path) const { return named_.count(path) != 0; }
+  When when(const TreePath& path, Verb verb) const;
 
  private:
-  std::optional<TreePath> resolve(const TreePath& owner, const stage::Target& target, bool isMain) const;
+  std::vector<TreePath> resolve(const TreePath& owner, const stage::Target& target, bool isMain) const;
 
+  struct Uses {
+    bool withoutClick = false;
+    bool onClick = false;
+  };
   const stage::Symbol& deck_;
-  std::set<TreePath> named_;
+  std::map<std::pair<TreePath, Verb>, Uses> named_;
 };
 
 }  // namespace player

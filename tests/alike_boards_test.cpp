@@ -80,8 +80,12 @@ const std::string kReveals = R"(  Plain: {kit: {kind: RevealButton, variant: sil
     kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}
     children: [{name: picture, symbol: Picture, y: -150}]
   Picture: {art: [{rect: [0, 0, 200, 120], fill: "#dddddd"}]}
-  # shows a clip the deck places hidden
-  Shower: {scripts: {1: [{show: [parent.shown_later]}]}}
+  # shows one clip the deck places hidden as it is placed, another one on a click
+  Shower:
+    children: [{name: go, symbol: Go}]
+    scripts: {1: [{show: [parent.at_once]}, stop, {listen: click, handler: show, on: go}]}
+    handlers: {show: [{show: [parent.shown_later]}]}
+  Go: {kind: button, art: [{rect: [0, 0, 60, 30], fill: "#2a7de1"}]}
 )";
 
 // Slide 1: four reveals, two of one target and two of two. Slide 2: two
@@ -89,9 +93,10 @@ const std::string kReveals = R"(  Plain: {kit: {kind: RevealButton, variant: sil
 // reveal above it on slide 4. Slide 5: a reveal of two word cards above a
 // plain one. Slides 6 and 7: `head` first on both, `span` after it, and
 // `seven` between them on slide 7. Slide 8: three reveals in one line, the
-// two on the right with pictures above their buttons. Slide 9: two reveals
-// placed hidden above two shown ones, one of them shown by code. The clips
-// are listed out of reading order.
+// two on the right with pictures above their buttons. Slide 9: three
+// reveals placed hidden above two shown ones: one that code shows as the
+// slide opens, one that it shows on a click, one that nothing shows. The
+// clips are listed out of reading order.
 const std::string kSlides = R"(        - {name: pictured_2, symbol: Pictured, slide: 1, x: 40, y: 360}
         - {name: plain_1, symbol: Plain, slide: 1, x: 40, y: 60}
         - {name: plain_2, symbol: Plain, slide: 1, x: 40, y: 260}
@@ -110,9 +115,10 @@ const std::string kSlides = R"(        - {name: pictured_2, symbol: Pictured, sl
         - {name: plain_a, symbol: Plain, slide: 8, x: 40, y: 300}
         - {name: second, symbol: Plain, slide: 9, x: 40, y: 300}
         - {name: first, symbol: Plain, slide: 9, x: 40, y: 200}
-        - {name: unseen, symbol: Plain, slide: 9, x: 40, y: 60, visible: false}
-        - {name: shown_later, symbol: Plain, slide: 9, x: 40, y: 120, visible: false}
-        - {name: shower, symbol: Shower, slide: 9}
+        - {name: unseen, symbol: Plain, slide: 9, x: 40, y: 40, visible: false}
+        - {name: shown_later, symbol: Plain, slide: 9, x: 40, y: 80, visible: false}
+        - {name: at_once, symbol: Plain, slide: 9, x: 40, y: 120, visible: false}
+        - {name: shower, symbol: Shower, slide: 9, x: 600, y: 500}
 )";
 
 TEST(AlikeBoards, EachSlideNumbersItsButtonsAsAPupilReadsThem) {
@@ -143,10 +149,15 @@ TEST(AlikeBoards, EachSlideNumbersItsButtonsAsAPupilReadsThem) {
               {{"plain_a", {"b"}, {"Answer 1", "Show 1"}},
                {"tall_b", {"b"}, {"Answer 2", "Show 2"}},
                {"tall_c", {"b"}, {"Answer 3", "Show 3"}}});
-  // The shown ones first, then the one that code shows; the one that
-  // nothing shows takes no number.
+  // What the pupil sees as the slide opens first, a clip that code shows
+  // then among it; then what a click shows. What nothing shows takes no
+  // number.
   expectShown(slides, 9,
-              {{"first", {}, {"Show 1"}}, {"second", {}, {"Show 2"}}, {"shown_later", {}, {"Show 3"}}});
+              {{"shower", {"go"}, {}},
+               {"at_once", {}, {"Show 1"}},
+               {"first", {}, {"Show 2"}},
+               {"second", {}, {"Show 3"}},
+               {"shown_later", {}, {"Show 4"}}});
   auto run = kit_support::run(slides);
   run("click " + kRoot + ".start\ntick 3");
   enter(run, 9);
@@ -175,24 +186,24 @@ TEST(AlikeBoards, ABoardNumberedOtherwiseOnItsSlidesStandsOnceForEach) {
 
 // A map spot rests until something starts it. Nothing starts the first: it
 // shows no button, and the reveal beside it keeps the word alone. The
-// second is started by its reveal's click, and its button then reads after
-// the reveal's.
+// second, of the same name on the next slide, is started by its reveal's
+// click, and its button then reads after the reveal's.
 TEST(AlikeBoards, ABoardThatRestsUntilStartedCountsWhatItShowsOnceStarted) {
   const std::string classes = R"(  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
-  Starts: {kit: {kind: RevealButton, variant: silent, btn: b, to: [ans_1, parent.started]}}
+  Starts: {kit: {kind: RevealButton, variant: silent, btn: b, to: [ans_1, parent.spot]}}
   Spot:
     frames: 17
     labels: {a2: 17}
     kit: {kind: SelfJump, variant: stop, btn: go, armed: 15, holds: a2}
 )";
   const std::string slides = deck(2, R"(        - {name: reveal, symbol: Plain, slide: 1, x: 40, y: 60}
-        - {name: resting, symbol: Spot, slide: 1, x: 400, y: 60}
+        - {name: spot, symbol: Spot, slide: 1, x: 400, y: 60}
         - {name: starter, symbol: Starts, slide: 2, x: 40, y: 60}
-        - {name: started, symbol: Spot, slide: 2, x: 400, y: 60}
+        - {name: spot, symbol: Spot, slide: 2, x: 400, y: 60}
 )",
                                   classes);
-  expectShown(slides, 1, {{"reveal", {"b"}, {"Answer", "Show"}}, {"resting", {}, {}}});
-  expectShown(slides, 2, {{"starter", {"b"}, {"Answer 1", "Show 1"}}, {"started", {}, {"Show 2"}}});
+  expectShown(slides, 1, {{"reveal", {"b"}, {"Answer", "Show"}}, {"spot", {}, {}}});
+  expectShown(slides, 2, {{"starter", {"b"}, {"Answer 1", "Show 1"}}, {"spot", {}, {"Show 2"}}});
 }
 
 // What the package writes, its placeholder art among it, reads as written;
@@ -246,6 +257,47 @@ TEST(AlikeBoards, ALoneRevealBesideAnAnswerCardThatNoButtonOpensReadsItsNumber) 
 )",
                    classes),
               1, {{"reveal", {"b"}, {"Answer 1", "Show 1"}}, {"quiz", {"b1"}, {"Answer", "Maybe", "No", "Yes"}}});
+}
+
+// Slide 1: two exclusive reveals, their buttons named after the clocks they
+// show. Slide 2: a reveal's reset beside a drag board's, which a pupil reads
+// alike. Slide 3: three reveals along a gently stepped line. Slide 4: a
+// reveal whose button the package draws: it reads as drawn, and the reveal
+// beside it reads apart from its answer.
+TEST(AlikeBoards, CaptionsOfEveryKindReadApart) {
+  const std::string classes = R"(  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
+  Clocks: {kit: {kind: ExclusiveReveal, buttons: [{btn: b1, to: clock_1}, {btn: b2, to: clock_2}]}}
+  Resets: {kit: {kind: RevealButton, variant: silent, buttons: [{btn: b, to: ans_1}, {btn: r, reset: 1}]}}
+  Cats: {kit: {kind: DragHome, variant: stay, setup: 1, items: {item_a: hit_1}, words: [cat], reset: {button: r, to: 1}}}
+  Drawn:
+    kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}
+    children: [{name: b, symbol: DrawnButton}]
+  DrawnButton:
+    kind: button
+    art: [{rect: [0, 0, 110, 32], fill: "#2a7de1"}, {text: "Show", box: [0, 0, 110, 32]}]
+)";
+  const std::string slides = deck(9, R"(        - {name: clocks_b, symbol: Clocks, slide: 1, x: 40, y: 300}
+        - {name: clocks_a, symbol: Clocks, slide: 1, x: 40, y: 40}
+        - {name: resets, symbol: Resets, slide: 2, x: 40, y: 40}
+        - {name: cats, symbol: Cats, slide: 2, x: 20, y: 200}
+        - {name: middle, symbol: Plain, slide: 3, x: 300, y: 60}
+        - {name: right, symbol: Plain, slide: 3, x: 560, y: 75}
+        - {name: left, symbol: Plain, slide: 3, x: 40, y: 90}
+        - {name: drawn, symbol: Drawn, slide: 4, x: 40, y: 40}
+        - {name: plain, symbol: Plain, slide: 4, x: 40, y: 200}
+)",
+                                  classes);
+  expectShown(slides, 1, {{"clocks_a", {}, {"Again 1", "Clock 1", "Clock 2"}}, {"clocks_b", {}, {"Again 2", "Clock 3", "Clock 4"}}});
+  auto run = kit_support::run(slides);
+  run("click " + kRoot + ".start\ntick 3");
+  enter(run, 2);
+  EXPECT_TRUE(reads(run.clip(kRoot + ".resets.r"), "Again 1"));
+  EXPECT_TRUE(reads(run.clip(kRoot + ".cats.r"), "again 2"));
+  expectShown(slides, 3,
+              {{"left", {"b"}, {"Answer 1", "Show 1"}},
+               {"middle", {"b"}, {"Answer 2", "Show 2"}},
+               {"right", {"b"}, {"Answer 3", "Show 3"}}});
+  expectShown(slides, 4, {{"drawn", {"b"}, {"Answer", "Show"}}, {"plain", {"b"}, {"Answer 1", "Show 1"}}});
 }
 
 // Whatever the order of the classes in the file: two replay buttons read

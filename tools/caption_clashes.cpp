@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "art/looks.h"
 #include "tools/layout.h"
 
 namespace headless {
@@ -66,8 +67,10 @@ void CaptionClashes::read(const stage::Instance& deck, int slide) {
       const Shown& later = shown[i];
       // Two cards that no button opens are a board's own feedback, alike by
       // their kind; a button's caption beside any other is a clash.
-      if (first.text != later.text || first.board == later.board || (!first.button && !later.button)) continue;
-      found_.try_emplace({slide, later.text},
+      if (art::readAs(first.text) != art::readAs(later.text) || first.board == later.board ||
+          (!first.button && !later.button))
+        continue;
+      found_.try_emplace({slide, art::readAs(later.text)},
                          faultBetween(*later.board, *first.board,
                                       "slide " + std::to_string(slide) + ": " + later.board->path() + " reads " +
                                           quoted(later.text) + " as " + first.board->path() +
