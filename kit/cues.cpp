@@ -27,7 +27,8 @@ void lookOfCue(Clip& clip, const stage::Caption& caption, int cue, bool rests) {
   const int from = rests ? 2 : 1;
   if (rests)
     art::append(look, art::onFrames({art::outlinedBox(kStrip, art::colour::kPaper, art::colour::kLine, 4, 1)}, 1, 1));
-  if (from <= cue - 1) art::append(look, art::onFrames(art::captioned(card(kStrip, "", false), caption), from, cue - 1));
+  if (from <= cue - 1)
+    art::append(look, art::onFrames(art::captioned(card(kStrip, "", false), caption), from, cue - 1));
   art::Items lit = art::captioned(card(kStrip, "", true), caption);
   art::append(lit, speaker({kStrip.w - 30, 7, 24, 22}));
   art::append(look, art::onFrames(lit, cue, 1 << 30));

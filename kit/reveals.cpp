@@ -394,7 +394,8 @@ void buildExclusiveReveal(Clip& clip) {
         [&] {
           const stage::Rect look{0, 0, kButtonWidth, row.h};
           const auto caption = shownCaption(e.shows);
-          return caption ? makeButton(clip.table(), *caption, look) : makeButton(clip.table(), roleLabel(e.shows), look);
+          return caption ? makeButton(clip.table(), *caption, look)
+                         : makeButton(clip.table(), roleLabel(e.shows), look);
         },
         row.x, row.y);
     ensureChild(

@@ -73,7 +73,8 @@ class SlideButtons {
       if (!button.captioned && button.seen != Seen::Never)
         for (const auto& word : button.words) unopened_[word].insert(path);
     }
-    std::erase_if(buttons_, [](const auto& entry) { return !entry.second.captioned || entry.second.seen == Seen::Never; });
+    std::erase_if(buttons_,
+                  [](const auto& entry) { return !entry.second.captioned || entry.second.seen == Seen::Never; });
   }
 
   std::vector<Button> buttons() const {

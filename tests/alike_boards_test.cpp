@@ -287,7 +287,8 @@ TEST(AlikeBoards, CaptionsOfEveryKindReadApart) {
         - {name: plain, symbol: Plain, slide: 4, x: 40, y: 200}
 )",
                                   classes);
-  expectShown(slides, 1, {{"clocks_a", {}, {"Again 1", "Clock 1", "Clock 2"}}, {"clocks_b", {}, {"Again 2", "Clock 3", "Clock 4"}}});
+  expectShown(slides, 1,
+              {{"clocks_a", {}, {"Again 1", "Clock 1", "Clock 2"}}, {"clocks_b", {}, {"Again 2", "Clock 3", "Clock 4"}}});
   auto run = kit_support::run(slides);
   run("click " + kRoot + ".start\ntick 3");
   enter(run, 2);
