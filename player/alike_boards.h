@@ -14,16 +14,19 @@ namespace player {
 
 // Numbers the alike buttons on each slide of `deck` once every class of the
 // package is as its builders left it. Buttons are alike when they, or the
-// cards they open, read a word in common, directly or through another
-// button (A and B read "Show", B and C "Answer"); buttons alike on a board of
-// their own, or beside a card that no button opens and that reads their
-// word (a quiz's "Answer"), read as their board numbers them. The others
-// read 1 to n in the order a pupil reads them at rest: rows of buttons from
-// the top, a button in a row when its top lies within half a button's
-// height of the row's first, each row left to right. A button that a pupil
-// sees only once something else shows it (placed hidden) or starts its
-// board (one that rests until started) follows them, n + 1 on; one that
-// nothing shows or starts is not numbered.
+// cards they open, read a word in common as a pupil reads it (art::readAs),
+// directly or through another button (A and B read "Show", B and C
+// "Answer"); buttons alike on a board of their own, or beside a card that no
+// button of the look opens and that reads their word (a quiz's "Answer"),
+// read as their board numbers them. The others read 1 to n in the order a
+// pupil reads them at rest: rows of buttons from the top, a button in a row
+// when its top lies within half a button's height of the one above it in
+// the row, each row left to right. At rest is what the slide shows once it
+// has settled without a click, what code shows or starts as a frame is
+// entered among it. A button that a pupil sees only once a click shows it
+// (placed hidden) or starts its board (one that rests until started)
+// follows them, n + 1 on; one that nothing shows or starts is not numbered,
+// nor is one the package draws, whose cards keep their captions.
 //
 // A class that stands in several places is copied for each place that is
 // numbered; one that stands once changes itself. A board numbered
