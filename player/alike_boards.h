@@ -16,10 +16,10 @@ namespace player {
 // package is as its builders left it. Buttons are alike when they, or the
 // cards they open, read a word in common as a pupil reads it (art::readAs),
 // directly or through another button (A and B read "Show", B and C
-// "Answer"); buttons alike on a board of their own, or beside a card that no
-// button of the look opens and that reads their word (a quiz's "Answer"),
-// read as their board numbers them. The others read 1 to n in the order a
-// pupil reads them at rest: rows of buttons from the top, a button in a row
+// "Answer"). Alike buttons of one board alone read as their board numbers
+// them; those of several boards, or beside a card that no button of the
+// look opens and that reads their word (a quiz's "Answer"), read 1 to n in
+// the order a pupil reads them at rest: rows of buttons from the top, a button in a row
 // when its top lies within half a button's height of the one above it in
 // the row, each row left to right. At rest is what the slide shows once it
 // has settled without a click, what code shows or starts as a frame is
