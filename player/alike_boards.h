@@ -19,14 +19,15 @@ namespace player {
 // "Answer"). Alike buttons of one board alone read as their board numbers
 // them; those of several boards, or beside a card that no button of the
 // look opens and that reads their word (a quiz's "Answer"), read 1 to n in
-// the order a pupil reads them at rest: rows of buttons from the top, a button in a row
-// when its top lies within half a button's height of the one above it in
-// the row, each row left to right. At rest is what the slide shows once it
-// has settled without a click, what code shows or starts as a frame is
-// entered among it. A button that a pupil sees only once a click shows it
-// (placed hidden) or starts its board (one that rests until started)
-// follows them, n + 1 on; one that nothing shows or starts is not numbered,
-// nor is one the package draws, whose cards keep their captions.
+// the order a pupil reads them at rest: rows of buttons from the top, a
+// button in a row when its top lies within half a button's height of the
+// one above it in the row, each row left to right. At rest is what the
+// slide shows once it has settled without a click, what code shows or
+// starts as a frame is entered among it. A button that a pupil sees only
+// once a click shows it (placed hidden) or starts its board (one that rests
+// until started) follows them, n + 1 on; one that nothing shows or starts
+// is not numbered, nor is one the package draws, whose cards keep their
+// captions.
 //
 // A class that stands in several places is copied for each place that is
 // numbered; one that stands once changes itself. A board numbered
