@@ -241,7 +241,8 @@ using Verb = SymbolTable::TargetUse::Verb;
 struct CodeReader {
   stage::Symbol& symbol;
   SymbolTable& table;
-  bool onClick = true;  // reading handlers, which pointer events run; else a frame's script
+  bool onClick = true;  // reading handlers, which pointer events run; else the script of `scriptFrame`
+  int scriptFrame = 0;
 
   Target targetOf(const Node& node, const char* key = "on") {
     if (auto on = node.get(key)) return readTarget(*on);
@@ -249,7 +250,7 @@ struct CodeReader {
   }
 
   Target checked(const Node& where, Target target, const stage::FrameRef* frame = nullptr, Verb verb = Verb::Other) {
-    checkTargetLater(table, where, symbol, target, frame, {verb, onClick});
+    checkTargetLater(table, where, symbol, target, frame, {verb, onClick, scriptFrame});
     return target;
   }
 
@@ -373,6 +374,7 @@ void readCode(const Node& node, stage::Symbol& symbol, SymbolTable& table) {
       }
       if (frame < 1) body.fail("a script key is a frame number from 1");
       symbol.frameCount = std::max(symbol.frameCount, frame);
+      reader.scriptFrame = frame;
       auto steps = reader.script(body);
       auto& at = symbol.scripts[frame];
       at.insert(at.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));

@@ -57,11 +57,12 @@ class SymbolTable {
   bool noted(const stage::Symbol& symbol, const std::string& fact) const;
 
   // How code uses a clip it names: shows it, starts its timeline (a jump,
-  // a play) or else (hides it, stops it...); and whether it runs as a frame
-  // is entered or when the pupil clicks (any pointer event).
+  // a play) or else (hides it, stops it...); and whether it runs when the
+  // pupil clicks (any pointer event) or as `frame` of its clip is entered.
   struct TargetUse {
     enum class Verb { Shows, Starts, Other } verb = Verb::Starts;
     bool onClick = true;
+    int frame = 0;
   };
   // A clip that code names, relative to the clip whose code it is (a move
   // of a kit clip, a statement of a script), by its class's name.

@@ -113,8 +113,8 @@ std::vector<std::optional<int>> segmentStarts(Clip& clip, const std::vector<quiz
 // a wrong answer.
 void refuseRightSegmentShared(const std::vector<quiz::Option>& options, const std::vector<std::optional<int>>& starts,
                               const std::string& right) {
-  std::size_t r = 0;
-  while (options[r].button != right) ++r;
+  const auto r = quiz::indexOf(options, right);
+  if (r == options.size()) return;
   for (std::size_t k = 0; k < options.size(); ++k)
     if (k != r && *starts[k] == *starts[r])
       options[k].value.fail(options[k].button + " is a wrong option, yet it sends the quiz to frame " +
@@ -136,12 +136,18 @@ void placeSegmentMarks(Clip& clip, const std::vector<quiz::Option>& options, con
     return to;
   };
   std::optional<std::string> right = form.right;
+  if (right) refuseRightSegmentShared(options, starts, *right);
   if (const auto next = clip.params.get("next"); next && !right) {
     const int armed = readArming(next->need("armed")).frame;
-    for (std::size_t k = 0; k < options.size(); ++k)
-      if (*starts[k] <= armed && armed <= end(k)) right = options[k].button;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+      if (*starts[k] > armed || armed > end(k)) continue;
+      if (right)
+        options[k].value.fail(options[k].button + " sends the quiz to frame " + std::to_string(*starts[k]) + " as " +
+                              *right + " does, whose segment arms the next button: the segment would mark both "
+                              "answers as the right one");
+      right = options[k].button;
+    }
   }
-  if (right) refuseRightSegmentShared(options, starts, *right);
   for (std::size_t k = 0; k < options.size(); ++k) {
     const auto verdict = !right                          ? quiz::Verdict::Taken
                          : *right == options[k].button ? quiz::Verdict::Right

@@ -26,6 +26,11 @@ std::string readRight(const format::Node& block, const std::vector<Option>& opti
   return right;
 }
 
+std::size_t indexOf(const std::vector<Option>& options, const std::string& button) {
+  const auto at = std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.button == button; });
+  return static_cast<std::size_t>(at - options.begin());
+}
+
 Move checkedMove(Clip& clip, const format::Node& node) {
   Move move = readMove(node);
   format::checkTargetLater(clip.table(), node, clip.symbol(), move.target, &move.frame);

@@ -17,6 +17,8 @@ struct Option {
 std::vector<Option> readOptions(const format::Node& block, std::size_t least, std::size_t most);
 // `right`: one of the options' buttons.
 std::string readRight(const format::Node& block, const std::vector<Option>& options);
+// The place of `button` among the options; their count where it is none.
+std::size_t indexOf(const std::vector<Option>& options, const std::string& button);
 
 // A move whose own labels and frames are checked when the package is complete.
 Move checkedMove(Clip& clip, const format::Node& node);

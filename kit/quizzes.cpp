@@ -33,19 +33,32 @@ void addFacesParentSteps(Clip& clip, Effect& effect, const std::string& button) 
   effect.hideButton = button;
 }
 
+// The frame a move starts its clip from, by the clip's own labels where the
+// quiz places it; else as the move writes it.
+stage::FrameRef startFrame(const stage::Symbol& quiz, const Move& move) {
+  const auto child = childOf(move.target);
+  const stage::Placement* placed = child ? quiz.placement(*child) : nullptr;
+  const auto frame = placed ? placed->symbol->frameOf(move.frame) : std::nullopt;
+  return frame ? stage::FrameRef{*frame} : move.frame;
+}
+
 // A wrong option that starts the right one's mark (the same clip from the
 // same frame) gives both one verdict: the right answer would read "Try
-// again", or a wrong one as right. Told at the wrong option's entry.
-void refuseRightMarkShared(const std::vector<quiz::Option>& options, const std::vector<Move>& moves,
+// again", or a wrong one as right. Told at the wrong option's entry, once
+// every class is complete and the marks' frames are known.
+void refuseRightMarkShared(Clip& clip, const std::vector<quiz::Option>& options, const std::vector<Move>& moves,
                            const std::string& right) {
-  std::size_t r = 0;
-  while (options[r].button != right) ++r;
-  const std::string mark = childOf(moves[r].target).value_or(moves[r].target.text());
-  for (std::size_t k = 0; k < options.size(); ++k)
-    if (k != r && moves[k].target.text() == moves[r].target.text() && moves[k].frame == moves[r].frame)
-      options[k].value.fail(options[k].button + " is a wrong option, yet it starts " + mark +
-                            " as the right option " + right + " does: the right answer and a wrong one would show "
-                            "one verdict (give it a mark of its own)");
+  const auto r = quiz::indexOf(options, right);
+  if (r == options.size()) return;
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    if (k == r || moves[k].target.text() != moves[r].target.text()) continue;
+    clip.table().later([&quiz = clip.symbol(), wrong = options[k], move = moves[k], rightMove = moves[r], right] {
+      if (startFrame(quiz, move) != startFrame(quiz, rightMove)) return;
+      const std::string mark = childOf(rightMove.target).value_or(rightMove.target.text());
+      wrong.value.fail(wrong.button + " is a wrong option, yet it starts " + mark + " as the right option " + right +
+                       " does: the right answer and a wrong one would show one verdict (give it a mark of its own)");
+    });
+  }
 }
 
 void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t least, std::size_t most) {
@@ -59,7 +72,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
   }
   std::vector<Move> moves;
   for (const auto& option : options) moves.push_back(quiz::checkedMove(clip, option.value));
-  refuseRightMarkShared(options, moves, right);
+  refuseRightMarkShared(clip, options, moves, right);
   const auto sharedBy = [&](const Move& move) {
     return std::count_if(moves.begin(), moves.end(), [&](const Move& m) { return m.target.text() == move.target.text(); });
   };

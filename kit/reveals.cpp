@@ -2,6 +2,7 @@
 // (one button that plays the clip itself on) and ExclusiveReveal (four clocks
 // of which one shows at a time).
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "format/raw.h"
@@ -12,6 +13,7 @@ namespace kit {
 
 namespace act = stage::act;
 using stage::Target;
+using Verb = format::SymbolTable::TargetUse::Verb;
 
 namespace {
 
@@ -36,12 +38,25 @@ struct RevealEntry {
 
 const std::vector<std::string_view> kEntryKeys = {"btn", "to", "from", "sound", "suffix", "hotspot", "reset"};
 
+// The targets of one role that a button reveals read apart by letters,
+// "Word 2a" to "Word 2z": no more than the alphabet holds.
+void refuseUnlettered(const format::Node& to, const std::vector<Move>& targets) {
+  constexpr int kLetters = 26;
+  std::map<std::string, int> byRole;
+  for (const auto& m : targets)
+    if (const auto child = childOf(m.target); child && ++byRole[roleOf(*child).word] > kLetters)
+      to.fail("a button reveals at most " + std::to_string(kLetters) + " targets of one role (\"" +
+              roleOf(*child).word + "\"), which read apart by letters");
+}
+
 RevealEntry readEntry(const format::Node& node) {
   RevealEntry e(node, readChildName(node.need("btn")));
   stage::FrameRef start = 2;
   if (auto from = node.get("from")) start = format::readFrameRef(*from);
-  if (auto to = node.get("to"))
+  if (auto to = node.get("to")) {
     for (const auto& t : to->list()) e.targets.push_back(readMove(t, start));
+    refuseUnlettered(*to, e.targets);
+  }
   if (auto sound = node.get("sound")) e.sound = readSoundPath(*sound);
   if (auto suffix = node.get("suffix")) e.suffix = suffix->text();
   e.hotspot = node.optBoolean("hotspot", false);
@@ -120,8 +135,8 @@ void captionPlacedTarget(Clip& clip, const std::string& target, const std::optio
   });
 }
 
-// A revealed caption reads with the button that reveals it.
-std::optional<stage::Caption> readsWith(std::optional<stage::Caption> caption, const std::string& button) {
+// A revealed caption reads with the number of the button that reveals it.
+std::optional<stage::Caption> revealedBy(std::optional<stage::Caption> caption, const std::string& button) {
   if (caption) caption->button = button;
   return caption;
 }
@@ -166,10 +181,10 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
       }
     }
     for (const auto& target : placed)
-      captionPlacedTarget(clip, target, readsWith(revealedCaption(target, placed, number, showing), e.button));
+      captionPlacedTarget(clip, target, revealedBy(revealedCaption(target, placed, number, showing), e.button));
     for (std::size_t k = 0; k < targets.size(); ++k)
       ensureTarget(clip, targets[k].first,
-                   readsWith(revealedCaption(targets[k].first, names, number, showing), e.button),
+                   revealedBy(revealedCaption(targets[k].first, names, number, showing), e.button),
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),
                    targets[k].second, span.from, span.to);
   }
@@ -369,6 +384,9 @@ void buildExclusiveReveal(Clip& clip) {
 
   std::vector<ArmedListener> listeners;
   for (const auto& e : entries) {
+    // A click shows and starts the clock (alike boards read what it shows then).
+    clip.table().noteTarget(clip.symbol(), Target::child(e.shows), {.verb = Verb::Shows});
+    clip.table().noteTarget(clip.symbol(), Target::child(e.shows), {.verb = Verb::Starts});
     Effect effect;
     effect.moves = {act::gotoAndPlay(Target::child(e.shows), 2)};
     effect.after = {act::setVisible(Target::child(e.shows), true)};

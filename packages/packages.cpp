@@ -65,11 +65,16 @@ stage::LoadResult readCourseFile(const fs::path& file, const format::Registry& b
   return read(file, file.stem().string(), builders);
 }
 
-stage::PackageReader readerFor(fs::path appFolder, const format::Registry& builders) {
-  return [appFolder = std::move(appFolder), &builders](const std::string& request) -> stage::LoadResult {
-    if (auto problem = stage::pathProblem(request)) return {nullptr, request + ": refused: " + *problem};
-    return readCourseFile(appFolder / (request + kExtension), builders);
+stage::PackageReader readerFor(fs::path appFolder, std::shared_ptr<const format::Registry> builders) {
+  return [appFolder = std::move(appFolder), builders = std::move(builders)](const std::string& request) {
+    if (auto problem = stage::pathProblem(request)) return stage::LoadResult{nullptr, request + ": refused: " + *problem};
+    return readCourseFile(appFolder / (request + kExtension), *builders);
   };
+}
+
+stage::PackageReader readerFor(fs::path appFolder) {
+  // The course's builders live as long as the program.
+  return readerFor(std::move(appFolder), std::shared_ptr<const format::Registry>(&registry(), [](auto*) {}));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Package files on disk: every builder of the program in one registry, and
 // the reader that turns a request ("Content/<name>") into a built package.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ stage::LoadResult readFile(const std::filesystem::path& file);
 stage::LoadResult readCourseFile(const std::filesystem::path& file, const format::Registry& builders = registry());
 
 // Resolves a request against the application folder, exactly as written, and
-// reads it as a course file with `builders`, which outlive the reader. A
+// reads it as a course file with the course's builders, or `builders`. A
 // request that would leave the folder is refused.
-stage::PackageReader readerFor(std::filesystem::path appFolder, const format::Registry& builders = registry());
+stage::PackageReader readerFor(std::filesystem::path appFolder);
+stage::PackageReader readerFor(std::filesystem::path appFolder, std::shared_ptr<const format::Registry> builders);
 
 // The stems of the package files that a person may mean by a name given on
 // a command line, by name: its own, Content/<name>.yaml, when it is there or

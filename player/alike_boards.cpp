@@ -11,23 +11,16 @@
 
 #include "kit/mechanics.h"
 #include "player/deck_tree.h"
+#include "player/reading_order.h"
 #include "player/slide_content.h"
 
 namespace player {
 
 namespace {
 
-// What a class and its children draw, in its own coordinates.
-stage::Rect extent(const stage::Symbol& symbol) {
-  stage::Rect out;
-  for (const auto& item : symbol.art) out = out.united(item.box);
-  for (const auto& child : symbol.children) {
-    stage::Rect box = extent(*child.symbol);
-    box.x += child.x;
-    box.y += child.y;
-    out = out.united(box);
-  }
-  return out;
+// Whether a content clip of the deck stands on the slide.
+bool standsOn(const stage::Placement& placed, const stage::SlideFrames& slide) {
+  return isSlideContent(placed) && placed.from <= slide.end && placed.to >= slide.entry;
 }
 
 // ---- the buttons of a slide ---------------------------------------------------
@@ -54,15 +47,11 @@ struct Button {
 
 class SlideButtons {
  public:
-  SlideButtons(const format::SymbolTable& table, const stage::Symbol& deck, const NamedByCode& named)
-      : table_(table), deck_(deck), named_(named) {}
-
-  // The buttons of the slide's content that a pupil can see, and the words
-  // of the cards that no button of the look opens.
-  void read(const stage::SlideFrames& slide) {
+  SlideButtons(const format::SymbolTable& table, const stage::Symbol& deck, const NamedByCode& named,
+               const stage::SlideFrames& slide)
+      : table_(table), deck_(deck), named_(named), slide_(slide) {
     for (std::size_t i = 0; i < deck_.children.size(); ++i) {
-      const auto& placed = deck_.children[i];
-      if (!isSlideContent(placed) || placed.from > slide.end || placed.to < slide.entry) continue;
+      if (!standsOn(deck_.children[i], slide_)) continue;
       TreePath path{i};
       walk(path);
     }
@@ -77,13 +66,15 @@ class SlideButtons {
                   [](const auto& entry) { return !entry.second.captioned || entry.second.seen == Seen::Never; });
   }
 
+  // The buttons of the slide's content that a pupil can see.
   std::vector<Button> buttons() const {
     std::vector<Button> out;
     for (const auto& [path, button] : buttons_) out.push_back(button);
     return out;
   }
-  // How many cards that no button opens read `word`.
-  int unopened(const std::string& word) const {  // `word` as the pupil reads it
+  // How many cards that a pupil can see and that no button of the look
+  // opens read `word` (as the pupil reads it).
+  int unopened(const std::string& word) const {
     const auto found = unopened_.find(word);
     return found == unopened_.end() ? 0 : static_cast<int>(found->second.size());
   }
@@ -102,7 +93,7 @@ class SlideButtons {
 
   void note(const TreePath& at, std::size_t item, const stage::Caption& caption) {
     if (!caption.opened) {
-      unopened_[art::readAs(caption.word)].insert(at);
+      if (seenAt(at) != Seen::Never) unopened_[art::readAs(caption.word)].insert(at);
       return;
     }
     const auto button = buttonOf(at, caption);
@@ -114,7 +105,8 @@ class SlideButtons {
     b.captions.emplace_back(at, item);
   }
 
-  // The button whose number a caption reads (stage::Caption::button).
+  // The button whose number a caption reads (stage::Caption::button); a
+  // deck's child reads with none of the deck's.
   std::optional<TreePath> buttonOf(const TreePath& at, const stage::Caption& caption) const {
     if (caption.button.empty()) return at;
     for (TreePath holder : {at, holderOf(at)}) {
@@ -122,39 +114,41 @@ class SlideButtons {
         holder.push_back(*child);
         return holder;
       }
-      if (at.size() == 1) break;  // a deck's child reads with none of the deck's
+      if (at.size() == 1) break;
     }
     return std::nullopt;
   }
 
-  // Where the button stands on the stage, and when a pupil sees it: at rest
-  // where it and every holder stand shown and no holder rests on a frame
-  // without it, or where code of another clip shows each hidden one and
-  // starts each resting one without a click; later where a click does; else
-  // never.
   void place(Button& button) const {
     const auto chain = chainTo(deck_, button.path);
-    double x = 0, y = 0;
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-      const stage::Placement& placed = *chain[k];
-      x += placed.x;
-      y += placed.y;
-      const TreePath path(button.path.begin(), button.path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-      if (!placed.visible) seeOnlyAs(button, named_.when(path, NamedByCode::Verb::Shows));
-      if (k + 1 < chain.size() && restsWithout(*placed.symbol, *chain[k + 1]))
-        seeOnlyAs(button, named_.when(path, NamedByCode::Verb::Starts));
-    }
     button.box = extent(*chain.back()->symbol);
-    button.box.x += x;
-    button.box.y += y;
+    for (const auto* placed : chain) {
+      button.box.x += placed->x;
+      button.box.y += placed->y;
+    }
+    button.seen = seenAt(button.path);
   }
 
-  // A button that a pupil sees only when code shows or starts it.
-  static void seeOnlyAs(Button& button, NamedByCode::When when) {
-    const Seen seen = when == NamedByCode::When::WithoutClick ? Seen::AtRest
-                      : when == NamedByCode::When::OnClick    ? Seen::Later
-                                                              : Seen::Never;
-    button.seen = std::max(button.seen, seen);
+  // When a pupil sees the placement at `path`: at rest where it and every
+  // holder stand shown and no holder rests on a frame without it, or where
+  // code of another clip shows each hidden one and starts each resting one
+  // as a frame of the slide is entered; later where a click does; else never.
+  Seen seenAt(const TreePath& path) const {
+    const auto chain = chainTo(deck_, path);
+    Seen seen = Seen::AtRest;
+    const auto onlyAs = [&](const TreePath& at, NamedByCode::Verb verb) {
+      const auto when = named_.when(at, verb, slide_);
+      seen = std::max(seen, when == NamedByCode::When::WithoutClick ? Seen::AtRest
+                            : when == NamedByCode::When::OnClick    ? Seen::Later
+                                                                    : Seen::Never);
+    };
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+      const TreePath at(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      if (!chain[k]->visible) onlyAs(at, NamedByCode::Verb::Shows);
+      if (k + 1 < chain.size() && restsWithout(*chain[k]->symbol, *chain[k + 1]))
+        onlyAs(at, NamedByCode::Verb::Starts);
+    }
+    return seen;
   }
 
   // A board that rests on frame 1 until it is started, where `child` is not.
@@ -165,27 +159,20 @@ class SlideButtons {
   const format::SymbolTable& table_;
   const stage::Symbol& deck_;
   const NamedByCode& named_;
+  const stage::SlideFrames& slide_;
   std::map<TreePath, Button> buttons_;
-  std::map<std::string, std::set<TreePath>> unopened_;
+  std::map<std::string, std::set<TreePath>> unopened_;  // by the word as the pupil reads it
 };
 
 // ---- numbering ------------------------------------------------------------------
 
-// Reading order: rows from the top, a button in a row when its top lies
-// within half a button's height of the top of the row's button above it
-// (a row may step gently down); each row left to right.
+// The buttons in the order a pupil reads them.
 void sortByPlace(std::vector<Button>& buttons) {
-  if (buttons.empty()) return;
-  std::sort(buttons.begin(), buttons.end(), [](const Button& a, const Button& b) { return a.box.y < b.box.y; });
-  double tolerance = buttons.front().box.h;
-  for (const auto& b : buttons) tolerance = std::min(tolerance, b.box.h);
-  tolerance /= 2;
-  for (auto row = buttons.begin(); row != buttons.end();) {
-    auto end = std::next(row);
-    while (end != buttons.end() && end->box.y - std::prev(end)->box.y <= tolerance) ++end;
-    std::stable_sort(row, end, [](const Button& a, const Button& b) { return a.box.x < b.box.x; });
-    row = end;
-  }
+  std::vector<stage::Rect> boxes;
+  for (const auto& button : buttons) boxes.push_back(button.box);
+  std::vector<Button> sorted;
+  for (const std::size_t i : readingOrder(boxes)) sorted.push_back(std::move(buttons[i]));
+  buttons = std::move(sorted);
 }
 
 // The buttons that read a word in common, directly or through others.
@@ -232,12 +219,12 @@ std::map<std::size_t, Numbers> numbersOn(const stage::Symbol& deck, const SlideB
     // The buttons seen at rest first, then those seen later, each in reading order.
     const auto later = std::stable_partition(group.begin(), group.end(),
                                              [](const Button& b) { return b.seen == Seen::AtRest; });
-    std::vector<Button> atRest(group.begin(), later), afterwards(later, group.end());
-    sortByPlace(atRest);
+    std::vector<Button> order(group.begin(), later), afterwards(later, group.end());
+    sortByPlace(order);
     sortByPlace(afterwards);
-    atRest.insert(atRest.end(), afterwards.begin(), afterwards.end());
+    order.insert(order.end(), afterwards.begin(), afterwards.end());
     int number = 0;
-    for (const auto& button : atRest) {
+    for (const auto& button : order) {
       ++number;
       for (const auto& [path, item] : button.captions) {
         if (classAt(deck, path).art[item].caption->number == number) continue;
@@ -256,17 +243,14 @@ struct Run {
 
 // The runs of each placement of the deck over the slides it stands on, by
 // its index among the deck's children.
-std::map<std::size_t, std::vector<Run>> runsOf(const format::SymbolTable& table, const stage::Symbol& deck) {
+std::map<std::size_t, std::vector<Run>> numberedRuns(const format::SymbolTable& table, const stage::Symbol& deck) {
   const NamedByCode named(table, deck);
   std::map<std::size_t, std::vector<Run>> out;
   for (std::size_t k = 0; k < deck.slides.size(); ++k) {
     const auto& slide = deck.slides[k];
-    SlideButtons buttons(table, deck, named);
-    buttons.read(slide);
-    auto byPlacement = numbersOn(deck, buttons);
+    auto byPlacement = numbersOn(deck, SlideButtons(table, deck, named, slide));
     for (std::size_t i = 0; i < deck.children.size(); ++i) {
-      const auto& placed = deck.children[i];
-      if (!isSlideContent(placed) || placed.from > slide.end || placed.to < slide.entry) continue;
+      if (!standsOn(deck.children[i], slide)) continue;
       auto& runs = out[i];
       Numbers& numbers = byPlacement[i];
       if (runs.empty() || runs.back().numbers != numbers) runs.push_back({k, std::move(numbers)});
@@ -314,7 +298,7 @@ class Numbering {
 // once for each run, the first from its own first frame, the last to its
 // own last; each run's captions are numbered as the run's slides read them.
 void splitAndNumber(format::SymbolTable& table, stage::Symbol& deck) {
-  const auto runs = runsOf(table, deck);
+  const auto runs = numberedRuns(table, deck);
   std::vector<stage::Placement> children;
   std::vector<std::pair<std::size_t, Numbers>> numbered;  // by the index among `children`
   for (std::size_t i = 0; i < deck.children.size(); ++i) {

@@ -219,7 +219,11 @@ class DeckReader {
       if (!std::is_sorted(slide.stops.begin(), slide.stops.end()) || slide.stops.empty())
         where.fail("stop frames rise");
       slide.end = k < n ? deck_.slides[k].entry - 1 : slide.stops.back();
-      if (slide.stops.front() < slide.entry || slide.stops.back() > slide.end)
+      if (slide.stops.front() < slide.entry)
+        where.fail("slide " + std::to_string(k) + " enters on frame " + std::to_string(slide.entry) +
+                   ", after its stop on frame " + std::to_string(slide.stops.front()) +
+                   ": a slide stops on its own frames");
+      if (slide.stops.back() > slide.end)
         where.fail("slide " + std::to_string(k) + " stops within its frames " + std::to_string(slide.entry) + " to " +
                    std::to_string(slide.end));
     }
@@ -350,8 +354,10 @@ class DeckReader {
       else if (variant->text() == "ActivityTabs") tabs.variant = TabVariant::ActivityTabs;
       else variant->fail("expected NumberTabs or ActivityTabs");
     }
-    tabs.wired = tabList(node.need("wired"));
-    for (const auto& item : node.need("wired").list()) tabs.wiredWritten[tabNumber(item, item.text())] = item.spot();
+    const Node wired = node.need("wired");
+    tabs.wired = tabList(wired);
+    const auto items = wired.list();
+    for (std::size_t i = 0; i < items.size(); ++i) tabs.wiredWritten[tabs.wired[i]] = items[i].spot();
     if (auto shown = node.get("shown")) readShown(*shown);
     tabs.wiringFrame = deck_.slides[0].entry;
     if (auto wiring = node.get("wiring")) {

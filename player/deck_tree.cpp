@@ -53,18 +53,23 @@ NamedByCode::NamedByCode(const format::SymbolTable& table, const stage::Symbol& 
     const auto owners = byClass.find(named.owner);
     if (owners == byClass.end()) continue;
     for (const TreePath& owner : owners->second)
-      for (const TreePath& at : resolve(owner, named.target, isMain)) {
-        if (at == owner) continue;  // a clip's own code
-        Uses& uses = named_[{at, named.use.verb}];
-        (named.use.onClick ? uses.onClick : uses.withoutClick) = true;
-      }
+      for (const TreePath& at : resolve(owner, named.target, isMain))
+        if (at != owner) named_[{at, named.use.verb}].push_back({owner.empty(), named.use});  // not a clip's own code
   }
 }
 
-NamedByCode::When NamedByCode::when(const TreePath& path, Verb verb) const {
+NamedByCode::When NamedByCode::when(const TreePath& path, Verb verb, const stage::SlideFrames& slide) const {
   const auto found = named_.find({path, verb});
   if (found == named_.end()) return When::Never;
-  return found->second.withoutClick ? When::WithoutClick : When::OnClick;
+  When out = When::Never;
+  for (const auto& [byDeck, use] : found->second) {
+    if (!use.onClick) {
+      if (!byDeck || (use.frame >= slide.entry && use.frame <= slide.end)) return When::WithoutClick;
+    } else {
+      out = When::OnClick;
+    }
+  }
+  return out;
 }
 
 namespace {

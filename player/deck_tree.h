@@ -37,17 +37,18 @@ class NamedByCode {
   enum class When { WithoutClick, OnClick, Never };
 
   NamedByCode(const format::SymbolTable& table, const stage::Symbol& deck);
-  When when(const TreePath& path, Verb verb) const;
+  // On `slide`: the deck's own scripts count there only on its frames.
+  When when(const TreePath& path, Verb verb, const stage::SlideFrames& slide) const;
 
  private:
   std::vector<TreePath> resolve(const TreePath& owner, const stage::Target& target, bool isMain) const;
 
-  struct Uses {
-    bool withoutClick = false;
-    bool onClick = false;
+  struct Use {
+    bool byDeck = false;  // code of the deck's own class
+    format::SymbolTable::TargetUse use;
   };
   const stage::Symbol& deck_;
-  std::map<std::pair<TreePath, Verb>, Uses> named_;
+  std::map<std::pair<TreePath, Verb>, std::vector<Use>> named_;
 };
 
 }  // namespace player

@@ -206,19 +206,24 @@ TEST(AlikeBoards, ABoardThatRestsUntilStartedCountsWhatItShowsOnceStarted) {
   expectShown(slides, 2, {{"starter", {"b"}, {"Answer 1", "Show 1"}}, {"spot", {}, {"Show 2"}}});
 }
 
+const std::string kPlain = "  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}\n";
+const std::string kCard = "  Card: {kit: {kind: AnswerCue, variant: frame-2, sound: snd/answer.mp3}}\n";
+// A quiz whose right option opens its answer card.
+const std::string kQuiz = R"(  Quiz:
+    kit: {kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: sad_1, b3: sad_1}, right: b1, sound: snd/yes.mp3,
+          words: [Yes, No, Maybe]}
+    children: [{name: ans_1, symbol: Card, x: 300, y: 60}]
+)" + kCard;
+
 // What the package writes, its placeholder art among it, reads as written;
 // what a pupil answers with, too; and a quiz's answer card, which no button
 // opens, stays as it is while the reveals beside it read by their buttons.
 TEST(AlikeBoards, OnlyTheLooksOwnCaptionsAreNumbered) {
-  const std::string classes = R"(  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
+  const std::string classes = kPlain + kQuiz + R"(
   Three: {art: [{text: "three", box: [0, 0, 100, 30]}, {text: "May 12", box: [0, 40, 100, 30]}], handlers: {go: [stop]}}
   Twenty: {art: [{text: "three", box: [0, 0, 100, 30]}, {text: "May 20", box: [0, 40, 100, 30]}], handlers: {go: [stop]}}
   Card_1: {art: [{text: "Card 1", box: [0, 0, 100, 30]}, {text: "Open", box: [0, 40, 100, 30]}], handlers: {go: [stop]}}
   Card_2: {art: [{text: "Card 2", box: [0, 0, 100, 30]}, {text: "Open", box: [0, 40, 100, 30]}], handlers: {go: [stop]}}
-  Quiz:
-    kit: {kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: sad_1, b3: sad_1}, right: b1, sound: snd/yes.mp3, words: [Yes, No, Maybe]}
-    children: [{name: ans_1, symbol: Card, x: 300, y: 60}]
-  Card: {kit: {kind: AnswerCue, variant: frame-2, sound: snd/answer.mp3}}
 )";
   const std::string slides = deck(2, R"(        - {name: three, symbol: Three, slide: 1, x: 40, y: 60}
         - {name: twenty, symbol: Twenty, slide: 1, x: 300, y: 60}
@@ -244,19 +249,19 @@ TEST(AlikeBoards, OnlyTheLooksOwnCaptionsAreNumbered) {
 }
 
 // A lone reveal beside a quiz's answer card reads by its number, so that
-// its answer reads apart from the quiz's.
+// its answer reads apart from the quiz's; beside a card that the pupil
+// never sees, it keeps the word alone.
 TEST(AlikeBoards, ALoneRevealBesideAnAnswerCardThatNoButtonOpensReadsItsNumber) {
-  const std::string classes = R"(  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}
-  Quiz:
-    kit: {kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: sad_1, b3: sad_1}, right: b1, sound: snd/yes.mp3, words: [Yes, No, Maybe]}
-    children: [{name: ans_1, symbol: Card, x: 300, y: 60}]
-  Card: {kit: {kind: AnswerCue, variant: frame-2, sound: snd/answer.mp3}}
-)";
   expectShown(deck(2, R"(        - {name: reveal, symbol: Plain, slide: 1, x: 40, y: 40}
         - {name: quiz, symbol: Quiz, slide: 1, x: 20, y: 200}
 )",
-                   classes),
+                   kPlain + kQuiz),
               1, {{"reveal", {"b"}, {"Answer 1", "Show 1"}}, {"quiz", {"b1"}, {"Answer", "Maybe", "No", "Yes"}}});
+  expectShown(deck(2, R"(        - {name: reveal, symbol: Plain, slide: 1, x: 40, y: 40}
+        - {name: unseen, symbol: Card, slide: 1, x: 40, y: 200, visible: false}
+)",
+                   kPlain + kCard),
+              1, {{"reveal", {"b"}, {"Answer", "Show"}}});
 }
 
 // Slide 1: two exclusive reveals, their buttons named after the clocks they

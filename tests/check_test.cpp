@@ -113,7 +113,8 @@ TEST(PackageCheck, AnAuthorsMistakeIsToldWithTheLineToChange) {
        {{"12:24", "deck.entries[3]: entry frames rise from slide to slide: slide 3 enters on frame 16, slide 2 on "
                   "frame 25"}}},
       {"unit04/u_4_less_1_2_se_a", "last_stop: 60", "last_stop: 50",
-       {{"13:18", "deck.last_stop: slide 6 stops within its frames 52 to 50"}}},
+       {{"13:18", "deck.last_stop: slide 6 enters on frame 52, after its stop on frame 50: a slide stops on its own "
+                  "frames"}}},
       // A label of the class's own that the deck places: slide 3's.
       {"unit10/u_10_less_3_5_se_a", "labels: {s4: 17}", "labels: {s5: 17}",
        {{"14:14", "symbols.main.labels.s5: the label \"s5\" is placed twice (the deck places it)"}}},

@@ -38,7 +38,11 @@ void buildProbe(format::BuildContext& context) {
     const bool hotspot = b.optBoolean("hotspot", false);
     kit::ensureChild(
         clip, name,
-        [&] { return hotspot ? kit::makeHotspot(context.table, kit::captionOf(name)) : kit::makeButton(context.table, name); }, x, 0);
+        [&] {
+          const auto caption = kit::captionOf(name);
+          return hotspot ? kit::makeHotspot(context.table, caption) : kit::makeButton(context.table, caption);
+        },
+        x, 0);
     x += 130;
   }
   effects.insert(effects.end(), flags.begin(), flags.end());

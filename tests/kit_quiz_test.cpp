@@ -703,10 +703,16 @@ TEST(Quizzes, AWrongOptionWithTheRightOnesVerdictIsRefusedAtItsEntry) {
       {"{kind: BranchQuiz, variant: frames, options: {a: 1, b: 1}, right: a, sound: snd/x.mp3}",
        "symbols.Quiz.kit.options.b", "b is a wrong option, yet it sends the quiz to frame 1 as the right option a does"},
       {"{kind: BranchQuiz, variant: labels, options: {a: 2, b: 2}, next: {button: n, armed: 3, to: 3}, sound: snd/x.mp3}",
-       "symbols.Quiz.kit.options.a", "a is a wrong option, yet it sends the quiz to frame 2 as the right option b does"},
+       "symbols.Quiz.kit.options.b", "b sends the quiz to frame 2 as a does, whose segment arms the next button"},
   };
   for (const auto& c : cases)
     expectRefusedAt(package(std::string("    kit: ") + c.kit + "\n"), kitRegistry(), 8, c.reason, c.field);
+  // A label and the frame it stands on start a mark alike.
+  expectRefusedAt(package("    kit: {kind: ChoiceQuiz, variant: plain, options: {a: m1, b: {to: m3, from: a2}, c: "
+                          "{to: m3, from: 2}}, right: c}\n    children: [{name: m3, symbol: Mark}]\n",
+                          "  Mark: {frames: 6, labels: {a2: 2}}\n"),
+                  kitRegistry(), 9, "b is a wrong option, yet it starts m3 as the right option c does",
+                  "symbols.Quiz.kit.options.b");
   // Wrong options may share a mark of their own, and a mark may start from
   // another frame for the right one.
   for (const char* kit : {"{kind: ChoiceQuiz, variant: plain, options: {a: m1, b: m1, c: m3}, right: c}",

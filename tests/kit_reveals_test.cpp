@@ -358,6 +358,13 @@ TEST(ExclusiveReveal, OneClockAtATimeAndTheRestartBringsNoneBack) {
 
 // ---- refusals ---------------------------------------------------------------------------
 
+// The word targets bl_1 .. bl_n.
+std::string words(int n) {
+  std::string out;
+  for (int k = 1; k <= n; ++k) out += (k > 1 ? ", bl_" : "bl_") + std::to_string(k);
+  return out;
+}
+
 TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
   const std::vector<Refused> cases = {
       {"{kind: RevealButton, variant: loud, btn: b, to: ans_1}", "expected spoken, silent, flagged"},
@@ -384,6 +391,8 @@ TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
       {"{kind: SelfReveal, btn: b, rest: 2, armed: 3}", "arms on frame 1"},
       {"{kind: SelfReveal, btn: b, rest: 2, armed: {frame: 1, stop: false}}", "stops there"},
       {"{kind: ExclusiveReveal, buttons: [{btn: b, to: clock_1}]}", "two or more"},
+      {"{kind: RevealButton, variant: silent, btn: b, to: [" + words(27) + "]}",
+       "at most 26 targets of one role (\"Word\")"},
   };
   expectRefused(cases);
 }

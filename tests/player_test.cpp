@@ -968,7 +968,7 @@ TEST(DeckDiagnostics, StandAtTheEntryToChange) {
       {"entries: [9, 16, 24]\n" + deck + tabs + three, "", "symbols.main.deck.entries[1]", "slide 1 enters on frame 8"},
       {frames + tabs + slides("", ", entry: 8"), "", "symbols.main.deck.slides[2].entry", "slide 2 enters on frame 8"},
       {"entries: [8, 16, 24]\nlast_stop: 20\nreplay: s1\n" + tabs + three, "", "symbols.main.deck.last_stop",
-       "slide 3 stops within its frames 24 to 20"},
+       "slide 3 enters on frame 24, after its stop on frame 20"},
       {frames + tabs + slides(", stop: 16", ""), "", "symbols.main.deck.slides[1].stop", "stops within its frames 8 to 15"},
       {frames + tabs + slides(", stop_all: [entry, 9]", ""), "", "symbols.main.deck.slides[1].stop_all[2]",
        "frame 17 lies after slide 1, which ends on frame 15"},

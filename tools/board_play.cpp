@@ -275,11 +275,12 @@ class Player {
       if (!shown(clip)) continue;
       const stage::Rect box = drawnBox(*clip);
       const auto in = std::find_if(strips.begin(), strips.end(), [&](const Strip& s) { return standsIn(box, s); });
-      const Instance* option = in == strips.end() ? nullptr : stage.find(in->option);
-      if (option)
-        faults_.note(faultBetween(*clip, *option, clip->path() + " stands in the strip of " + in->option +
-                                                      ": a verdict that several options share must stand apart from "
-                                                      "every option"));
+      if (in == strips.end()) continue;
+      std::string what = clip->path() + " stands in the strip of " + in->option +
+                         ": a verdict that several options share must stand apart from every option";
+      // An option that the click took off leaves the verdict alone to blame.
+      const Instance* option = stage.find(in->option);
+      faults_.note(option ? faultBetween(*clip, *option, std::move(what)) : faultOf(*clip, std::move(what)));
     }
   }
   void ticks(int n) {

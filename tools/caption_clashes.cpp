@@ -1,9 +1,7 @@
 #include "tools/caption_clashes.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "art/looks.h"
+#include "player/reading_order.h"
 #include "tools/layout.h"
 
 namespace headless {
@@ -23,11 +21,13 @@ const stage::Instance* boardOf(const stage::Instance& button, const stage::Insta
   return button.holder() == &deck ? &button : button.holder();
 }
 
-// The button whose number a caption that `clip` draws reads (stage::Caption::button).
-const stage::Instance* buttonOf(const stage::Instance& clip, const stage::Caption& caption) {
+// The button whose number a caption that `clip` draws reads
+// (stage::Caption::button); a deck's child reads with none of the deck's.
+const stage::Instance* buttonOf(const stage::Instance& clip, const stage::Caption& caption,
+                                const stage::Instance& deck) {
   if (caption.button.empty()) return &clip;
   if (const auto child = clip.child(caption.button)) return child.get();
-  if (const auto* holder = clip.holder())
+  if (const auto* holder = clip.holder(); holder && holder != &deck)
     if (const auto sibling = holder->child(caption.button)) return sibling.get();
   return nullptr;
 }
@@ -40,18 +40,20 @@ void collect(const stage::Instance& clip, const stage::Instance& deck, std::vect
       out.push_back({item.text, nullptr, &clip});
       continue;
     }
-    if (const auto* button = buttonOf(clip, *item.caption)) out.push_back({item.text, button, boardOf(*button, deck)});
+    if (const auto* button = buttonOf(clip, *item.caption, deck))
+      out.push_back({item.text, button, boardOf(*button, deck)});
   }
   for (const auto& child : clip.children()) collect(*child, deck, out);
 }
 
-// Reading order of two buttons, or the clips that draw cards no button
-// opens: rows from the top, each left to right.
-bool readsBefore(const Shown& a, const Shown& b) {
-  const auto* first = a.button ? a.button : a.board;
-  const auto* second = b.button ? b.button : b.board;
-  if (first->globalY() != second->globalY()) return first->globalY() < second->globalY();
-  return first->globalX() < second->globalX();
+// Where a caption's button stands on the stage, or the card that no button
+// opens, to read them in order (player::readingOrder).
+stage::Rect placeOf(const Shown& shown) {
+  const stage::Instance& clip = shown.button ? *shown.button : *shown.board;
+  stage::Rect box = player::extent(clip.symbol());
+  box.x += clip.globalX();
+  box.y += clip.globalY();
+  return box;
 }
 
 }  // namespace
@@ -60,11 +62,13 @@ void CaptionClashes::read(const stage::Instance& deck, int slide) {
   std::vector<Shown> shown;
   for (const auto& child : deck.children())
     if (withinContent(*child, deck)) collect(*child, deck, shown);
-  std::stable_sort(shown.begin(), shown.end(), readsBefore);
-  for (std::size_t i = 0; i < shown.size(); ++i)
+  std::vector<stage::Rect> places;
+  for (const auto& caption : shown) places.push_back(placeOf(caption));
+  const auto order = player::readingOrder(places);
+  for (std::size_t i = 0; i < order.size(); ++i)
     for (std::size_t j = 0; j < i; ++j) {
-      const Shown& first = shown[j];
-      const Shown& later = shown[i];
+      const Shown& first = shown[order[j]];
+      const Shown& later = shown[order[i]];
       // Two cards that no button opens are a board's own feedback, alike by
       // their kind; a button's caption beside any other is a clash.
       if (art::readAs(first.text) != art::readAs(later.text) || first.board == later.board ||

@@ -426,8 +426,8 @@ const player::Deck* tableOf(const player::DeckTables& tables, const stage::Symbo
 
 ReachResult reachPackage(const std::filesystem::path& appFolder, const std::string& request) {
   player::DeckTables tables;
-  const auto builders = packages::registryKeeping(tables);
-  const auto read = packages::readerFor(appFolder, builders)(request);
+  const auto read =
+      packages::readerFor(appFolder, std::make_shared<const format::Registry>(packages::registryKeeping(tables)))(request);
   if (!read.package) {
     ReachResult result;
     result.problems.push_back(read.error);

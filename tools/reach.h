@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "player/builders.h"
 #include "stage/symbol.h"
 #include "tools/headless.h"
-
-#include "player/builders.h"
 
 namespace headless {
 
