@@ -26,11 +26,14 @@ function(configure)
   endif()
 endfunction()
 
-# The source without its git link and build folders.
+# The source without its git link and build folders (also one level down,
+# as out/debug).
 file(REMOVE_RECURSE "${WORK}")
 entries_of(top "${SOURCE}")
 foreach(entry IN LISTS top)
-  if(NOT entry STREQUAL ".git" AND NOT EXISTS "${SOURCE}/${entry}/CMakeCache.txt")
+  string(REGEX REPLACE "([][*?])" "[\\1]" literal "${SOURCE}/${entry}")
+  file(GLOB caches "${literal}/CMakeCache.txt" "${literal}/*/CMakeCache.txt")
+  if(NOT entry STREQUAL ".git" AND NOT caches)
     file(COPY "${SOURCE}/${entry}" DESTINATION "${source}")
   endif()
 endforeach()
