@@ -25,8 +25,8 @@ bool standsOn(const stage::Placement& placed, const stage::SlideFrames& slide) {
 
 // ---- the buttons of a slide ---------------------------------------------------
 
-// When a pupil sees a button: at rest; only once something else shows it or
-// starts its board; or never.
+// When a pupil sees a button: at rest, once the slide has settled without a
+// click; only once a click shows it or starts its board; or never.
 enum class Seen { AtRest, Later, Never };
 
 // A caption of the generated look: the placement of the class that draws it,
