@@ -260,9 +260,18 @@ struct CodeReader {
     return out;
   }
 
+  // A stop of the clip's own timeline on its frame 1: it rests there.
+  void notesRest(const Target& stopped) {
+    if (!onClick && scriptFrame == 1 && stopped.base == Target::Base::Self && stopped.path.empty())
+      table.note(symbol, kRestsOnFrameOne);
+  }
+
   Action plain(const Node& node) {
     const std::string verb = node.text();
-    if (verb == "stop") return stage::act::stop();
+    if (verb == "stop") {
+      notesRest(Target::self());
+      return stage::act::stop();
+    }
     if (verb == "play") return stage::act::play();
     if (verb == "stop_all_sounds") return stage::act::stopAllSounds();
     node.fail("unknown statement \"" + verb + "\"");
@@ -277,6 +286,7 @@ struct CodeReader {
     if (verb == "stop" || verb == "play" || verb == "to_front") {
       node.allowOnly({verb});
       const Target t = checked(arg, readTarget(arg), nullptr, verb == "play" ? Verb::Starts : Verb::Other);
+      if (verb == "stop") notesRest(t);
       return verb == "stop" ? stage::act::stop(t) : verb == "play" ? stage::act::play(t) : stage::act::bringToFront(t);
     }
     if (verb == "goto_and_play" || verb == "goto_and_stop") {

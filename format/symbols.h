@@ -15,6 +15,11 @@
 
 namespace format {
 
+// A class whose timeline stops on its frame 1 (by its own script, or as a
+// kit clip arms there): what it places on later frames shows only once
+// something starts it.
+inline constexpr const char* kRestsOnFrameOne = "rests on frame 1";
+
 class SymbolTable {
  public:
   SymbolTable() = default;
@@ -51,8 +56,7 @@ class SymbolTable {
   void runChecks();
 
   // What a builder tells of a class for one that reads it once every class
-  // is complete (a kit board that rests until something starts it); a copy
-  // of the class tells the same.
+  // is complete (kRestsOnFrameOne); a copy of the class tells the same.
   void note(const stage::Symbol& symbol, const std::string& fact);
   bool noted(const stage::Symbol& symbol, const std::string& fact) const;
 

@@ -1,5 +1,6 @@
 #include "format/syntax_hint.h"
 
+#include <utility>
 #include <vector>
 
 namespace format {
@@ -18,6 +19,10 @@ struct Open {
   std::vector<Opening> flows;
   std::optional<Opening> quote;
   int blockIndent = -1;  // while >= 0: the lines of a block scalar, deeper than this, are skipped
+  // The first quoted text that ran over lines, and the line it closed on: a
+  // quote left open there swallows what follows up to the next quote, so the
+  // parser may stop far below it, with nothing open any more.
+  std::optional<std::pair<Opening, int>> spanned;
 };
 
 // Reads one line (or the part of it before the point) into `open`. A quote,
@@ -37,8 +42,13 @@ void scanLine(std::string_view row, int number, Open& open) {
       if (open.quote->mark == '"' && c == '\\') {
         ++k;
       } else if (c == open.quote->mark) {
-        if (c == '\'' && k + 1 < row.size() && row[k + 1] == '\'') ++k;  // '' is one quote inside
-        else open.quote.reset(), valueStart = false;
+        if (c == '\'' && k + 1 < row.size() && row[k + 1] == '\'') {
+          ++k;  // '' is one quote inside
+        } else {
+          if (open.quote->line != number && !open.spanned) open.spanned = {{*open.quote, number}};
+          open.quote.reset();
+          valueStart = false;
+        }
       }
       continue;
     }
@@ -84,6 +94,9 @@ std::optional<std::string> syntaxHint(std::string_view text, int line, int colum
   if (!open.flows.empty())
     return std::string("the \"") + open.flows.back().mark + "\" opened on " + where(open.flows.back()) +
            " is still open there";
+  if (open.spanned)
+    return "the quoted text opened on " + where(open.spanned->first) + " runs on to line " +
+           std::to_string(open.spanned->second);
   return std::nullopt;
 }
 

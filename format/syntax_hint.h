@@ -1,6 +1,7 @@
 #pragma once
 // Where to look when the YAML parser gives up: the flow map or list, or the
-// quoted text, that is still open at the point of the error. A light scan of
+// quoted text, that is still open at the point of the error, else a quoted
+// text that ran over lines before it. A light scan of
 // brackets and quotes, enough to point an author at the line where the
 // construct began; the parser's own message and line come first.
 #include <optional>

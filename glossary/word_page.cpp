@@ -115,7 +115,7 @@ void buildWordPage(format::BuildContext& context) {
     page.handlers[handler] = kit::flagListener(kit::SoundForm::FlagPlay, "snd/" + words[i] + ".mp3", suffix);
     listeners.push_back({button, handler, suffix});
   }
-  kit::arm(page, {1, kit::ArmStop::None}, listeners);
+  kit::arm(clip, {1, kit::ArmStop::None}, listeners);
 }
 
 }  // namespace glossary

@@ -184,7 +184,7 @@ void buildClickSoundPlay(Clip& clip) {
       listeners.push_back(addFlagListener(clip.symbol(), e.node, e.button, form, *e.sound,
                                           e.suffix.value_or(flagSuffix(++flagListeners))));
   }
-  for (const auto& [frame, armed] : byFrame) arm(clip.symbol(), armed.first, armed.second);
+  for (const auto& [frame, armed] : byFrame) arm(clip, armed.first, armed.second);
 
   stage::Script& atRest = frameScript(clip.symbol(), rest);
   if (form == SoundForm::Frame) {
@@ -227,13 +227,13 @@ void buildPopupCard(Clip& clip) {
     if (p.has("hint")) p.need("hint").fail("only the first card hides the slide's hint");
     opening.moves.push_back(act::gotoAndPlay(Target::holder(), p.need("holder_frame").frame()));
   }
-  arm(clip.symbol(), Arming{1, ArmStop::Before}, {addEffectListener(clip.symbol(), p, face, opening)});
+  arm(clip, Arming{1, ArmStop::Before}, {addEffectListener(clip.symbol(), p, face, opening)});
 
   if (!clip.symbol().frameOfLabel("ex_1")) clip.symbol().labels.emplace_back("ex_1", open + 1);
   Effect closing;
   closing.moves = {act::gotoAndPlay(Target::self(), std::string("ex_1"))};
   closing.after = {act::stopAllSounds()};
-  arm(clip.symbol(), Arming{open, ArmStop::Before}, {addEffectListener(clip.symbol(), p, close, closing)});
+  arm(clip, Arming{open, ArmStop::Before}, {addEffectListener(clip.symbol(), p, close, closing)});
 
   // The closing run sends the holder back and plays on, wrapping to frame 1.
   frameScript(clip.symbol(), back)

@@ -113,7 +113,7 @@ void buildSoundButton(Clip& clip) {
     listeners.push_back(addFlagListener(clip.symbol(), node, readChildName(node.need("btn")), form,
                                         readSoundPath(node.need("sound")), suffix));
   }
-  arm(clip.symbol(), arming, listeners);
+  arm(clip, arming, listeners);
 
   const Rows rows{static_cast<int>(listeners.size()), 0};
   for (std::size_t i = 0; i < listeners.size(); ++i) {
@@ -136,7 +136,7 @@ void buildAudioToggle(Clip& clip) {
 
   Effect toPlay;
   toPlay.moves = {act::gotoAndPlay(Target::self(), 2)};
-  arm(clip.symbol(), Arming{1, ArmStop::Before}, {addEffectListener(clip.symbol(), p, play, toPlay)});
+  arm(clip, Arming{1, ArmStop::Before}, {addEffectListener(clip.symbol(), p, play, toPlay)});
 
   Effect toStop;
   toStop.moves = {act::gotoAndPlay(Target::self(), 1)};
@@ -146,7 +146,7 @@ void buildAudioToggle(Clip& clip) {
   speaking.push_back(act::stop());
   const stage::Script sound = cueSound(p, "26");
   speaking.insert(speaking.end(), sound.begin(), sound.end());
-  arm(clip.symbol(), Arming{2, ArmStop::None}, {addEffectListener(clip.symbol(), p, stop, toStop)});
+  arm(clip, Arming{2, ArmStop::None}, {addEffectListener(clip.symbol(), p, stop, toStop)});
 
   lookOfCue(clip, readingWith("Dictation", play), 2, false);
   ensureChild(

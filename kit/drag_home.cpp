@@ -184,7 +184,7 @@ void addSetup(Clip& clip, const Board& board, const Arming& setup, const std::op
   addHandler(symbol, clip.params, pressHandler, {press(board)});
 
   Script& script = drag::beginSetup(clip, setup, reset);
-  arm(symbol, {setup.frame, ArmStop::None}, readWords(clip, board));
+  arm(clip, {setup.frame, ArmStop::None}, readWords(clip, board));
   for (std::size_t k = 1; k <= board.items.size(); ++k) script.push_back(recordHome(board.items[k - 1].name, k));
   if (board.counted) script.push_back(act::setField(Target::self(), "count", 0.0));
   for (std::size_t k = 1; k <= board.items.size(); ++k) {
@@ -209,7 +209,7 @@ void addExtraButton(Clip& clip, const drag::BoardLook& look) {
   ensureChild(clip, button, [&] { return makeButton(clip.table(), captionOf("more"), {0, 0, 80, 36}); }, x, y);
   Effect effect;
   effect.moves.push_back(act::gotoAndPlay(Target::self(), to));
-  arm(clip.symbol(), readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
+  arm(clip, readArming(node->need("armed")), {addEffectListener(clip.symbol(), *node, button, effect)});
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void buildButtonJump(Clip& clip, const Target& target, const stage::FrameRef& fr
   p.allowOnly({"kind", "variant", "btn", "armed", "stops", "to", "from"});
   const std::string button = p.need("btn").name();
   const Arming arming = p.has("armed") ? readArming(p.need("armed")) : Arming{};
-  arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), button, {act::gotoAndPlay(target, from)})});
+  arm(clip, arming, {addClickHandler(clip.symbol(), button, {act::gotoAndPlay(target, from)})});
   addStops(clip, p, stopFrame(arming));
   if (clip.symbol().placement(button)) return;
   auto look = makeButton(clip.table(), captionOf(""), kJumpButton);
@@ -149,7 +149,7 @@ void buildSelfJump(Clip& clip) {
   stage::Symbol& symbol = clip.symbol();
   if (holds) {  // rests on frame 1 until something starts it
     symbol.scripts[1].push_back(act::stop());
-    clip.table().note(symbol, kRestsUntilStarted);
+    clip.table().note(symbol, format::kRestsOnFrameOne);
   }
   std::vector<std::string> buttons;
   for (const auto& entry : entries) {
@@ -163,7 +163,7 @@ void buildSelfJump(Clip& clip) {
     if (!move || move->hold != holds)
       entry.fail(holds ? "a stop SelfJump shows and holds its label: holds: L"
                        : "a play SelfJump plays on from its label: from: L");
-    arm(symbol, arming, {addClickHandler(symbol, button, {moveAction(*move)})});
+    arm(clip, arming, {addClickHandler(symbol, button, {moveAction(*move)})});
     // A held label opens a frame of the picture; a played one is a jump.
     const double x = static_cast<double>(buttons.size() - 1) * (kJumpButton.w + 8);
     placeButton(clip, button, holds ? "Show" : ownJumpCaption(clip, *move, arming.frame), kJumpButton,
@@ -177,7 +177,7 @@ void buildReplayClip(Clip& clip) {
   const std::string replay = p.need("replay").name();
   const Arming arming = readArming(p.need("armed"));
   const Move move = replayMove(clip, p);
-  arm(clip.symbol(), arming, {addClickHandler(clip.symbol(), replay, {moveAction(move)})});
+  arm(clip, arming, {addClickHandler(clip.symbol(), replay, {moveAction(move)})});
   addStops(clip, p, stopFrame(arming));
   placeReplay(clip, replay, move, arming.frame, drawFilmCard(clip));
 }
@@ -190,7 +190,7 @@ void buildPlayReplayClip(Clip& clip) {
   const Arming arming = readArming(p.need("armed"));
   if (arming.frame == 1) p.need("armed").fail("frame 1 arms the play button; the replay is armed later");
   stage::Symbol& symbol = clip.symbol();
-  arm(symbol, {1, ArmStop::Before}, {addClickHandler(symbol, play, {act::gotoAndPlay(Target::self(), 2)})});
+  arm(clip, {1, ArmStop::Before}, {addClickHandler(symbol, play, {act::gotoAndPlay(Target::self(), 2)})});
   if (auto stopsAll = p.get("stops_all")) {
     const int frame = stopsAll->frame();
     symbol.frameCount = std::max(symbol.frameCount, frame);
@@ -199,7 +199,7 @@ void buildPlayReplayClip(Clip& clip) {
   // The same button may replay too: it then carries both listeners, the
   // play listener first.
   const Move move = replayMove(clip, p);
-  arm(symbol, arming, {addClickHandler(symbol, replay, {moveAction(move)})});
+  arm(clip, arming, {addClickHandler(symbol, replay, {moveAction(move)})});
   addStops(clip, p, stopFrame(arming));
   const bool oneButton = play == replay;
   const bool onCard = drawFilmCard(clip);

@@ -105,7 +105,9 @@ void appendArmed(Script& script, ArmStop stop, const Script& statements) {
   if (stop == ArmStop::After) script.push_back(act::stop());
 }
 
-void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedListener>& listeners) {
+void arm(Clip& clip, const Arming& arming, const std::vector<ArmedListener>& listeners) {
+  stage::Symbol& symbol = clip.symbol();
+  if (arming.frame == 1 && arming.stop != ArmStop::None) clip.table().note(symbol, format::kRestsOnFrameOne);
   Script statements;
   for (const auto& l : listeners) {
     statements.push_back(act::listen(stage::Target::child(l.button), stage::Event::Click, l.handler));

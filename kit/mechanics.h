@@ -26,11 +26,6 @@ struct Clip {
   format::SymbolTable& table() const { return build.table; }
 };
 
-// What a kind tells of a board it built (format::SymbolTable::note): it rests
-// on frame 1 until its holder or another clip starts it (a SelfJump that
-// holds a picture), so a pupil sees what it draws later only then.
-inline constexpr const char* kRestsUntilStarted = "rests until started";
-
 // ---- sound forms -----------------------------------------------------------
 
 enum class SoundForm { None, Click, Frame, FlagPlay, FlagStopAll, FlagToggle, FlagToggleStopAll };
@@ -77,8 +72,10 @@ struct Arming {
 // `armed: K` (frame K, then stop), or `armed: {frame: K, stop: false|before|after}`.
 Arming readArming(const format::Node& node);
 
-// Appends the arming statements to the clip's script of that frame.
-void arm(stage::Symbol& symbol, const Arming& arming, const std::vector<ArmedListener>& listeners);
+// Appends the arming statements to the clip's script of that frame; a clip
+// that so stops on frame 1 rests there until started
+// (format::kRestsOnFrameOne).
+void arm(Clip& clip, const Arming& arming, const std::vector<ArmedListener>& listeners);
 // Appends statements that a frame arms to its script, with the frame's stop
 // before or after them as `stop` places it (none for ArmStop::None).
 void appendArmed(stage::Script& script, ArmStop stop, const stage::Script& statements);

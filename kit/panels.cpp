@@ -75,8 +75,8 @@ void buildPanel(Clip& clip, const PanelPlan& plan) {
   stage::Script open{act::gotoAndPlay(Target::self(), labels ? stage::FrameRef("la3") : kOpenFrame)};
   for (const auto& member : plan.group) open.push_back(act::gotoAndStop(Target::holder() / member, kClosedFrame));
   const stage::Script close{act::gotoAndPlay(Target::self(), labels ? stage::FrameRef("la1") : kClosedFrame)};
-  arm(symbol, {kClosedFrame, plan.stop}, {addClickHandler(symbol, plan.open, open)});
-  arm(symbol, {kOpenFrame, plan.stop}, {addClickHandler(symbol, plan.close, close)});
+  arm(clip, {kClosedFrame, plan.stop}, {addClickHandler(symbol, plan.open, open)});
+  arm(clip, {kOpenFrame, plan.stop}, {addClickHandler(symbol, plan.close, close)});
   dressPanel(clip, plan.look, plan.open, plan.close, kOpenFrame);
 }
 

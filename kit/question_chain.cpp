@@ -90,7 +90,7 @@ void buildQuestions(Clip& clip) {
       Script& script = frameScript(symbol, frame);
       script.insert(script.end(), sound.begin(), sound.end());
     }
-    arm(symbol, {frame, ArmStop::After}, {listener});
+    arm(clip, {frame, ArmStop::After}, {listener});
     symbol.board.clicks.push_back(button);
     symbol.board.options.push_back({button, {answers[k - 1]}});
   }
@@ -105,7 +105,7 @@ void buildQuestions(Clip& clip) {
   placeButton(
       clip, button, [&] { return makeButton(clip.table(), captionOf("again"), kButtonLook); }, closing);
   addHandler(symbol, restart, button + "_restart", {act::gotoAndPlay(Target::self(), label)});
-  arm(symbol, {closing, ArmStop::After}, {{button, button + "_restart", std::nullopt}});
+  arm(clip, {closing, ArmStop::After}, {{button, button + "_restart", std::nullopt}});
 }
 
 void buildAnswer(Clip& clip) {

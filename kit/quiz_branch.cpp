@@ -75,10 +75,10 @@ Effect optionEffect(Clip& clip, const quiz::Option& option, const Form& form) {
 // quiz play on, the second stops it).
 void armOptions(Clip& clip, const std::vector<ArmedListener>& listeners) {
   const auto node = clip.params.get("armed");
-  if (!node || !node->isSequence()) return arm(clip.symbol(), node ? readArming(*node) : Arming{}, listeners);
+  if (!node || !node->isSequence()) return arm(clip, node ? readArming(*node) : Arming{}, listeners);
   const auto items = node->items();
   if (items.size() != listeners.size()) node->fail("give one arming for all options, or one per option");
-  for (std::size_t k = 0; k < items.size(); ++k) arm(clip.symbol(), readArming(items[k]), {listeners[k]});
+  for (std::size_t k = 0; k < items.size(); ++k) arm(clip, readArming(items[k]), {listeners[k]});
 }
 
 void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& options) {
@@ -96,7 +96,7 @@ void addNext(Clip& clip, const Form& form, const std::vector<quiz::Option>& opti
   std::vector<ArmedListener> listeners{addEffectListener(clip.symbol(), *node, button, effect)};
   if (isFlagForm(form.sound.form))
     listeners.push_back(addFlagListener(clip.symbol(), *node, button, form.sound.form, form.sound.path, flagSuffix(1)));
-  arm(clip.symbol(), armed, listeners);
+  arm(clip, armed, listeners);
   clip.symbol().board.clicks.push_back(button);
 }
 

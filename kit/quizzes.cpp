@@ -100,7 +100,7 @@ void addOptions(Clip& clip, Faces faces, const quiz::Sound& sound, std::size_t l
   if (isFlagForm(sound.form))
     listeners.push_back(
         addFlagListener(clip.symbol(), block.need("sound"), right, sound.form, sound.path, flagSuffix(1)));
-  arm(clip.symbol(), block.has("armed") ? readArming(block.need("armed")) : Arming{}, listeners);
+  arm(clip, block.has("armed") ? readArming(block.need("armed")) : Arming{}, listeners);
 }
 
 // The asked quiz's intro button, which plays the question in.
@@ -113,7 +113,7 @@ void addIntro(Clip& clip, const std::vector<std::string>& options) {
   quiz::placeControl(clip, button, "Listen", true);
   Effect effect;
   effect.moves.push_back(quiz::ownJump(clip, node.need("to")));
-  arm(clip.symbol(), readArming(node.need("armed")), {addEffectListener(clip.symbol(), node, button, effect)});
+  arm(clip, readArming(node.need("armed")), {addEffectListener(clip.symbol(), node, button, effect)});
   clip.symbol().board.clicks.push_back(button);
 }
 

@@ -290,7 +290,7 @@ void buildRevealButton(Clip& clip) {
     listeners = effects;
     listeners.insert(listeners.end(), flagsInOrder.begin(), flagsInOrder.end());
   }
-  arm(clip.symbol(), arming, listeners);
+  arm(clip, arming, listeners);
   lookOfRevealButton(clip, entries, hint, span);
 }
 
@@ -325,7 +325,7 @@ void buildSelfReveal(Clip& clip) {
       format::checkTargetLater(clip.table(), node, clip.symbol(), move.target, &move.frame);
     }
   }
-  arm(clip.symbol(), arming, {addEffectListener(clip.symbol(), p, button, effect)});
+  arm(clip, arming, {addEffectListener(clip.symbol(), p, button, effect)});
   frameScript(clip.symbol(), rest).push_back(act::stop());
 
   constexpr stage::Rect kCard{0, 0, 200, 120};
@@ -399,7 +399,7 @@ void buildExclusiveReveal(Clip& clip) {
   again.moves = {act::gotoAndPlay(Target::self(), 1)};
   listeners.push_back(addEffectListener(clip.symbol(), p, restart, again));
   // Frame 1 has no script: the clip plays into frame 2, which holds and arms.
-  arm(clip.symbol(), Arming{2, ArmStop::Before}, listeners);
+  arm(clip, Arming{2, ArmStop::Before}, listeners);
 
   const Rows rows{static_cast<int>(entries.size()) + 1, 0};
   constexpr double kClock = 80;

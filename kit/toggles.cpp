@@ -84,8 +84,8 @@ void buildPauseToggle(Clip& clip) {
     onResume.push_back(act::play(member));
   }
   stage::Symbol& symbol = clip.symbol();
-  arm(symbol, {1, ArmStop::After}, {addClickHandler(symbol, pause, std::move(onPause))});
-  arm(symbol, {2, ArmStop::After}, {addClickHandler(symbol, resume, std::move(onResume))});
+  arm(clip, {1, ArmStop::After}, {addClickHandler(symbol, pause, std::move(onPause))});
+  arm(clip, {2, ArmStop::After}, {addClickHandler(symbol, resume, std::move(onResume))});
   ensureChild(clip, pause, [&] { return makeSignButton(clip.table(), Sign::Pause); }, 0, 0, 1, 1);
   ensureChild(clip, resume, [&] { return makeSignButton(clip.table(), Sign::Play); }, 0, 0, 2, 2);
 }

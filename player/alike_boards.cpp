@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/mechanics.h"
+#include "art/looks.h"
 #include "player/deck_tree.h"
 #include "player/reading_order.h"
 #include "player/slide_content.h"
@@ -132,28 +132,42 @@ class SlideButtons {
   // When a pupil sees the placement at `path`: at rest where it and every
   // holder stand shown and no holder rests on a frame without it, or where
   // code of another clip shows each hidden one and starts each resting one
-  // as a frame of the slide is entered; later where a click does; else never.
+  // as a frame of the slide is entered; later where a click does, or where a
+  // resting one shows a button to start it by; else never.
   Seen seenAt(const TreePath& path) const {
     const auto chain = chainTo(deck_, path);
     Seen seen = Seen::AtRest;
-    const auto onlyAs = [&](const TreePath& at, NamedByCode::Verb verb) {
-      const auto when = named_.when(at, verb, slide_);
+    const auto onlyAs = [&](const TreePath& at, NamedByCode::Verb verb, bool startsOnClick = false) {
+      auto when = named_.when(at, verb, slide_);
+      if (startsOnClick && when == NamedByCode::When::Never) when = NamedByCode::When::OnClick;
       seen = std::max(seen, when == NamedByCode::When::WithoutClick ? Seen::AtRest
                             : when == NamedByCode::When::OnClick    ? Seen::Later
                                                                     : Seen::Never);
     };
     for (std::size_t k = 0; k < chain.size(); ++k) {
       const TreePath at(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      const stage::Symbol& holder = *chain[k]->symbol;
       if (!chain[k]->visible) onlyAs(at, NamedByCode::Verb::Shows);
-      if (k + 1 < chain.size() && restsWithout(*chain[k]->symbol, *chain[k + 1]))
-        onlyAs(at, NamedByCode::Verb::Starts);
+      if (k + 1 < chain.size() && restsWithout(holder, *chain[k + 1]))
+        onlyAs(at, NamedByCode::Verb::Starts, showsButtonAtRest(holder));
     }
     return seen;
   }
 
-  // A board that rests on frame 1 until it is started, where `child` is not.
-  bool restsWithout(const stage::Symbol& board, const stage::Placement& child) const {
-    return child.from > 1 && table_.noted(board, kit::kRestsUntilStarted);
+  // Whether a clip shows a button on its frame 1: a pupil may start it by
+  // that (a SelfJump armed there).
+  static bool showsButtonAtRest(const stage::Symbol& clip) {
+    return std::any_of(clip.children.begin(), clip.children.end(), [](const stage::Placement& child) {
+      const auto& art = child.symbol->art;
+      return child.from <= 1 && child.visible &&
+             (child.symbol->kind == stage::SymbolKind::Button ||
+              std::any_of(art.begin(), art.end(), [](const stage::ArtItem& i) { return i.caption.has_value(); }));
+    });
+  }
+
+  // A holder that rests on frame 1 until it is started, where `child` is not.
+  bool restsWithout(const stage::Symbol& holder, const stage::Placement& child) const {
+    return child.from > 1 && table_.noted(holder, format::kRestsOnFrameOne);
   }
 
   const format::SymbolTable& table_;

@@ -275,6 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"quote_with_an_apostrophe_inside", "package: a\nmain: main\nsymbols:\n  main:\n"
                    "    art: [{text: 'it''s, box: [0, 0, 10, 10]}]\n  B: {}\n",
                    7, "end of map flow not found", "the quoted text opened on line 5, column 18, is still open there"},
+        SyntaxCase{"quote_left_open_up_to_a_later_quote", "package: a\nmain: main\nsymbols:\n  main:\n"
+                   "    children: [{name: a, symbol: \"B}]\n  B:\n"
+                   "    art: [{rect: [0, 0, 24, 24], fill: \"#f39c12\", frames: [1, 6]}]\n  C: {}\n",
+                   8, "end of map flow not found", "the quoted text opened on line 5, column 34, runs on to line 7"},
         SyntaxCase{"plain_text_with_quotes_and_brackets", "package: a\nmain: main # it's [a \"note\"\nsymbols:\n"
                    "  main: {frames: 2}}\n",
                    4, "illegal flow end", nullptr},

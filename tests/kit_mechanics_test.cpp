@@ -46,7 +46,7 @@ void buildProbe(format::BuildContext& context) {
     x += 130;
   }
   effects.insert(effects.end(), flags.begin(), flags.end());
-  kit::arm(context.symbol, kit::readArming(p.need("armed")), effects);
+  kit::arm(clip, kit::readArming(p.need("armed")), effects);
   if (auto cue = p.get("cue")) {
     auto& script = kit::frameScript(context.symbol, cue->need("frame").frame());
     const auto sound = kit::frameSound(kit::readSoundPath(cue->need("sound")), "1");
