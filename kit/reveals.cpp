@@ -190,6 +190,16 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
   }
 }
 
+// Two flag listeners on one suffix, told at the suffix an author wrote: the
+// later one's, or the earlier one's where the later takes it by its place.
+[[noreturn]] void refuseSuffixTwice(const RevealEntry& earlier, const RevealEntry& later, const std::string& suffix) {
+  if (later.suffix)
+    later.node.need("suffix").fail(later.button + " takes the suffix \"" + suffix + "\", which " + earlier.button +
+                                   " uses already");
+  earlier.node.need("suffix").fail(earlier.button + " takes the suffix \"" + suffix + "\", which " + later.button +
+                                   " has by its place in the flag order");
+}
+
 void checkHintButtons(const format::Node& block, const BlinkHint& hint, const std::vector<RevealEntry>& entries) {
   for (const auto& b : hint.buttons)
     if (std::none_of(entries.begin(), entries.end(), [&](const RevealEntry& e) { return e.button == b; }))
@@ -271,11 +281,12 @@ void buildRevealButton(Clip& clip) {
   std::vector<ArmedListener> flags(entries.size());
   std::vector<ArmedListener> flagsInOrder;
   if (isFlagForm(form)) {
-    std::set<std::string> suffixes;
+    std::map<std::string, const RevealEntry*> bySuffix;
     int n = 0;
     for (const RevealEntry* e : flagOrder(p, entries)) {
-      const std::string suffix = e->suffix.value_or(flagSuffix(++n));
-      if (!suffixes.insert(suffix).second) e->node.fail("another button already uses the suffix \"" + suffix + "\"");
+      const std::string byPlace = flagSuffix(++n);
+      const std::string suffix = e->suffix.value_or(byPlace);
+      if (const auto [other, isNew] = bySuffix.emplace(suffix, e); !isNew) refuseSuffixTwice(*other->second, *e, suffix);
       flagsInOrder.push_back(addFlagListener(clip.symbol(), e->node, e->button, form, *e->sound, suffix));
       flags[static_cast<std::size_t>(e - entries.data())] = flagsInOrder.back();
     }

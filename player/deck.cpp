@@ -173,6 +173,7 @@ class DeckReader {
       if (static_cast<int>(items.size()) != n) given->fail("one entry frame per slide");
     }
     std::vector<std::optional<Node>> written(rows.size());
+    std::vector<bool> ownEntry(rows.size());  // written by the row's own `entry`
     for (int k = 1; k <= n; ++k) {
       Slide& slide = deck_.slides[k - 1];
       const Node& row = rows[k - 1];
@@ -181,7 +182,7 @@ class DeckReader {
       slide.label = "s" + std::to_string(k);
       slide.written = row.spot();
       auto& at = written[k - 1];
-      if (auto entry = row.get("entry")) at = *entry;
+      if (auto entry = row.get("entry")) at = *entry, ownEntry[k - 1] = true;
       else if (!items.empty()) at = items[k - 1];
       if (at) slide.entry = at->frame();
       else if (layout && !layout->respaced()) slide.entry = layout->entries[k - 1];
@@ -190,7 +191,10 @@ class DeckReader {
       if (k == 1) continue;
       const Slide& before = deck_.slides[k - 2];
       if (slide.entry > before.entry) continue;
-      const Node& where = at ? *at : written[k - 2] ? *written[k - 2] : row;
+      // Of two frames written so, the one a row gives in place of the deck's
+      // entries is the likelier change; else the later one.
+      const bool earlierOwn = written[k - 2] && ownEntry[k - 2] && !ownEntry[k - 1];
+      const Node& where = earlierOwn ? *written[k - 2] : at ? *at : written[k - 2] ? *written[k - 2] : row;
       where.fail("entry frames rise from slide to slide: slide " + std::to_string(k) + " enters on frame " +
                  std::to_string(slide.entry) + ", slide " + std::to_string(k - 1) + " on frame " +
                  std::to_string(before.entry));

@@ -184,6 +184,15 @@ TEST(AlikeBoards, ABoardNumberedOtherwiseOnItsSlidesStandsOnceForEach) {
   EXPECT_EQ(run.clip(kRoot + ".span.ans_1").frame(), 1);
 }
 
+const std::string kPlain = "  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}\n";
+const std::string kCard = "  Card: {kit: {kind: AnswerCue, variant: frame-2, sound: snd/answer.mp3}}\n";
+// A quiz whose right option opens its answer card.
+const std::string kQuiz = R"(  Quiz:
+    kit: {kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: sad_1, b3: sad_1}, right: b1, sound: snd/yes.mp3,
+          words: [Yes, No, Maybe]}
+    children: [{name: ans_1, symbol: Card, x: 300, y: 60}]
+)" + kCard;
+
 // A map spot rests until something starts it. Nothing starts the first: it
 // shows no button, and the reveal beside it keeps the word alone. The
 // second, of the same name on the next slide, is started by its reveal's
@@ -206,14 +215,33 @@ TEST(AlikeBoards, ABoardThatRestsUntilStartedCountsWhatItShowsOnceStarted) {
   expectShown(slides, 2, {{"starter", {"b"}, {"Answer 1", "Show 1"}}, {"spot", {}, {"Show 2"}}});
 }
 
-const std::string kPlain = "  Plain: {kit: {kind: RevealButton, variant: silent, btn: b, to: ans_1}}\n";
-const std::string kCard = "  Card: {kit: {kind: AnswerCue, variant: frame-2, sound: snd/answer.mp3}}\n";
-// A quiz whose right option opens its answer card.
-const std::string kQuiz = R"(  Quiz:
-    kit: {kind: ChoiceQuiz, variant: plain, options: {b1: ans_1, b2: sad_1, b3: sad_1}, right: b1, sound: snd/yes.mp3,
-          words: [Yes, No, Maybe]}
-    children: [{name: ans_1, symbol: Card, x: 300, y: 60}]
-)" + kCard;
+
+// A holder that stops on its frame 1 shows the reveal of its frame 2 only
+// once started: on slide 1 by the button it shows at rest, after the two
+// reveals beside it; on slide 2 by nothing, and the reveal beside it keeps
+// the word alone.
+TEST(AlikeBoards, AHolderThatStopsOnFrameOneShowsItsLaterFramesOnlyOnceStarted) {
+  const std::string classes = kPlain + R"(  Starter:
+    frames: 2
+    scripts: {1: [stop], 2: [stop]}
+    children: [{name: go, symbol: Go, frames: 1, x: 400}, {name: inner, symbol: Plain, frames: 2}]
+  Go: {kit: {kind: ParentJump, variant: button, btn: start, from: 2}}
+  Idle:
+    frames: 2
+    scripts: {1: [stop]}
+    children: [{name: inner, symbol: Plain, frames: 2}]
+)";
+  const std::string slides = deck(2, R"(        - {name: holder, symbol: Starter, slide: 1, x: 40, y: 40}
+        - {name: first, symbol: Plain, slide: 1, x: 40, y: 200}
+        - {name: second, symbol: Plain, slide: 1, x: 40, y: 300}
+        - {name: idle, symbol: Idle, slide: 2, x: 40, y: 40}
+        - {name: alone, symbol: Plain, slide: 2, x: 40, y: 200}
+)",
+                                  classes);
+  expectShown(slides, 1,
+              {{"first", {}, {"Show 1"}}, {"second", {}, {"Show 2"}}, {"holder", {"go.start"}, {"Show 3"}}});
+  expectShown(slides, 2, {{"alone", {}, {"Show"}}, {"idle", {}, {}}});
+}
 
 // What the package writes, its placeholder art among it, reads as written;
 // what a pupil answers with, too; and a quiz's answer card, which no button

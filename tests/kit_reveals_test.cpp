@@ -382,7 +382,7 @@ TEST(RevealKinds, BadBlocksAreRefusedWithTheirReason) {
        "name every sounding button"},
       {"{kind: RevealButton, variant: flagged, form: flag-play, buttons: [{btn: a, sound: snd/a.mp3, suffix: _2}, "
        "{btn: b, sound: snd/b.mp3}]}",
-       "suffix \"_2\""},
+       "a takes the suffix \"_2\", which b has by its place in the flag order"},
       {"{kind: RevealButton, variant: silent, btn: b, to: {to: ans_1, from: nowhere}}", "no label \"nowhere\""},
       {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, colour: red}", "unknown key"},
       {"{kind: RevealButton, variant: silent, btn: b, to: ans_1, hint: own, hint_first: true}", "needs hint and hides_button"},

@@ -967,6 +967,9 @@ TEST(DeckDiagnostics, StandAtTheEntryToChange) {
        "entry frames rise from slide to slide: slide 3 enters on frame 16, slide 2 on frame 24"},
       {"entries: [9, 16, 24]\n" + deck + tabs + three, "", "symbols.main.deck.entries[1]", "slide 1 enters on frame 8"},
       {frames + tabs + slides("", ", entry: 8"), "", "symbols.main.deck.slides[2].entry", "slide 2 enters on frame 8"},
+      // A row's own entry, in place of the deck's, out of order with the next slide's.
+      {frames + tabs + "slides:\n  - {rpn: \"--+\"}\n  - {rpn: \"-++\", entry: 30}\n  - {rpn: \"-+-\"}", "",
+       "symbols.main.deck.slides[2].entry", "slide 3 enters on frame 24, slide 2 on frame 30"},
       {"entries: [8, 16, 24]\nlast_stop: 20\nreplay: s1\n" + tabs + three, "", "symbols.main.deck.last_stop",
        "slide 3 enters on frame 24, after its stop on frame 20"},
       {frames + tabs + slides(", stop: 16", ""), "", "symbols.main.deck.slides[1].stop", "stops within its frames 8 to 15"},
