@@ -8,9 +8,15 @@
 
 namespace format {
 
+namespace {
+// "file:line:column", or the file alone where the text has no place (an empty file).
+std::string placeOf(const std::string& file, int line, int column) {
+  return line > 0 ? file + ":" + std::to_string(line) + ":" + std::to_string(column) : file;
+}
+}  // namespace
+
 Error::Error(const std::string& file, int line, int column, const std::string& field, const std::string& reason)
-    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                         (field.empty() ? std::string() : field + ": ") + reason),
+    : std::runtime_error(placeOf(file, line, column) + ": " + (field.empty() ? std::string() : field + ": ") + reason),
       file_(file),
       line_(line),
       field_(field),

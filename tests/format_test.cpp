@@ -233,6 +233,16 @@ TEST(PackageName, IsTheNameOfItsFile) {
   EXPECT_NO_THROW(format::readPackage(yaml, "a.yaml", packages::registry(), "u_0_less_1_se_ z"));
 }
 
+// An empty file has no line to point at: the report names the file.
+TEST(PackageName, AnEmptyFileIsToldByItsName) {
+  try {
+    format::readPackage("", "Content/u_0_less_1_se_y.yaml", packages::registry());
+    FAIL() << "accepted";
+  } catch (const format::Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Content/u_0_less_1_se_y.yaml: a package file is a map with package, main and symbols");
+  }
+}
+
 // ---- YAML syntax errors ----------------------------------------------------------
 
 struct SyntaxCase {
