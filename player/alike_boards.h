@@ -24,10 +24,11 @@ namespace player {
 // one above it in the row, each row left to right. At rest is what the
 // slide shows once it has settled without a click, what code shows or
 // starts as a frame is entered among it. A button that a pupil sees only
-// once a click shows it (placed hidden) or starts its board (one that rests
-// until started) follows them, n + 1 on; one that nothing shows or starts
-// is not numbered, nor is one the package draws, whose cards keep their
-// captions.
+// once a click shows it (placed hidden) or starts a holder that rests on its
+// frame 1 (format::kRestsOnFrameOne; a click elsewhere, or on a button that
+// holder shows at rest) follows them, n + 1 on; one that nothing shows or
+// starts is not numbered, nor is one the package draws, whose cards keep
+// their captions.
 //
 // A class that stands in several places is copied for each place that is
 // numbered; one that stands once changes itself. A board numbered
