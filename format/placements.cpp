@@ -6,8 +6,6 @@ namespace format {
 
 namespace {
 
-bool overlap(const stage::Placement& a, const stage::Placement& b) { return a.from <= b.to && b.from <= a.to; }
-
 // Only placements a package file writes are told: a builder places no name
 // that its class places already.
 void checkNamesApart(const Node& classNode, const stage::Symbol& holder) {
@@ -15,7 +13,7 @@ void checkNamesApart(const Node& classNode, const stage::Symbol& holder) {
   for (auto later = children.begin(); later != children.end(); ++later) {
     if (!later->written.known()) continue;
     const auto earlier = std::find_if(children.begin(), later, [&](const stage::Placement& p) {
-      return p.name == later->name && overlap(p, *later);
+      return p.name == later->name && shareFrames(p, *later);
     });
     if (earlier == later) continue;
     const auto where = classNode.at(later->written);
@@ -30,12 +28,15 @@ void checkNamesApart(const Node& classNode, const stage::Symbol& holder) {
 
 }  // namespace
 
+bool shareFrames(const stage::Placement& a, const stage::Placement& b) { return a.from <= b.to && b.from <= a.to; }
+
 void checkPlacements(const Node& symbols, const SymbolTable& table) {
+  const auto placed = table.placed();
   const auto main = table.main();
   for (const auto& [name, node] : symbols.entries()) {
     const auto symbol = table.find(name);
     checkNamesApart(node, *symbol);
-    if (symbol != main && table.holdersOf(*symbol).empty())
+    if (symbol != main && !placed.count(symbol.get()))
       symbols.failKey(name, "class \"" + name + "\" is shown nowhere: no class places it (under children, a deck's clips "
                             "or a kit block) and it is not the main class");
   }

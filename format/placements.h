@@ -6,6 +6,9 @@
 
 namespace format {
 
+// Whether two placements of one holder stand on a frame in common.
+bool shareFrames(const stage::Placement& a, const stage::Placement& b);
+
 // Refuses, for the classes that `symbols` (the file's map of classes) gives:
 // two clips of one holder under one name on one frame, at the later
 // placement, for the runtime finds a child by its name and the later one

@@ -54,6 +54,13 @@ std::vector<const stage::Symbol*> SymbolTable::holdersOf(const stage::Symbol& sy
   return out;
 }
 
+std::set<const stage::Symbol*> SymbolTable::placed() const {
+  std::set<const stage::Symbol*> out;
+  for (const auto& [name, holder] : symbols_)
+    for (const auto& child : holder->children) out.insert(child.symbol.get());
+  return out;
+}
+
 void SymbolTable::runChecks() {
   for (const auto& check : checks_) check();
   for (const auto& change : lasts_) change();

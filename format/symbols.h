@@ -44,6 +44,8 @@ class SymbolTable {
   std::shared_ptr<stage::Symbol> main() const { return find(main_); }
   // The classes that place `symbol` among their children.
   std::vector<const stage::Symbol*> holdersOf(const stage::Symbol& symbol) const;
+  // The classes that some class places among its children.
+  std::set<const stage::Symbol*> placed() const;
 
   // A check to run when every class is complete (it throws format::Error),
   // or a change that needs the classes complete, such as a copy of one.

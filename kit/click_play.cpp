@@ -73,9 +73,8 @@ void lookOfCard(Clip& clip, const std::vector<CardEntry>& entries, const std::op
   if (clip.symbol().art.empty()) {
     const std::string& opener = entries.front().button;
     const int opens = std::max(2, clip.symbol().frameOf(entries.front().move.frame).value_or(2));
-    art::append(clip.symbol().art,
-                art::onFrames(art::captioned(card(kCard, "", false), readingWith("Card", opener)), 1, opens - 1));
-    art::Items open = art::captioned(card(kCard, "", true), readingWith("Word", opener));
+    art::append(clip.symbol().art, art::onFrames(card(kCard, readingWith("Card", opener), false), 1, opens - 1));
+    art::Items open = card(kCard, readingWith("Word", opener), true);
     art::append(open, speaker({kCard.w - 34, 8, 26, 22}));
     art::append(clip.symbol().art, art::onFrames(open, opens, 1 << 30));
   }
@@ -127,8 +126,7 @@ void lookOfPopup(Clip& clip, const std::string& face, const std::string& close, 
     }
   };
   steps(2, open - 1, [](int k) { return (k + 1.0) / (kSteps + 1); });
-  art::append(clip.symbol().art,
-              art::onFrames(art::captioned(card(kOpen, "", false), readingWith("Card", face)), open, open));
+  art::append(clip.symbol().art, art::onFrames(card(kOpen, readingWith("Card", face), false), open, open));
   steps(open + 1, back, [](int k) { return 1.0 - (k + 1.0) / (kSteps + 1); });
 }
 

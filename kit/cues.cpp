@@ -28,16 +28,16 @@ void lookOfCue(Clip& clip, const stage::Caption& caption, int cue, bool rests) {
   if (rests)
     art::append(look, art::onFrames({art::outlinedBox(kStrip, art::colour::kPaper, art::colour::kLine, 4, 1)}, 1, 1));
   if (from <= cue - 1)
-    art::append(look, art::onFrames(art::captioned(card(kStrip, "", false), caption), from, cue - 1));
-  art::Items lit = art::captioned(card(kStrip, "", true), caption);
+    art::append(look, art::onFrames(card(kStrip, caption, false), from, cue - 1));
+  art::Items lit = card(kStrip, caption, true);
   art::append(lit, speaker({kStrip.w - 30, 7, 24, 22}));
   art::append(look, art::onFrames(lit, cue, 1 << 30));
 }
 
-// A narration strip tells what speaks, not a card a button opens: a slide
-// numbers none.
-stage::Caption narration() {
-  stage::Caption caption = captionOf("Narration");
+// A strip that no button opens (an answer, until a reveal's button starts
+// it; a narration, which tells what speaks): a slide numbers none.
+stage::Caption unopened(const std::string& word) {
+  stage::Caption caption = captionOf(word);
   caption.opened = false;
   return caption;
 }
@@ -68,10 +68,7 @@ void buildAnswerCue(Clip& clip) {
   atCue.push_back(act::stop());
   const stage::Script sound = cueSound(p, "1");
   atCue.insert(atCue.end(), sound.begin(), sound.end());
-  // A button that starts the answer gives it its number (RevealButton).
-  stage::Caption answer = captionOf("Answer");
-  answer.opened = false;
-  lookOfCue(clip, answer, cue, true);
+  lookOfCue(clip, unopened("Answer"), cue, true);
 }
 
 void buildNarrationCue(Clip& clip) {
@@ -91,7 +88,7 @@ void buildNarrationCue(Clip& clip) {
     atCue.push_back(act::stop());
     atCue.insert(atCue.end(), sound.begin(), sound.end());
   }
-  lookOfCue(clip, narration(), cue, false);
+  lookOfCue(clip, unopened("Narration"), cue, false);
 }
 
 void buildSoundButton(Clip& clip) {
@@ -170,7 +167,7 @@ void buildAudioFolderCue(Clip& clip) {
   stage::Script& atCue = frameScript(clip.symbol(), cue);
   atCue.push_back(act::playSound(readSoundPath(p.need("sound"), kAudioFolder), {}, "sound"));
   atCue.push_back(act::stop());
-  lookOfCue(clip, narration(), cue, false);
+  lookOfCue(clip, unopened("Narration"), cue, false);
 }
 
 }  // namespace kit

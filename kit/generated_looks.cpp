@@ -12,6 +12,10 @@ art::Items card(stage::Rect at, const std::string& caption, bool open) {
   return {art::outlinedBox(at, colour::kCard, colour::kLine, radius), art::text(at, caption, 16, colour::kInk)};
 }
 
+art::Items card(stage::Rect at, const stage::Caption& caption, bool open) {
+  return art::captioned(card(at, std::string(), open), caption);
+}
+
 stage::Caption readingWith(const std::string& word, const std::string& button) {
   stage::Caption caption = captionOf(word);
   caption.button = button;
@@ -25,7 +29,7 @@ stage::Caption numberedCaption(const std::string& word, int index, int count) {
 }
 
 std::optional<stage::Caption> revealedCaption(const std::string& target, const std::vector<std::string>& row,
-                                              int index, int count) {
+                                              const std::string& button, int index, int count) {
   const Role role = roleOf(target);
   if (role.number.empty() && role.word == target) return std::nullopt;
   int alike = 0, place = 0;
@@ -36,6 +40,7 @@ std::optional<stage::Caption> revealedCaption(const std::string& target, const s
     ++alike;
   }
   stage::Caption caption = numberedCaption(role.word, index, count);
+  caption.button = button;
   if (alike > 1) caption.place = place + 1;
   return caption;
 }
@@ -82,8 +87,7 @@ std::shared_ptr<stage::Symbol> makeTargetClip(format::SymbolTable& table, const 
                                               const std::optional<stage::Caption>& caption, stage::Rect at,
                                               int start) {
   auto rest = art::outlinedBox(at, colour::kPaper, colour::kLine, std::min(at.w, at.h) / 8, 1);
-  art::Items shown = card(at, name, true);
-  if (caption) shown = art::captioned(std::move(shown), *caption);
+  const art::Items shown = caption ? card(at, *caption, true) : card(at, name, true);
   return makeRunClip(table, name + "_look", shown, {rest}, 6, start);
 }
 

@@ -105,7 +105,7 @@ void buildButtonJump(Clip& clip, const Target& target, const stage::FrameRef& fr
   arm(clip, arming, {addClickHandler(clip.symbol(), button, {act::gotoAndPlay(target, from)})});
   addStops(clip, p, stopFrame(arming));
   if (clip.symbol().placement(button)) return;
-  auto look = makeButton(clip.table(), captionOf(""), kJumpButton);
+  auto look = makeButton(clip.table(), "", kJumpButton);
   ensureChild(clip, button, [&] { return look; }, 0, 0, arming.frame, INT_MAX);
   captionWhenComplete(clip, look, target, from);
 }

@@ -135,12 +135,6 @@ void captionPlacedTarget(Clip& clip, const std::string& target, const std::optio
   });
 }
 
-// A revealed caption reads with the number of the button that reveals it.
-std::optional<stage::Caption> revealedBy(std::optional<stage::Caption> caption, const std::string& button) {
-  if (caption) caption->button = button;
-  return caption;
-}
-
 void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, const std::optional<BlinkHint>& hint,
                         const Span& span) {
   std::set<std::string> placedByPackage;
@@ -181,10 +175,10 @@ void lookOfRevealButton(Clip& clip, const std::vector<RevealEntry>& entries, con
       }
     }
     for (const auto& target : placed)
-      captionPlacedTarget(clip, target, revealedBy(revealedCaption(target, placed, number, showing), e.button));
+      captionPlacedTarget(clip, target, revealedCaption(target, placed, e.button, number, showing));
     for (std::size_t k = 0; k < targets.size(); ++k)
       ensureTarget(clip, targets[k].first,
-                   revealedBy(revealedCaption(targets[k].first, names, number, showing), e.button),
+                   revealedCaption(targets[k].first, names, e.button, number, showing),
                    slot(row, row.x + kButtonWidth + 8, static_cast<int>(k), static_cast<int>(targets.size())),
                    targets[k].second, span.from, span.to);
   }
@@ -342,8 +336,7 @@ void buildSelfReveal(Clip& clip) {
   constexpr stage::Rect kCard{0, 0, 200, 120};
   if (clip.symbol().art.empty()) {
     art::append(clip.symbol().art, art::onFrames(card(kCard, "?", false), 1, 1));
-    art::append(clip.symbol().art,
-                art::onFrames(art::captioned(card(kCard, "", true), readingWith("Picture", button)), 2, 1 << 30));
+    art::append(clip.symbol().art, art::onFrames(card(kCard, readingWith("Picture", button), true), 2, 1 << 30));
   }
   const stage::Rect look{0, 0, kButtonWidth, 32};
   const stage::Caption show = captionOf("Show");

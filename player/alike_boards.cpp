@@ -18,11 +18,6 @@ namespace player {
 
 namespace {
 
-// Whether a content clip of the deck stands on the slide.
-bool standsOn(const stage::Placement& placed, const stage::SlideFrames& slide) {
-  return isSlideContent(placed) && placed.from <= slide.end && placed.to >= slide.entry;
-}
-
 // ---- the buttons of a slide ---------------------------------------------------
 
 // When a pupil sees a button: at rest, once the slide has settled without a
@@ -231,14 +226,10 @@ std::map<std::size_t, Numbers> numbersOn(const stage::Symbol& deck, const SlideB
   for (auto& group : alikeGroups(slide.buttons())) {
     if (!mistakable(group, slide)) continue;
     // The buttons seen at rest first, then those seen later, each in reading order.
-    const auto later = std::stable_partition(group.begin(), group.end(),
-                                             [](const Button& b) { return b.seen == Seen::AtRest; });
-    std::vector<Button> order(group.begin(), later), afterwards(later, group.end());
-    sortByPlace(order);
-    sortByPlace(afterwards);
-    order.insert(order.end(), afterwards.begin(), afterwards.end());
+    sortByPlace(group);
+    std::stable_partition(group.begin(), group.end(), [](const Button& b) { return b.seen == Seen::AtRest; });
     int number = 0;
-    for (const auto& button : order) {
+    for (const auto& button : group) {
       ++number;
       for (const auto& [path, item] : button.captions) {
         if (classAt(deck, path).art[item].caption->number == number) continue;

@@ -1,5 +1,7 @@
 #include "player/deck_tree.h"
 
+#include "format/placements.h"
+
 #include <algorithm>
 #include <map>
 
@@ -72,10 +74,6 @@ NamedByCode::When NamedByCode::when(const TreePath& path, Verb verb, const stage
   return out;
 }
 
-namespace {
-bool overlaps(const stage::Placement& a, const stage::Placement& b) { return a.from <= b.to && b.from <= a.to; }
-}  // namespace
-
 std::vector<TreePath> NamedByCode::resolve(const TreePath& owner, const stage::Target& target, bool isMain) const {
   TreePath base;
   switch (target.base) {
@@ -101,7 +99,7 @@ std::vector<TreePath> NamedByCode::resolve(const TreePath& owner, const stage::T
     for (const TreePath& holder : at) {
       const auto& children = classAt(deck_, holder).children;
       for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i].name != name || (alongside && !overlaps(children[i], *alongside))) continue;
+        if (children[i].name != name || (alongside && !format::shareFrames(children[i], *alongside))) continue;
         next.push_back(holder);
         next.back().push_back(i);
       }

@@ -9,10 +9,13 @@ namespace player {
 // or from its frame 1.
 bool isSlideContent(const stage::Placement& placement) { return placement.from > 1 && placement.to < INT_MAX; }
 
+bool standsOn(const stage::Placement& placement, const stage::SlideFrames& slide) {
+  return isSlideContent(placement) && placement.from <= slide.end && placement.to >= slide.entry;
+}
+
 bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide) {
-  return slide.narrated || std::any_of(deck.children.begin(), deck.children.end(), [&](const stage::Placement& p) {
-           return isSlideContent(p) && p.from <= slide.end && p.to >= slide.entry;
-         });
+  return slide.narrated || std::any_of(deck.children.begin(), deck.children.end(),
+                                       [&](const stage::Placement& p) { return standsOn(p, slide); });
 }
 
 std::vector<int> contentSlides(const stage::Symbol& deck) {

@@ -11,6 +11,8 @@
 namespace player {
 
 bool isSlideContent(const stage::Placement& placement);
+// Whether a content clip of the deck stands on some frames of the slide.
+bool standsOn(const stage::Placement& placement, const stage::SlideFrames& slide);
 bool carriesContent(const stage::Symbol& deck, const stage::SlideFrames& slide);
 // The slides, by position from 1, that carry content, in order.
 std::vector<int> contentSlides(const stage::Symbol& deck);

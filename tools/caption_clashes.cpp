@@ -13,6 +13,7 @@ namespace {
 // holder, or the button itself where the deck holds it.
 struct Shown {
   std::string text;
+  std::string readAs;  // as the pupil reads it (art::readAs)
   const stage::Instance* button = nullptr;
   const stage::Instance* board = nullptr;
 };
@@ -37,11 +38,11 @@ void collect(const stage::Instance& clip, const stage::Instance& deck, std::vect
   for (const auto& item : clip.symbol().art) {
     if (!item.caption || item.caption->word.empty() || !clip.shows(item)) continue;
     if (!item.caption->opened) {
-      out.push_back({item.text, nullptr, &clip});
+      out.push_back({item.text, art::readAs(item.text), nullptr, &clip});
       continue;
     }
     if (const auto* button = buttonOf(clip, *item.caption, deck))
-      out.push_back({item.text, button, boardOf(*button, deck)});
+      out.push_back({item.text, art::readAs(item.text), button, boardOf(*button, deck)});
   }
   for (const auto& child : clip.children()) collect(*child, deck, out);
 }
@@ -71,10 +72,8 @@ void CaptionClashes::read(const stage::Instance& deck, int slide) {
       const Shown& later = shown[order[i]];
       // Two cards that no button opens are a board's own feedback, alike by
       // their kind; a button's caption beside any other is a clash.
-      if (art::readAs(first.text) != art::readAs(later.text) || first.board == later.board ||
-          (!first.button && !later.button))
-        continue;
-      found_.try_emplace({slide, art::readAs(later.text)},
+      if (first.readAs != later.readAs || first.board == later.board || (!first.button && !later.button)) continue;
+      found_.try_emplace({slide, later.readAs},
                          faultBetween(*later.board, *first.board,
                                       "slide " + std::to_string(slide) + ": " + later.board->path() + " reads " +
                                           quoted(later.text) + " as " + first.board->path() +
